@@ -1,0 +1,14 @@
+#include "common/fatal.h"
+
+#include <string>
+
+#include "platform/console.h"
+#include "platform/dos_errors.h"
+#include "platform/process.h"
+
+void FatalIoError(int dosError, std::string_view operation, std::string_view path) {
+  std::string line = "I/O error " + std::to_string(dosError) + " (" + dos::LastHostErrorText() +
+                     ") on " + std::string(operation) + " \"" + std::string(path) + "\"";
+  platform::ConsoleWriteLine(line);
+  platform::ExitProgram(dosError);
+}

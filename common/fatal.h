@@ -1,0 +1,11 @@
+// A file operation that may not fail ends the program with its DOS error number.
+#pragma once
+
+#include <string_view>
+
+[[noreturn]] void FatalIoError(int dosError, std::string_view operation, std::string_view path);
+
+// Ends the program when `dosError` is not 0.
+inline void CheckIo(int dosError, std::string_view operation, std::string_view path) {
+  if (dosError != 0) FatalIoError(dosError, operation, path);
+}

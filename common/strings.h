@@ -1,0 +1,22 @@
+// Text helpers for configuration and list lines. "Space" is the byte 20h only.
+#pragma once
+
+#include <cstdint>
+
+#include "common/short_string.h"
+
+ShortString UpperCase(const ShortString& text);
+ShortString IntToText(int32_t n);
+ShortString RemoveSpaces(const ShortString& text);
+// Decimal with an optional sign, or "$" and hex digits; 0 for anything else.
+int32_t TextToInt(const ShortString& text);
+ShortString CenterText(const ShortString& text);
+ShortString StripTrailingBackslash(const ShortString& path);
+// Adds "/" to a path that uses "/" and no "\", else "\"; either one already there counts.
+ShortString AddTrailingBackslash(const ShortString& path);
+ShortString CollapseSpaces(const ShortString& text);
+// Drops control bytes (TAB included) and leading and trailing spaces.
+ShortString CleanText(const ShortString& text);
+ShortString FirstWord(const ShortString& text);
+// Word n; from word 2 on a word may be written in double quotes.
+ShortString WordN(const ShortString& text, uint8_t n);

@@ -1,0 +1,63 @@
+#include "common/text_file.h"
+
+#include "common/fatal.h"
+#include "common/short_string.h"
+
+namespace {
+constexpr char kEndOfText = 0x1A;
+}
+
+TextReader::TextReader(const std::string& path) : path_(path) {
+  CheckIo(file_.Open(path, dos::File::Mode::kRead), "open", path);
+}
+
+bool TextReader::Fill() {
+  if (atEnd_) return false;
+  size_t got = 0;
+  CheckIo(file_.Read(buffer_, sizeof buffer_, got), "read", path_);
+  begin_ = 0;
+  end_ = got;
+  if (got == 0) atEnd_ = true;
+  return got > 0;
+}
+
+bool TextReader::ReadCapped(std::string& line, std::string& ending, size_t keep) {
+  line.clear();
+  ending.clear();
+  if (begin_ == end_ && !Fill()) return false;
+  for (;;) {
+    if (begin_ == end_ && !Fill()) return true;
+    char c = buffer_[begin_];
+    if (c == kEndOfText) {
+      atEnd_ = true;
+      begin_ = end_ = 0;
+      return !line.empty();
+    }
+    ++begin_;
+    if (c == '\n') {
+      ending = "\n";
+      return true;
+    }
+    if (c == '\r') {
+      ending = "\r";
+      if (begin_ == end_) Fill();
+      if (begin_ < end_ && buffer_[begin_] == '\n') {
+        ++begin_;
+        ending += '\n';
+      }
+      return true;
+    }
+    if (line.size() < keep) line += c;
+  }
+}
+
+bool TextReader::ReadRawLine(std::string& line, std::string& ending) {
+  return ReadCapped(line, ending, std::string::npos);
+}
+
+bool TextReader::ReadLine(std::string& line) {
+  std::string ending;
+  return ReadCapped(line, ending, kShortStringMax);
+}
+
+void TextReader::Close() { CheckIo(file_.Close(), "close", path_); }

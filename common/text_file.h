@@ -1,0 +1,27 @@
+// Reading text files line by line: CR, CR LF or LF end a line, 1Ah ends the text.
+#pragma once
+
+#include <string>
+
+#include "platform/dos_fs.h"
+
+class TextReader {
+ public:
+  // Opens the file; a failure is fatal.
+  explicit TextReader(const std::string& path);
+  // The next line, cut to 255 bytes (the rest of it skipped); false at the end of the text.
+  bool ReadLine(std::string& line);
+  // Like ReadLine, but the whole line, and the bytes that ended it ("" at the very end).
+  bool ReadRawLine(std::string& line, std::string& ending);
+  void Close();
+
+ private:
+  bool Fill();
+  bool ReadCapped(std::string& line, std::string& ending, size_t keep);
+  dos::File file_;
+  std::string path_;
+  char buffer_[65536];
+  size_t begin_ = 0;
+  size_t end_ = 0;
+  bool atEnd_ = false;
+};

@@ -1,0 +1,310 @@
+#include "platform/dos_fs.h"
+
+#include <fcntl.h>
+#include <stdio.h>
+#include <sys/stat.h>
+#include <sys/statvfs.h>
+#include <time.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <map>
+
+#include "platform/host_path.h"
+
+namespace dos {
+namespace {
+
+bool MountedReadOnly(dev_t device, const std::string& hostPath) {
+  static std::map<dev_t, bool> readOnlyByDevice;
+  auto found = readOnlyByDevice.find(device);
+  if (found != readOnlyByDevice.end()) return found->second;
+  struct statvfs vfs {};
+  bool readOnly = statvfs(hostPath.c_str(), &vfs) == 0 && (vfs.f_flag & ST_RDONLY) != 0;
+  readOnlyByDevice[device] = readOnly;
+  return readOnly;
+}
+
+void PackStamp(time_t seconds, uint16_t& date, uint16_t& time) {
+  struct tm local {};
+  localtime_r(&seconds, &local);
+  int year = local.tm_year + 1900;
+  if (year < 1980) {
+    date = (1 << 5) | 1;  // DOS cannot store earlier years: 1 January 1980
+    time = 0;
+    return;
+  }
+  if (year > 2107) year = 2107;
+  date = static_cast<uint16_t>(((year - 1980) << 9) | ((local.tm_mon + 1) << 5) | local.tm_mday);
+  time = static_cast<uint16_t>((local.tm_hour << 11) | (local.tm_min << 5) | (local.tm_sec / 2));
+}
+
+void FillEntry(const struct stat& st, const std::string& hostPath, DirEntry& entry) {
+  if (S_ISDIR(st.st_mode)) {
+    entry.attr = kAttrDirectory;
+  } else {
+    entry.attr = kAttrArchive;
+    if (!(st.st_mode & S_IWUSR) || MountedReadOnly(st.st_dev, hostPath)) entry.attr |= kAttrReadOnly;
+  }
+  entry.size = S_ISDIR(st.st_mode) ? 0 : static_cast<uint64_t>(st.st_size);
+  PackStamp(st.st_mtim.tv_sec, entry.date, entry.time);
+}
+
+int StatEntry(const std::string& hostPath, DirEntry& entry) {
+  struct stat st {};
+  if (stat(hostPath.c_str(), &st) != 0) return host::FromErrno(errno, false);
+  size_t slash = hostPath.find_last_of('/');
+  entry.name = slash == std::string::npos ? hostPath : hostPath.substr(slash + 1);
+  FillEntry(st, hostPath, entry);
+  return kOk;
+}
+
+bool HasWildcards(const std::string& name) { return name.find_first_of("*?") != std::string::npos; }
+
+char Fold(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 32) : c; }
+
+// One part (base or extension) of a name against its pattern, as DOS matches:
+// '*' takes the rest of the part, '?' takes one character or nothing at the end.
+bool MatchPart(const std::string& pattern, const std::string& name) {
+  size_t i = 0;
+  for (; i < pattern.size(); ++i) {
+    if (pattern[i] == '*') return true;
+    if (pattern[i] == '?') continue;
+    if (i >= name.size() || Fold(pattern[i]) != Fold(name[i])) return false;
+  }
+  return i >= name.size();
+}
+
+void SplitExtension(const std::string& name, std::string& base, std::string& ext) {
+  size_t dot = name.find_last_of('.');
+  if (dot == std::string::npos || dot == 0) {
+    base = name;
+    ext.clear();
+  } else {
+    base = name.substr(0, dot);
+    ext = name.substr(dot + 1);
+  }
+}
+
+bool WildcardMatch(const std::string& pattern, const std::string& name) {
+  std::string patternBase, patternExt, nameBase, nameExt;
+  SplitExtension(pattern, patternBase, patternExt);
+  SplitExtension(name, nameBase, nameExt);
+  return MatchPart(patternBase, nameBase) && MatchPart(patternExt, nameExt);
+}
+
+// DOS find returns plain and read-only files always; other kinds only when asked for.
+bool WantedByMask(uint8_t attr, uint8_t mask) {
+  uint8_t special = attr & (kAttrHidden | kAttrSystem | kAttrVolume | kAttrDirectory);
+  return (special & ~mask) == 0;
+}
+
+int ResolveFile(const std::string& path, std::string& hostPath, DirEntry& entry) {
+  int error = host::ResolveExisting(path, hostPath);
+  if (error) return error;
+  return StatEntry(hostPath, entry);
+}
+
+// Refuses what DOS refuses: writing to, deleting or renaming a read-only file or a directory.
+int RefuseProtected(const DirEntry& entry) {
+  if (entry.attr & (kAttrReadOnly | kAttrDirectory)) return host::FromErrno(EACCES, true);
+  return kOk;
+}
+
+}  // namespace
+
+int FindSearch::First(const std::string& path, uint8_t attrMask, DirEntry& entry) {
+  names_.clear();
+  next_ = 0;
+  mask_ = attrMask;
+  std::string name;
+  int error = host::ResolveDirectory(path, hostDir_, name);
+  if (error) return error;
+  if (name.empty()) return host::FromErrno(ENOENT, false);
+  if (HasWildcards(name)) {
+    for (const std::string& candidate : host::DirectoryNames(hostDir_)) {
+      if (WildcardMatch(name, candidate)) names_.push_back(candidate);
+    }
+  } else {
+    std::string hostPath;
+    error = host::ResolveExisting(path, hostPath);
+    if (error) return error;
+    names_.push_back(hostPath.substr(hostPath.find_last_of('/') + 1));
+  }
+  error = Next(entry);
+  return error == kNoMoreFiles ? host::FromErrno(ENOENT, false) : error;
+}
+
+int FindSearch::Next(DirEntry& entry) {
+  while (next_ < names_.size()) {
+    const std::string& name = names_[next_++];
+    std::string hostPath = hostDir_ == "." ? name : (hostDir_ == "/" ? "/" + name : hostDir_ + "/" + name);
+    if (StatEntry(hostPath, entry) == kOk && WantedByMask(entry.attr, mask_)) return kOk;
+  }
+  return kNoMoreFiles;
+}
+
+int GetAttributes(const std::string& path, uint8_t& attr) {
+  DirEntry entry;
+  int error = GetEntry(path, entry);
+  attr = error ? 0 : entry.attr;
+  return error;
+}
+
+int GetEntry(const std::string& path, DirEntry& entry) {
+  if (int fault = host::InjectedFault("stat")) return fault;
+  std::string hostPath;
+  return ResolveFile(path, hostPath, entry);
+}
+
+int Delete(const std::string& path) {
+  if (int fault = host::InjectedFault("delete")) return fault;
+  std::string hostPath;
+  DirEntry entry;
+  int error = ResolveFile(path, hostPath, entry);
+  if (!error) error = RefuseProtected(entry);
+  if (error) return error;
+  if (unlink(hostPath.c_str()) != 0) return host::FromErrno(errno, true);
+  host::DirectoryChanged(host::ParentOf(hostPath));
+  return kOk;
+}
+
+int Rename(const std::string& from, const std::string& to) {
+  if (int fault = host::InjectedFault("rename")) return fault;
+  std::string fromHost, toHost;
+  DirEntry entry;
+  int error = ResolveFile(from, fromHost, entry);
+  if (!error) error = RefuseProtected(entry);
+  if (!error) error = host::ResolveForCreate(to, toHost);
+  if (error) return error;
+  struct stat st {};
+  if (stat(toHost.c_str(), &st) == 0) return host::FromErrno(EEXIST, true);
+  if (renameat2(AT_FDCWD, fromHost.c_str(), AT_FDCWD, toHost.c_str(), RENAME_NOREPLACE) != 0) {
+    if (errno != EINVAL && errno != ENOSYS) return host::FromErrno(errno, true);
+    // A file system without RENAME_NOREPLACE: a hard link cannot replace either.
+    if (link(fromHost.c_str(), toHost.c_str()) != 0) return host::FromErrno(errno, true);
+    if (unlink(fromHost.c_str()) != 0) {
+      int saved = errno;
+      unlink(toHost.c_str());
+      return host::FromErrno(saved, true);
+    }
+  }
+  host::DirectoryChanged(host::ParentOf(fromHost));
+  host::DirectoryChanged(host::ParentOf(toHost));
+  return kOk;
+}
+
+bool SameFile(const std::string& a, const std::string& b) {
+  std::string hostA, hostB;
+  if (host::ResolveExisting(a, hostA) || host::ResolveExisting(b, hostB)) return false;
+  struct stat stA {}, stB {};
+  if (stat(hostA.c_str(), &stA) != 0 || stat(hostB.c_str(), &stB) != 0) return false;
+  return stA.st_dev == stB.st_dev && stA.st_ino == stB.st_ino;
+}
+
+std::string HostPathForChild(const std::string& path) {
+  std::string hostPath;
+  if (host::ResolveExisting(path, hostPath) && host::ResolveForCreate(path, hostPath)) return {};
+  return hostPath;
+}
+
+File::~File() {
+  if (fd_ >= 0) ::close(fd_);
+}
+
+int File::Open(const std::string& path, Mode mode) {
+  if (fd_ >= 0) Close();
+  if (int fault = host::InjectedFault("open")) return fault;
+  std::string hostPath;
+  int flags = O_CLOEXEC;
+  if (mode == Mode::kCreate) {
+    int error = host::ResolveForCreate(path, hostPath);
+    if (error) return error;
+    struct stat st {};
+    if (stat(hostPath.c_str(), &st) == 0) {
+      DirEntry entry;
+      FillEntry(st, hostPath, entry);
+      if ((error = RefuseProtected(entry))) return error;
+    }
+    flags |= O_WRONLY | O_CREAT | O_TRUNC;
+  } else {
+    DirEntry entry;
+    int error = ResolveFile(path, hostPath, entry);
+    if (error) return error;
+    if (entry.attr & kAttrDirectory) return host::FromErrno(EISDIR, false);
+    if (mode == Mode::kWrite && (error = RefuseProtected(entry))) return error;
+    // Non-blocking open so that a FIFO without a writer cannot hang the program.
+    flags |= mode == Mode::kWrite ? O_RDWR : (O_RDONLY | O_NONBLOCK);
+  }
+  fd_ = ::open(hostPath.c_str(), flags, 0666);
+  if (fd_ < 0) return host::FromErrno(errno, mode != Mode::kRead);
+  if (mode == Mode::kRead) fcntl(fd_, F_SETFL, fcntl(fd_, F_GETFL) & ~O_NONBLOCK);
+  hostDir_ = host::ParentOf(hostPath);
+  if (mode == Mode::kCreate) host::DirectoryChanged(hostDir_);
+  return kOk;
+}
+
+int File::Read(void* buffer, size_t count, size_t& got) {
+  got = 0;
+  if (int fault = host::InjectedFault("read")) return fault;
+  for (;;) {
+    ssize_t n = ::read(fd_, buffer, count);
+    if (n >= 0) {
+      got = static_cast<size_t>(n);
+      return kOk;
+    }
+    if (errno != EINTR) return host::FromErrno(errno, false);
+  }
+}
+
+int File::Write(const void* data, size_t count) {
+  if (int fault = host::InjectedFault("write")) return fault;
+  const char* bytes = static_cast<const char*>(data);
+  while (count > 0) {
+    ssize_t n = ::write(fd_, bytes, count);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return host::FromErrno(errno, true);
+    }
+    if (n == 0) return host::FromErrno(ENOSPC, true);
+    bytes += n;
+    count -= static_cast<size_t>(n);
+  }
+  return kOk;
+}
+
+int File::Seek(uint64_t position) {
+  if (int fault = host::InjectedFault("seek")) return fault;
+  if (lseek(fd_, static_cast<off_t>(position), SEEK_SET) < 0) return host::FromErrno(errno, false);
+  return kOk;
+}
+
+int File::Size(uint64_t& size) {
+  struct stat st {};
+  if (fstat(fd_, &st) != 0) return host::FromErrno(errno, false);
+  size = static_cast<uint64_t>(st.st_size);
+  return kOk;
+}
+
+int File::Truncate(uint64_t size) {
+  if (int fault = host::InjectedFault("truncate")) return fault;
+  if (ftruncate(fd_, static_cast<off_t>(size)) != 0) return host::FromErrno(errno, true);
+  return kOk;
+}
+
+int File::Sync() {
+  if (int fault = host::InjectedFault("sync")) return fault;
+  if (fsync(fd_) != 0) return host::FromErrno(errno, true);
+  return kOk;
+}
+
+int File::Close() {
+  if (fd_ < 0) return kOk;
+  int fd = fd_;
+  fd_ = -1;
+  int fault = host::InjectedFault("close");
+  if (::close(fd) != 0 && !fault) return host::FromErrno(errno, true);
+  return fault;
+}
+
+}  // namespace dos

@@ -1,0 +1,81 @@
+// The DOS file services (INT 21h) served from the host file system.
+// Every call takes DOS paths and answers with a DOS error number (0 = success).
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/dos_errors.h"
+
+namespace dos {
+
+inline constexpr uint8_t kAttrReadOnly = 0x01;
+inline constexpr uint8_t kAttrHidden = 0x02;
+inline constexpr uint8_t kAttrSystem = 0x04;
+inline constexpr uint8_t kAttrVolume = 0x08;
+inline constexpr uint8_t kAttrDirectory = 0x10;
+inline constexpr uint8_t kAttrArchive = 0x20;
+
+struct DirEntry {
+  std::string name;  // spelling on disk
+  uint8_t attr = 0;
+  uint64_t size = 0;
+  uint16_t date = 0;  // DOS date word
+  uint16_t time = 0;  // DOS time word
+};
+
+// Find first / find next (functions 4Eh, 4Fh).
+class FindSearch {
+ public:
+  int First(const std::string& path, uint8_t attrMask, DirEntry& entry);
+  int Next(DirEntry& entry);
+
+ private:
+  std::string hostDir_;
+  std::vector<std::string> names_;
+  size_t next_ = 0;
+  uint8_t mask_ = 0;
+};
+
+int GetAttributes(const std::string& path, uint8_t& attr);
+int GetEntry(const std::string& path, DirEntry& entry);  // one stat, no wildcards
+int Delete(const std::string& path);
+int Rename(const std::string& from, const std::string& to);
+// True when both paths name one file on disk (same device and inode).
+bool SameFile(const std::string& a, const std::string& b);
+// Host path for handing to a child program; empty when the path cannot be resolved.
+std::string HostPathForChild(const std::string& path);
+
+// An open DOS file handle.
+class File {
+ public:
+  enum class Mode { kRead, kCreate, kWrite };  // kCreate truncates; kWrite opens existing
+  File() = default;
+  File(const File&) = delete;
+  File& operator=(const File&) = delete;
+  ~File();
+
+  int Open(const std::string& path, Mode mode);
+  int Read(void* buffer, size_t count, size_t& got);
+  // Writes all bytes, continuing short writes; a full disk is kWriteError.
+  int Write(const void* data, size_t count);
+  int Seek(uint64_t position);
+  int Size(uint64_t& size);
+  int Truncate(uint64_t size);
+  int Sync();
+  int Close();
+  bool IsOpen() const { return fd_ >= 0; }
+
+ private:
+  int fd_ = -1;
+  std::string hostDir_;
+};
+
+// Test seam: every file operation asks the hook first; a non-zero answer fails the
+// operation with that DOS error. `op` names the operation ("open", "write", ...).
+using FaultHook = int (*)(const char* op, void* context);
+void SetFaultHook(FaultHook hook, void* context);
+
+}  // namespace dos

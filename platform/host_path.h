@@ -1,0 +1,28 @@
+// Inside the platform layer only: DOS paths to host paths, and host errors to DOS errors.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace dos::host {
+
+// Resolves every component of an existing DOS path (exact spelling first, then
+// without regard to case). Errors: 2, 3, 15.
+int ResolveExisting(const std::string& dosPath, std::string& hostPath);
+// Resolves the directory of a path and keeps the last name as given unless an
+// entry matching it without regard to case exists. Errors: 3, 15.
+int ResolveForCreate(const std::string& dosPath, std::string& hostPath);
+// Resolves the directory of a path and hands back its last component untouched.
+int ResolveDirectory(const std::string& dosPath, std::string& hostDir, std::string& lastName);
+// Names in a host directory in byte order (without . and ..), from the index.
+const std::vector<std::string>& DirectoryNames(const std::string& hostDir);
+// Our own change to a directory: its index is rebuilt on next use.
+void DirectoryChanged(const std::string& hostDir);
+std::string ParentOf(const std::string& hostPath);
+
+// Records errno for LastHostErrorText and answers the DOS number for it.
+int FromErrno(int hostErrno, bool writing);
+// Asks the fault hook; non-zero means the operation must fail with that error.
+int InjectedFault(const char* op);
+
+}  // namespace dos::host

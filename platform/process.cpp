@@ -1,0 +1,49 @@
+#include "platform/process.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <vector>
+
+namespace platform {
+namespace {
+std::vector<ExitHandler>& Handlers() {
+  static std::vector<ExitHandler> handlers;
+  return handlers;
+}
+}  // namespace
+
+void AddExitHandler(ExitHandler handler) { Handlers().push_back(handler); }
+
+void ExitProgram(int code) {
+  auto& handlers = Handlers();
+  while (!handlers.empty()) {
+    ExitHandler handler = handlers.back();
+    handlers.pop_back();
+    handler();
+  }
+  std::fflush(stdout);
+  std::exit(code);
+}
+
+std::string GetEnv(const std::string& name) {
+  const char* value = std::getenv(name.c_str());
+  return value ? value : "";
+}
+
+}  // namespace platform
+
+namespace platform {
+namespace {
+std::vector<std::string>& ArgumentStore() {
+  static std::vector<std::string> arguments;
+  return arguments;
+}
+}  // namespace
+
+void SetArguments(int argc, char** argv) {
+  ArgumentStore().assign(argv + (argc > 0 ? 1 : 0), argv + argc);
+}
+
+const std::vector<std::string>& Arguments() { return ArgumentStore(); }
+
+}  // namespace platform

@@ -1,0 +1,25 @@
+// Program end, environment and child programs.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace platform {
+
+// Something to undo before the program ends (the terminal's own state).
+using ExitHandler = void (*)();
+void AddExitHandler(ExitHandler handler);
+// Runs the exit handlers, then ends the program with `code`.
+[[noreturn]] void ExitProgram(int code);
+
+std::string GetEnv(const std::string& name);
+
+}  // namespace platform
+
+namespace platform {
+
+// The program's command-line arguments, without the program name.
+void SetArguments(int argc, char** argv);
+const std::vector<std::string>& Arguments();
+
+}  // namespace platform

@@ -1,0 +1,13 @@
+// Runs one of our programs as a child and collects what it printed and its exit code.
+#pragma once
+
+#include <string>
+#include <vector>
+
+struct ProgramResult {
+  int exitCode = -1;
+  std::string output;  // standard output and standard error together
+};
+
+ProgramResult RunProgram(const std::string& program, const std::vector<std::string>& arguments,
+                         const std::vector<std::string>& environment = {});

@@ -1,0 +1,79 @@
+#include "common/strings.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct WordCase {
+  const char* text;
+  uint8_t n;
+  const char* word;
+};
+
+TEST(WordN, TakesQuotedAndPlainWords) {
+  const WordCase cases[] = {
+      {"  VIEW   ZIP  \"LIST -v\"  x", 1, "VIEW"},
+      {"  VIEW   ZIP  \"LIST -v\"  x", 2, "ZIP"},
+      {"  VIEW   ZIP  \"LIST -v\"  x", 3, "LIST -v"},
+      {"  VIEW   ZIP  \"LIST -v\"  x", 4, "x"},
+      {"  VIEW   ZIP  \"LIST -v\"  x", 5, ""},
+      {"\"C:\\MY FILES\" X", 1, "\"C:\\MY"},
+      {"\"C:\\MY FILES\" X", 2, "X"},
+      {"a b\"c d\" e", 2, "b\"c"},
+      {"a b\"c d\" e", 3, "e"},
+      {"x \"\" y", 2, ""},
+      {"x \"\" y", 3, "y"},
+      {"a \t b", 2, "b"},
+      {"a \t b", 3, "b"},
+      {"AREA\tC:\\X", 1, "AREAC:\\X"},
+      {"AREA \"C:\\unclosed", 2, "C:\\unclosed"},
+      {"a \"b c", 3, ""},
+      {"anything", 0, ""},
+      {"", 2, ""},
+      {"one", 2, ""},
+  };
+  for (const WordCase& c : cases) {
+    EXPECT_EQ(WordN(c.text, c.n), c.word) << '"' << c.text << "\" word " << int(c.n);
+  }
+}
+
+TEST(CleanText, DropsControlBytesAndOuterSpaces) {
+  EXPECT_EQ(CleanText("A\tB"), "AB");
+  EXPECT_EQ(CleanText(" \t  \t "), "");
+  EXPECT_EQ(CleanText("  x\x7Fy  "), "xy");
+  std::string full(255, 'z');
+  EXPECT_EQ(CleanText(full), full);
+  EXPECT_EQ(FirstWord("  checksize"), "checksize");
+  EXPECT_EQ(FirstWord(""), "");
+  EXPECT_EQ(CollapseSpaces("a   b  c "), "a b c ");
+}
+
+TEST(TextToInt, ReadsSignsHexAndLimits) {
+  const std::pair<const char*, int32_t> cases[] = {
+      {" 42 ", 42}, {"-7", -7}, {"+7", 7}, {"$ff", 255}, {"$1F", 31}, {"1 000", 1000},
+      {"", 0}, {"4x", 0}, {"12K", 0}, {"2147483647", 2147483647}, {"2147483648", 0},
+      {"-2147483648", INT32_MIN}, {"-2147483649", 0}, {"$", 0}, {"-", 0}, {"$7FFFFFFF", INT32_MAX},
+      {"$80000000", 0}, {"--1", 0},
+  };
+  for (const auto& [text, value] : cases) EXPECT_EQ(TextToInt(text), value) << '"' << text << '"';
+}
+
+TEST(TextHelpers, CenterAndBackslashRules) {
+  EXPECT_EQ(CenterText(""), std::string(40, ' '));
+  EXPECT_EQ(CenterText(std::string(79, 'x')), " " + std::string(79, 'x'));
+  EXPECT_EQ(CenterText(std::string(80, 'x')), std::string(80, 'x'));
+  EXPECT_EQ(CenterText(std::string(81, 'x')), std::string(81, 'x'));
+  EXPECT_EQ(AddTrailingBackslash("C:"), "C:\\");
+  EXPECT_EQ(AddTrailingBackslash(""), "\\");
+  EXPECT_EQ(AddTrailingBackslash("/srv/bbs"), "/srv/bbs/");
+  EXPECT_EQ(AddTrailingBackslash("/srv/bbs/"), "/srv/bbs/");
+  EXPECT_EQ(AddTrailingBackslash("C:\\X/Y"), "C:\\X/Y\\");
+  EXPECT_EQ(StripTrailingBackslash("\\"), "");
+  EXPECT_EQ(StripTrailingBackslash("C:\\X\\\\"), "C:\\X\\");
+  EXPECT_EQ(StripTrailingBackslash(""), "");
+  EXPECT_EQ(UpperCase("abz\x81{"), "ABZ\x81{");
+  EXPECT_EQ(IntToText(-12), "-12");
+  EXPECT_EQ(RemoveSpaces(" a b "), "ab");
+}
+
+}  // namespace

@@ -1,0 +1,4 @@
+#pragma once
+
+// Fills RunOptions from defaults, the configuration file and the command line.
+void LoadOptions();

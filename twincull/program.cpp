@@ -1,0 +1,19 @@
+#include "twincull/program.h"
+
+#include "platform/process.h"
+#include "twincull/banner.h"
+#include "twincull/options.h"
+#include "twincull/runs.h"
+#include "twincull/run_options.h"
+
+int TwincullMain(int argc, char** argv) {
+  platform::SetArguments(argc, argv);
+  PrintBanner();
+  if (argc > 1 && IsHelpRequest(argv[1])) {
+    PrintHelpBox();
+    return 0;
+  }
+  LoadOptions();
+  if (RunOptions.Go) RunNonInteractive();
+  return 0;
+}

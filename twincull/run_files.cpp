@@ -1,0 +1,18 @@
+#include "twincull/run_files.h"
+
+#include "common/fatal.h"
+#include "common/files.h"
+#include "platform/dos_fs.h"
+
+void RemoveRunFiles() {
+  EraseFile(kAreaTable);
+  EraseFile(kFileList);
+  EraseFile(kAltListTable);
+}
+
+void PrepareRunFiles() {
+  RemoveRunFiles();
+  dos::File list;
+  CheckIo(list.Open(kFileList, dos::File::Mode::kCreate), "create", kFileList);
+  CheckIo(list.Close(), "close", kFileList);
+}
