@@ -1,0 +1,10 @@
+// The PC speaker, served by the terminal bell.
+#pragma once
+
+namespace platform {
+
+// Starts a tone; the terminal can only ring its bell, once per tone.
+void SpeakerTone(int frequencyHz);
+void SpeakerSilence();
+
+}  // namespace platform
