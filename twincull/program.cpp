@@ -1,6 +1,7 @@
 #include "twincull/program.h"
 
 #include "platform/process.h"
+#include "twincull/areas.h"
 #include "twincull/banner.h"
 #include "twincull/options.h"
 #include "twincull/runs.h"
@@ -14,6 +15,7 @@ int TwincullMain(int argc, char** argv) {
     return 0;
   }
   LoadOptions();
+  CheckAreas();
   if (RunOptions.Go) RunNonInteractive();
   return 0;
 }

@@ -3,11 +3,13 @@
 #include "common/fatal.h"
 #include "common/files.h"
 #include "platform/dos_fs.h"
+#include "twincull/areas.h"
 
 void RemoveRunFiles() {
   EraseFile(kAreaTable);
   EraseFile(kFileList);
   EraseFile(kAltListTable);
+  ForgetAreaTables();
 }
 
 void PrepareRunFiles() {

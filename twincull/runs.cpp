@@ -1,14 +1,18 @@
 #include "twincull/runs.h"
 
+#include "twincull/areas.h"
 #include "twincull/run_files.h"
 #include "twincull/run_options.h"
 #include "twincull/run_totals.h"
+#include "twincull/sort_list.h"
 
 void RunNonInteractive() {
   ResetRunTotals();
   PrepareRunFiles();
   RunTotals.Aborted = false;
   RunOptions.Interactive = false;
+  BuildFileList();
+  SortFileList();
   RemoveRunFiles();
 }
 
@@ -17,5 +21,7 @@ void RunInteractive() {
   PrepareRunFiles();
   RunTotals.Aborted = false;
   RunOptions.Interactive = true;
+  BuildFileList();
+  SortFileList();
   RemoveRunFiles();
 }

@@ -1,0 +1,23 @@
+// File areas: their AREA lines, their codes and the two area tables of a run.
+#pragma once
+
+#include <cstdint>
+
+#include "common/short_string.h"
+
+// The area whose description list is being read or changed.
+extern int16_t CurrentArea;
+
+// Stops the program when the area list defines no area, or more than codes can tell apart.
+void CheckAreas();
+// Numbers the areas, writes the area tables and reads every description list into the file list.
+void BuildFileList();
+ShortString AreaCodeOf(int index);
+// The index of the code in the first two characters of `text`.
+int AreaIndexOf(const ShortString& text);
+// The area's directory with its trailing backslash.
+ShortString AreaDirectory(int index);
+// The alternate description list of CurrentArea, or `defaultPath` when it has none.
+ShortString DescriptionListPath(const ShortString& defaultPath);
+// Forgets the tables read so far; a run calls it when it deletes them.
+void ForgetAreaTables();

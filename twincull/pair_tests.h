@@ -1,0 +1,13 @@
+// Whether two neighbouring file-list lines are a duplicate pair.
+#pragma once
+
+#include "common/short_string.h"
+
+// The name part (before the first space) of a file-list line.
+ShortString ListName(const ShortString& line);
+// The full path of a file-list line: its area directory and its name.
+ShortString ListPath(const ShortString& line);
+
+bool IsDupePair(const ShortString& firstLine, const ShortString& secondLine);
+bool NamesMatchIgnoringVersion(const ShortString& first, const ShortString& second);
+bool FilesIdentical(const ShortString& firstPath, const ShortString& secondPath);
