@@ -60,4 +60,9 @@ bool TextReader::ReadLine(std::string& line) {
   return ReadCapped(line, ending, kShortStringMax);
 }
 
+bool TextReader::AtEnd() {
+  if (begin_ == end_ && !Fill()) return true;
+  return buffer_[begin_] == kEndOfText;
+}
+
 void TextReader::Close() { CheckIo(file_.Close(), "close", path_); }

@@ -13,6 +13,8 @@ class TextReader {
   bool ReadLine(std::string& line);
   // Like ReadLine, but the whole line, and the bytes that ended it ("" at the very end).
   bool ReadRawLine(std::string& line, std::string& ending);
+  // No further line can be read.
+  bool AtEnd();
   void Close();
 
  private:
