@@ -75,7 +75,8 @@ void CtlReader::ReadFile(const ShortString& fileName) {
 
 void CtlReader::CheckIncludeChain(const ShortString& fileName) const {
   for (const ShortString& open : openFiles_) {
-    if (dos::SameFile(open, fileName)) StopOpening(fileName, "It is already open (an INCLUDE loop).");
+    if (dos::SameFile(open, fileName))
+      StopOpening(fileName, "It is already open (an INCLUDE loop).");
   }
   if (openFiles_.size() >= kMaxOpenFiles) {
     StopOpening(fileName, "INCLUDE files nest deeper than " + std::to_string(kMaxOpenFiles) + ".");
@@ -98,4 +99,6 @@ void CtlReader::ReadAreaBlock(TextReader& reader) {
 
 }  // namespace
 
-void ReadCtlFile(GrabRun& run, const ShortString& fileName) { CtlReader(run).ReadFile(fileName); }
+void ReadCtlFile(GrabRun& run, const ShortString& fileName) {
+  CtlReader(run).ReadFile(fileName);
+}
