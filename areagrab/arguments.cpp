@@ -15,7 +15,10 @@ bool IsExclusion(const std::string& argument) {
 }  // namespace
 
 ShortString OutputFileName(const std::vector<std::string>& arguments) {
-  if (arguments.size() < 2 || IsExclusion(arguments[1])) return "AREALIST.TXT";
+  // An empty name would write nothing while the console shows every line as written.
+  if (arguments.size() < 2 || arguments[1].empty() || IsExclusion(arguments[1])) {
+    return "AREALIST.TXT";
+  }
   return Short(arguments[1]);
 }
 

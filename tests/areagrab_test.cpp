@@ -104,8 +104,8 @@ TEST(Areagrab, OutputFileAndExclusionsFromTheArguments) {
       {{"MAX.CTL", "/Xe:"},
        "AREALIST.TXT",
        {kHeader, "Area C:\\FILES\\", "Area G:\\001A\\", "Area G:\\1B\\", ""}},
-      // An empty pattern excludes nothing.
-      {{"MAX.CTL", "-x"},
+      // An empty pattern excludes nothing; an empty output name is the default one.
+      {{"MAX.CTL", "", "-x"},
        "AREALIST.TXT",
        {kHeader, "Area C:\\FILES\\", "Area E:\\CD\\", "Area G:\\001A\\", "Area G:\\1B\\", ""}},
       // The header goes out before the first area is tested, even when every area is left out.
