@@ -1,0 +1,23 @@
+#include "areagrab/program.h"
+
+#include "areagrab/arguments.h"
+#include "areagrab/banner.h"
+#include "areagrab/ctl_reader.h"
+#include "areagrab/grab_run.h"
+#include "common/files.h"
+#include "platform/process.h"
+
+int AreagrabMain(int argc, char** argv) {
+  platform::SetArguments(argc, argv);
+  PrintBanner();
+  const std::vector<std::string>& arguments = platform::Arguments();
+  if (arguments.empty()) {
+    PrintUsage();
+    return 0;
+  }
+  GrabRun run;
+  run.OutputFile = OutputFileName(arguments);
+  ReadCtlFile(run, arguments[0]);
+  if (run.HeaderWritten) AppendLine(run.OutputFile, "");
+  return 0;
+}
