@@ -47,6 +47,7 @@ struct StartCase {
 
 TEST(Options, StartsAndStopsOfTheRealProgram) {
   const std::string tab = "\xE2\x97\x8B";  // how the console shows the TAB byte
+  // clang-format off
   const StartCase cases[] = {
       {"no configuration", nullptr, {}, 99, "Unable to open \"TWINCULL.CFG\" as a .CFG file...", ""},
       {"missing file before bad switch", nullptr, {"-Q"}, 99,
@@ -99,6 +100,7 @@ TEST(Options, StartsAndStopsOfTheRealProgram) {
       {"-L into a missing directory", "", {"-Lnodir\\x.log"}, 3, "", ""},
       {"/go starts a run", "", {"/go"}, 0, "", ""},
   };
+  // clang-format on
   for (const StartCase& c : cases) {
     SCOPED_TRACE(c.name);
     TempDir dir;
@@ -131,14 +133,20 @@ std::string Describe(const RunOptionsRecord& o) {
        << " LogFile=" << o.LogFile << " ReportFile=" << o.ReportFile
        << " SortProgram=" << o.SortProgram << " TempArea=" << o.TempArea
        << " Offset=" << int(o.Offset) << " flags:";
-  const std::pair<const char*, bool> flags[] = {
-      {"ReportOnly", o.ReportOnly},       {"Interactive", o.Interactive},
-      {"Go", o.Go},                       {"CheckSize", o.CheckSize},
-      {"SameDate", o.SameDate},           {"CompareFiles", o.CompareFiles},
-      {"CheckExt", o.CheckExt},           {"NoNums", o.NoNums},
-      {"DeleteFirst", o.DeleteFirst},     {"KeepOldest", o.KeepOldest},
-      {"KeepNewest", o.KeepNewest},       {"KeepOldestDir", o.KeepOldestDir},
-      {"KeepNewestDir", o.KeepNewestDir}, {"RenameInstead", o.RenameInstead}};
+  const std::pair<const char*, bool> flags[] = {{"ReportOnly", o.ReportOnly},
+                                                {"Interactive", o.Interactive},
+                                                {"Go", o.Go},
+                                                {"CheckSize", o.CheckSize},
+                                                {"SameDate", o.SameDate},
+                                                {"CompareFiles", o.CompareFiles},
+                                                {"CheckExt", o.CheckExt},
+                                                {"NoNums", o.NoNums},
+                                                {"DeleteFirst", o.DeleteFirst},
+                                                {"KeepOldest", o.KeepOldest},
+                                                {"KeepNewest", o.KeepNewest},
+                                                {"KeepOldestDir", o.KeepOldestDir},
+                                                {"KeepNewestDir", o.KeepNewestDir},
+                                                {"RenameInstead", o.RenameInstead}};
   for (const auto& [name, on] : flags) {
     if (on) text << ' ' << name;
   }
@@ -160,6 +168,7 @@ struct SettingCase {
 };
 
 TEST(Options, SettingsFromConfigurationAndSwitches) {
+  // clang-format off
   const SettingCase cases[] = {
       {"defaults", "", {}, [](RunOptionsRecord&) {}},
       {"indented lower-case keyword", "  checksize\r\n", {},
@@ -222,6 +231,7 @@ TEST(Options, SettingsFromConfigurationAndSwitches) {
       {"text after the end-of-text mark", "CHECKSIZE\n\x1A" "NOPE\n", {},
        [](RunOptionsRecord& o) { o.CheckSize = true; }},
   };
+  // clang-format on
   for (const SettingCase& c : cases) {
     SCOPED_TRACE(c.name);
     TempDir dir;

@@ -30,11 +30,13 @@ constexpr DeletePreference kDeletePreferences[] = {
     &RunOptionsRecord::DeleteFirst, &RunOptionsRecord::KeepOldest, &RunOptionsRecord::KeepNewest,
     &RunOptionsRecord::KeepOldestDir, &RunOptionsRecord::KeepNewestDir};
 
-constexpr FlagName kFlagKeywords[] = {
-    {"REPORTONLY", &RunOptionsRecord::ReportOnly},     {"RENAMEINSTEAD", &RunOptionsRecord::RenameInstead},
-    {"SAMEDATE", &RunOptionsRecord::SameDate},         {"CHECKEXT", &RunOptionsRecord::CheckExt},
-    {"COMPAREFILES", &RunOptionsRecord::CompareFiles}, {"CHECKSIZE", &RunOptionsRecord::CheckSize},
-    {"NONUMS", &RunOptionsRecord::NoNums}};
+constexpr FlagName kFlagKeywords[] = {{"REPORTONLY", &RunOptionsRecord::ReportOnly},
+                                      {"RENAMEINSTEAD", &RunOptionsRecord::RenameInstead},
+                                      {"SAMEDATE", &RunOptionsRecord::SameDate},
+                                      {"CHECKEXT", &RunOptionsRecord::CheckExt},
+                                      {"COMPAREFILES", &RunOptionsRecord::CompareFiles},
+                                      {"CHECKSIZE", &RunOptionsRecord::CheckSize},
+                                      {"NONUMS", &RunOptionsRecord::NoNums}};
 
 constexpr FlagName kPreferenceKeywords[] = {
     {"DELETEFIRST", &RunOptionsRecord::DeleteFirst},
@@ -59,7 +61,9 @@ ShortString SwitchText(const ShortString& argument) {
   return argument.size() > 2 ? argument.substr(2, kSwitchTextMax) : ShortString{};
 }
 
-uint8_t OffsetOf(const ShortString& text) { return static_cast<uint8_t>(TextToInt(text)); }
+uint8_t OffsetOf(const ShortString& text) {
+  return static_cast<uint8_t>(TextToInt(text));
+}
 
 void SetLogFile(const ShortString& name) {
   RunOptions.LogFile = name;
@@ -116,9 +120,8 @@ void ReadConfigFile() {
   ShortString line;
   while (config.ReadLine(line)) {
     if (!ApplyConfigLine(line)) {
-      platform::ConsoleWriteLine("Unknown .CFG line: \"" + line + "\"...");
       config.Close();
-      platform::ExitProgram(kBadInput);
+      StopOnBadInput("Unknown .CFG line: \"" + line + "\"...");
     }
   }
   config.Close();
@@ -144,9 +147,11 @@ bool ApplySwitch(const ShortString& argument) {
       if (text.empty() || (text[0] != 'N' && text[0] != 'O')) return false;
       bool directory = text.size() > 1 && text[1] == 'D';
       if (text[0] == 'N') {
-        SetDeletePreference(directory ? &RunOptionsRecord::KeepNewestDir : &RunOptionsRecord::KeepNewest);
+        SetDeletePreference(directory ? &RunOptionsRecord::KeepNewestDir
+                                      : &RunOptionsRecord::KeepNewest);
       } else {
-        SetDeletePreference(directory ? &RunOptionsRecord::KeepOldestDir : &RunOptionsRecord::KeepOldest);
+        SetDeletePreference(directory ? &RunOptionsRecord::KeepOldestDir
+                                      : &RunOptionsRecord::KeepOldest);
       }
       return true;
     }
@@ -197,7 +202,8 @@ void CheckGoWithNoNums() {
   const std::string rule(56, '\xC4');
   platform::ConsoleWriteLine("\xDA" + rule + "\xBF");
   platform::ConsoleWriteLine("\xB3  \"Ignore Version Number\" Mode is *only* available in   \xB3");
-  platform::ConsoleWriteLine("\xB3       \"Report Only\" Mode or \"Interactive\" Mode.        \xB3");
+  platform::ConsoleWriteLine(
+      "\xB3       \"Report Only\" Mode or \"Interactive\" Mode.        \xB3");
   StopOnBadInput("\xC0" + rule + "\xD9");
 }
 

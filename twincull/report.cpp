@@ -8,7 +8,9 @@
 
 namespace {
 
-void WriteReport(const ShortString& line) { AppendLine(RunOptions.ReportFile, line); }
+void WriteReport(const ShortString& line) {
+  AppendLine(RunOptions.ReportFile, line);
+}
 
 ShortString CriteriaText() {
   ShortString text;
