@@ -11,7 +11,6 @@
 #include "common/text_file.h"
 #include "platform/console.h"
 #include "platform/dos_fs.h"
-#include "platform/process.h"
 
 namespace {
 
@@ -19,8 +18,7 @@ namespace {
 constexpr size_t kMaxOpenFiles = 16;
 
 [[noreturn]] void StopOpening(const ShortString& fileName, const std::string& reason) {
-  platform::ConsoleWriteLine("Error opening \"" + fileName + "\"... " + reason);
-  platform::ExitProgram(99);
+  StopOnBadInput("Error opening \"" + fileName + "\"... " + reason);
 }
 
 bool ReadCtlLine(TextReader& reader, ShortString& line) {

@@ -12,3 +12,8 @@ void FatalIoError(int dosError, std::string_view operation, std::string_view pat
   platform::ConsoleWriteLine(line);
   platform::ExitProgram(dosError);
 }
+
+void StopOnBadInput(std::string_view message) {
+  platform::ConsoleWriteLine(message);
+  platform::ExitProgram(99);
+}

@@ -3,11 +3,11 @@
 #include <string>
 #include <vector>
 
+#include "common/fatal.h"
 #include "common/files.h"
 #include "common/strings.h"
 #include "common/text_file.h"
 #include "platform/console.h"
-#include "platform/process.h"
 #include "twincull/area_codes.h"
 #include "twincull/description_reader.h"
 #include "twincull/log.h"
@@ -66,11 +66,6 @@ AreaTable& AlternateLists() {
 
 bool IsAreaLine(const ShortString& line) { return UpperCase(FirstWord(line)) == "AREA"; }
 
-[[noreturn]] void Stop(const ShortString& message) {
-  platform::ConsoleWriteLine(message);
-  platform::ExitProgram(99);
-}
-
 }  // namespace
 
 void CheckAreas() {
@@ -85,9 +80,9 @@ void CheckAreas() {
     if (IsAreaLine(line)) ++areas;
   }
   reader.Close();
-  if (areas == 0) Stop("ERROR: No AREAs defined!  See TWINCULL.CFG for details...");
+  if (areas == 0) StopOnBadInput("ERROR: No AREAs defined!  See TWINCULL.CFG for details...");
   if (areas > kMaxAreas) {
-    Stop("ERROR: " + IntToText(areas) + " AREAs defined; at most " + IntToText(kMaxAreas) +
+    StopOnBadInput("ERROR: " + IntToText(areas) + " AREAs defined; at most " + IntToText(kMaxAreas) +
          " can be told apart in the file list.");
   }
 }

@@ -15,7 +15,6 @@
 namespace {
 
 constexpr size_t kSwitchTextMax = 99;
-constexpr int kBadInput = 99;
 // Continuation lines are marked by 1 to 79 leading spaces; 0 would mark every line.
 constexpr unsigned kOffsetMax = 79;
 
@@ -50,11 +49,6 @@ constexpr FlagName kFlagSwitches[] = {
     {"!", &RunOptionsRecord::RenameInstead}, {"D", &RunOptionsRecord::SameDate},
     {"E", &RunOptionsRecord::CheckExt},      {"F", &RunOptionsRecord::CompareFiles},
     {"Z", &RunOptionsRecord::CheckSize},     {"V", &RunOptionsRecord::NoNums}};
-
-[[noreturn]] void StopOnBadInput(const ShortString& message) {
-  platform::ConsoleWriteLine(message);
-  platform::ExitProgram(kBadInput);
-}
 
 // A switch's text: the argument from its third character on.
 ShortString SwitchText(const ShortString& argument) {
