@@ -6,6 +6,7 @@
 
 #include "areagrab/area_line.h"
 #include "areagrab/ctl_line.h"
+#include "common/fatal.h"
 #include "common/files.h"
 #include "common/strings.h"
 #include "common/text_file.h"

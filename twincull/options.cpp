@@ -3,6 +3,7 @@
 #include <string>
 
 #include "common/dates.h"
+#include "common/fatal.h"
 #include "common/files.h"
 #include "common/sound.h"
 #include "common/strings.h"
