@@ -182,8 +182,11 @@ int Rename(const std::string& from, const std::string& to) {
   if (renameat2(AT_FDCWD, fromHost.c_str(), AT_FDCWD, toHost.c_str(), RENAME_NOREPLACE) != 0) {
     if (errno != EINVAL && errno != ENOSYS) return host::FromErrno(errno, true);
     // A file system without RENAME_NOREPLACE: a hard link cannot replace either.
-    if (link(fromHost.c_str(), toHost.c_str()) != 0) return host::FromErrno(errno, true);
-    if (unlink(fromHost.c_str()) != 0) {
+    if (link(fromHost.c_str(), toHost.c_str()) != 0) {
+      // Nor hard links (FAT, some network shares): the check above is all there is.
+      if (errno != EPERM && errno != EOPNOTSUPP) return host::FromErrno(errno, true);
+      if (rename(fromHost.c_str(), toHost.c_str()) != 0) return host::FromErrno(errno, true);
+    } else if (unlink(fromHost.c_str()) != 0) {
       int saved = errno;
       unlink(toHost.c_str());
       return host::FromErrno(saved, true);

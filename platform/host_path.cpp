@@ -1,5 +1,6 @@
 #include <dirent.h>
 #include <sys/stat.h>
+#include <time.h>
 
 #include <algorithm>
 #include <cerrno>
@@ -29,6 +30,9 @@ struct DirIndex {
   timespec mtime{};
   timespec ctime{};
   ino_t inode = 0;
+  // Built so soon after the directory's last change that a further change could
+  // carry the same time stamp (coarse kernel clocks, FAT's two seconds, NFS).
+  bool racy = false;
   std::vector<std::string> names;                          // byte order
   std::unordered_map<std::string, size_t> firstByFolded;  // folded name -> first in byte order
 };
@@ -42,19 +46,30 @@ bool SameTime(const timespec& a, const timespec& b) {
   return a.tv_sec == b.tv_sec && a.tv_nsec == b.tv_nsec;
 }
 
-const DirIndex* IndexOf(const std::string& hostDir) {
+constexpr time_t kRacySeconds = 3;
+
+bool ChangedLately(const struct stat& st) {
+  timespec now{};
+  clock_gettime(CLOCK_REALTIME, &now);
+  return now.tv_sec - std::max(st.st_mtim.tv_sec, st.st_ctim.tv_sec) < kRacySeconds;
+}
+
+// The index of a directory; `trustRacy` false rebuilds one that may have missed a change.
+const DirIndex* IndexOf(const std::string& hostDir, bool trustRacy) {
   struct stat st {};
   if (stat(hostDir.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) return nullptr;
   auto& indexes = Indexes();
   auto found = indexes.find(hostDir);
   if (found != indexes.end() && found->second.inode == st.st_ino &&
-      SameTime(found->second.mtime, st.st_mtim) && SameTime(found->second.ctime, st.st_ctim)) {
+      SameTime(found->second.mtime, st.st_mtim) && SameTime(found->second.ctime, st.st_ctim) &&
+      (trustRacy || !found->second.racy)) {
     return &found->second;
   }
   DirIndex index;
   index.mtime = st.st_mtim;
   index.ctime = st.st_ctim;
   index.inode = st.st_ino;
+  index.racy = ChangedLately(st);
   if (DIR* dir = opendir(hostDir.c_str())) {
     while (dirent* entry = readdir(dir)) {
       std::string name = entry->d_name;
@@ -82,6 +97,15 @@ bool Exists(const std::string& hostPath, bool* isDirectory) {
   return true;
 }
 
+bool MatchInIndex(const DirIndex* index, const std::string& dir, const std::string& name,
+                  std::string& hostPath, bool* isDirectory) {
+  if (!index) return false;
+  auto found = index->firstByFolded.find(Folded(name));
+  if (found == index->firstByFolded.end()) return false;
+  hostPath = Join(dir, index->names[found->second]);
+  return Exists(hostPath, isDirectory);
+}
+
 // The entry of `dir` that `name` means: exact spelling, else the first match ignoring case.
 bool MatchEntry(const std::string& dir, const std::string& name, std::string& hostPath,
                 bool* isDirectory) {
@@ -90,12 +114,12 @@ bool MatchEntry(const std::string& dir, const std::string& name, std::string& ho
     hostPath = exact;
     return true;
   }
-  const DirIndex* index = IndexOf(dir.empty() ? "." : dir);
-  if (!index) return false;
-  auto found = index->firstByFolded.find(Folded(name));
-  if (found == index->firstByFolded.end()) return false;
-  hostPath = Join(dir, index->names[found->second]);
-  return Exists(hostPath, isDirectory);
+  std::string indexed = dir.empty() ? "." : dir;
+  const DirIndex* index = IndexOf(indexed, true);
+  if (MatchInIndex(index, dir, name, hostPath, isDirectory)) return true;
+  // A miss in an index that may have missed a change is checked once more, rebuilt.
+  if (!index || !index->racy) return false;
+  return MatchInIndex(IndexOf(indexed, false), dir, name, hostPath, isDirectory);
 }
 
 // Splits a DOS path into its host starting directory and its components.
@@ -135,8 +159,9 @@ int WalkDirectories(std::string& current, const std::vector<std::string>& parts,
   for (size_t i = 0; i < count; ++i) {
     std::string next;
     bool isDirectory = false;
-    if (!MatchEntry(current, parts[i], next, &isDirectory) || !isDirectory) {
-      FromErrno(isDirectory ? ENOENT : ENOTDIR, false);
+    bool found = MatchEntry(current, parts[i], next, &isDirectory);
+    if (!found || !isDirectory) {
+      FromErrno(found ? ENOTDIR : ENOENT, false);
       return kPathNotFound;
     }
     current = std::move(next);
@@ -182,7 +207,8 @@ int ResolveForCreate(const std::string& dosPath, std::string& hostPath) {
 
 const std::vector<std::string>& DirectoryNames(const std::string& hostDir) {
   static const std::vector<std::string> none;
-  const DirIndex* index = IndexOf(hostDir.empty() ? "." : hostDir);
+  // A wildcard search reads every name anyway, so it never trusts a stale index.
+  const DirIndex* index = IndexOf(hostDir.empty() ? "." : hostDir, false);
   return index ? index->names : none;
 }
 
