@@ -127,7 +127,7 @@ int FindSearch::First(const std::string& path, uint8_t attrMask, DirEntry& entry
     }
   } else {
     std::string hostPath;
-    error = host::ResolveExisting(path, hostPath);
+    error = host::ResolveInDirectory(hostDir_, name, hostPath);
     if (error) return error;
     names_.push_back(hostPath.substr(hostPath.find_last_of('/') + 1));
   }

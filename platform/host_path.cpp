@@ -156,9 +156,17 @@ int Split(const std::string& dosPath, std::string& base, std::vector<std::string
 
 // Walks `count` components of `parts` from `base`; each must be an existing directory.
 int WalkDirectories(std::string& current, const std::vector<std::string>& parts, size_t count) {
+  // Spelled exactly as on disk, the whole path costs one stat.
+  std::string exact = current;
+  for (size_t i = 0; i < count; ++i) exact = Join(exact, parts[i]);
+  bool isDirectory = false;
+  if (Exists(exact, &isDirectory) && isDirectory) {
+    current = std::move(exact);
+    return kOk;
+  }
   for (size_t i = 0; i < count; ++i) {
     std::string next;
-    bool isDirectory = false;
+    isDirectory = false;
     bool found = MatchEntry(current, parts[i], next, &isDirectory);
     if (!found || !isDirectory) {
       FromErrno(found ? ENOTDIR : ENOENT, false);
@@ -192,7 +200,11 @@ int ResolveExisting(const std::string& dosPath, std::string& hostPath) {
     hostPath = dir;
     return kOk;
   }
-  if (!MatchEntry(dir, name, hostPath, nullptr)) return FromErrno(ENOENT, false);
+  return ResolveInDirectory(dir, name, hostPath);
+}
+
+int ResolveInDirectory(const std::string& hostDir, const std::string& name, std::string& hostPath) {
+  if (!MatchEntry(hostDir, name, hostPath, nullptr)) return FromErrno(ENOENT, false);
   return kOk;
 }
 

@@ -14,6 +14,8 @@ int ResolveExisting(const std::string& dosPath, std::string& hostPath);
 int ResolveForCreate(const std::string& dosPath, std::string& hostPath);
 // Resolves the directory of a path and hands back its last component untouched.
 int ResolveDirectory(const std::string& dosPath, std::string& hostDir, std::string& lastName);
+// The entry of a resolved host directory that `name` means. Errors: 2.
+int ResolveInDirectory(const std::string& hostDir, const std::string& name, std::string& hostPath);
 // Names in a host directory in byte order (without . and ..), from the index.
 const std::vector<std::string>& DirectoryNames(const std::string& hostDir);
 // Our own change to a directory: its index is rebuilt on next use.

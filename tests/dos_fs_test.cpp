@@ -50,7 +50,8 @@ std::vector<std::string> Found(const std::string& pattern, uint8_t mask) {
   std::vector<std::string> names;
   dos::FindSearch search;
   dos::DirEntry entry;
-  for (int error = search.First(pattern, mask, entry); error == dos::kOk; error = search.Next(entry)) {
+  for (int error = search.First(pattern, mask, entry); error == dos::kOk;
+       error = search.Next(entry)) {
     names.push_back(entry.name);
   }
   return names;
@@ -60,8 +61,12 @@ TEST_F(BoardTree, DosPathsReachHostNamesWithoutRegardToCase) {
   std::string absolute = Host("files/Games/FOO.ZIP");
   std::replace(absolute.begin(), absolute.end(), '/', '\\');
   const char* paths[] = {
-      "C:\\FILES\\GAMES\\FOO.ZIP", "c:/files/games/foo.zip", "C:FILES\\Games/Foo.Zip",
-      "files\\GAMES\\foo.ZIP",     absolute.c_str(),          "C:\\FILES\\.\\GAMES\\..\\GAMES\\FOO.ZIP",
+      "C:\\FILES\\GAMES\\FOO.ZIP",
+      "c:/files/games/foo.zip",
+      "C:FILES\\Games/Foo.Zip",
+      "files\\GAMES\\foo.ZIP",
+      absolute.c_str(),
+      "C:\\FILES\\.\\GAMES\\..\\GAMES\\FOO.ZIP",
   };
   for (const char* path : paths) {
     dos::DirEntry entry;
@@ -109,7 +114,7 @@ TEST_F(BoardTree, WildcardsMatchAsDosMatches) {
       {"*.ZIP", 0, {"FOOBAR.ZIP", "fo.zip", "foo.zip"}},
       {"FOO*.ZIP", 0, {"FOOBAR.ZIP", "foo.zip"}},
       {"F*X.ZIP", 0, {"FOOBAR.ZIP", "fo.zip", "foo.zip"}},  // '*' ends the part
-      {"FO?.ZIP", 0, {"fo.zip", "foo.zip"}},                 // '?' may match nothing at the end
+      {"FO?.ZIP", 0, {"fo.zip", "foo.zip"}},                // '?' may match nothing at the end
       {"?.ZIP", 0, {}},
       {"*", 0, {"README"}},  // no extension only
       {"*.*", 0, {"FOOBAR.ZIP", "README", "fo.zip", "foo.zip", "notes.txt"}},
@@ -128,16 +133,11 @@ TEST_F(BoardTree, FileExistsPassesOverPlainDirectories) {
     const char* path;
     bool exists;
   } cases[] = {
-      {"C:\\FILES\\GAMES\\FOO.ZIP", true},
-      {"C:\\FILES\\GAMES", false},
-      {"C:\\FILES\\GAMES\\SUB", false},
-      {"C:\\FILES\\GAMES\\", false},
-      {"C:\\FILES\\GAMES\\*.ZIP", true},
-      {"C:\\FILES\\GAMES\\S*.*", false},
-      {"C:\\FILES\\OTHER\\*.ZIP", false},
-      {"C:\\FILES\\GAMES\\NOPE.ZIP", false},
-      {"C:\\NOPE\\FOO.ZIP", false},
-      {"Q:\\FILES\\GAMES\\FOO.ZIP", false},
+      {"C:\\FILES\\GAMES\\FOO.ZIP", true}, {"C:\\FILES\\GAMES", false},
+      {"C:\\FILES\\GAMES\\SUB", false},    {"C:\\FILES\\GAMES\\", false},
+      {"C:\\FILES\\GAMES\\*.ZIP", true},   {"C:\\FILES\\GAMES\\S*.*", false},
+      {"C:\\FILES\\OTHER\\*.ZIP", false},  {"C:\\FILES\\GAMES\\NOPE.ZIP", false},
+      {"C:\\NOPE\\FOO.ZIP", false},        {"Q:\\FILES\\GAMES\\FOO.ZIP", false},
   };
   for (const auto& c : cases) EXPECT_EQ(FileExists(c.path), c.exists) << c.path;
   uint8_t attr = 0;
@@ -166,7 +166,8 @@ TEST_F(BoardTree, FailuresGiveDosErrorNumbers) {
   dos::DirEntry entry;
   EXPECT_EQ(dos::GetEntry("C:\\FILES\\NOPE\\FOO.ZIP", entry), dos::kPathNotFound);
   EXPECT_EQ(dos::Delete("C:\\FILES\\GAMES\\NOPE.ZIP"), dos::kFileNotFound);
-  EXPECT_EQ(dos::Rename("C:\\FILES\\GAMES\\FOO.ZIP", "C:\\FILES\\NOPE\\FOO.ZIP"), dos::kPathNotFound);
+  EXPECT_EQ(dos::Rename("C:\\FILES\\GAMES\\FOO.ZIP", "C:\\FILES\\NOPE\\FOO.ZIP"),
+            dos::kPathNotFound);
   EXPECT_EQ(dos::Rename("Q:\\FOO.ZIP", "C:\\FOO.ZIP"), dos::kInvalidDrive);
   dos::File file;
   EXPECT_EQ(file.Open("C:\\NOPE\\NEW.ZIP", dos::File::Mode::kCreate), dos::kPathNotFound);
@@ -194,8 +195,10 @@ TEST_F(BoardTree, ReadOnlyFilesRefuseChangeEvenForRoot) {
 }
 
 TEST_F(BoardTree, RenameNeverReplaces) {
-  EXPECT_EQ(dos::Rename("C:\\FILES\\GAMES\\FO.ZIP", "C:\\FILES\\GAMES\\FOO.ZIP"), dos::kAccessDenied);
-  EXPECT_EQ(dos::Rename("C:\\FILES\\GAMES\\FO.ZIP", "C:\\FILES\\GAMES\\Foo.Zip"), dos::kAccessDenied);
+  EXPECT_EQ(dos::Rename("C:\\FILES\\GAMES\\FO.ZIP", "C:\\FILES\\GAMES\\FOO.ZIP"),
+            dos::kAccessDenied);
+  EXPECT_EQ(dos::Rename("C:\\FILES\\GAMES\\FO.ZIP", "C:\\FILES\\GAMES\\Foo.Zip"),
+            dos::kAccessDenied);
   EXPECT_EQ(dos::Rename("C:\\FILES\\GAMES\\FO.ZIP", "C:\\FILES\\GAMES\\SUB"), dos::kAccessDenied);
   EXPECT_EQ(dir.Read("files/Games/fo.zip"), "fo");
   EXPECT_EQ(dir.Read("files/Games/foo.zip"), "foo");
@@ -258,7 +261,9 @@ TEST_F(BoardTree, SameFileSeesThroughCaseAndLinks) {
   EXPECT_FALSE(dos::SameFile("C:\\FILES\\GAMES\\FOO.ZIP", "C:\\FILES\\GAMES\\NOPE.ZIP"));
 }
 
-int FailWrites(const char* op, void*) { return std::string(op) == "write" ? dos::kWriteError : dos::kOk; }
+int FailWrites(const char* op, void*) {
+  return std::string(op) == "write" ? dos::kWriteError : dos::kOk;
+}
 
 TEST_F(BoardTree, FaultHookFailsTheNamedOperation) {
   dos::SetFaultHook(FailWrites, nullptr);

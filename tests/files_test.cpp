@@ -18,12 +18,17 @@ TEST(ReadLineN, CountsLinesByTheTextFileRule) {
     int n;
     std::string line;
   } cases[] = {
-      {0, "one"},   {1, "one"},   {-3, "one"},  {2, "two"},
+      {0, "one"},
+      {1, "one"},
+      {-3, "one"},
+      {2, "two"},
       {3, "three"},  // LF alone ends a line
-      {4, "four"},  {5, ""},  // CR, then CR LF: an empty line
+      {4, "four"},
+      {5, ""},  // CR, then CR LF: an empty line
       {6, longLine.substr(0, 255)},
       {7, "last"},  // 1Ah ends the text
-      {8, ""},      {32767, ""},
+      {8, ""},
+      {32767, ""},
   };
   for (const auto& c : cases) EXPECT_EQ(ReadLineN("mixed.txt", c.n), c.line) << "line " << c.n;
   EXPECT_EQ(ReadLineN("MISSING.TXT", 1), "");
@@ -38,7 +43,7 @@ TEST(ReadLineN, EndsOfTextAndFile) {
     std::string line;
   } cases[] = {
       {"", 1, ""},
-      {"\x1A" "after\r\n", 1, ""},
+      {std::string(1, '\x1A') + "after\r\n", 1, ""},
       {"no end", 1, "no end"},
       {"a\r\n", 2, ""},
       {"a\r\n\r\nb", 2, ""},
@@ -121,7 +126,9 @@ TEST(CopyFile, NeverTruncatesItsOwnSource) {
   }
 }
 
-int FullDisk(const char* op, void*) { return std::string(op) == "write" ? dos::kWriteError : dos::kOk; }
+int FullDisk(const char* op, void*) {
+  return std::string(op) == "write" ? dos::kWriteError : dos::kOk;
+}
 
 TEST(CopyFile, AFullDiskIsAnIncompleteCopy) {
   TempDir dir;
