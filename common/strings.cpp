@@ -65,7 +65,7 @@ ShortString CenterText(const ShortString& text) {
 }
 
 ShortString StripTrailingBackslash(const ShortString& path) {
-  if (!path.empty() && path.back() == '\\') return path.substr(0, path.size() - 1);
+  if (!path.empty() && IsSeparator(path.back())) return path.substr(0, path.size() - 1);
   return path;
 }
 

@@ -71,6 +71,7 @@ TEST(TextHelpers, CenterAndBackslashRules) {
   EXPECT_EQ(StripTrailingBackslash("\\"), "");
   EXPECT_EQ(StripTrailingBackslash("C:\\X\\\\"), "C:\\X\\");
   EXPECT_EQ(StripTrailingBackslash(""), "");
+  EXPECT_EQ(StripTrailingBackslash("/srv/bbs/"), "/srv/bbs");
   EXPECT_EQ(UpperCase("abz\x81{"), "ABZ\x81{");
   EXPECT_EQ(IntToText(-12), "-12");
   EXPECT_EQ(RemoveSpaces(" a b "), "ab");
