@@ -1,11 +1,13 @@
 #include "common/files.h"
 
+#include <filesystem>
 #include <string>
 
 #include <gtest/gtest.h>
 
 #include "common/text_file.h"
 #include "platform/dos_fs.h"
+#include "tests/run_program.h"
 #include "tests/temp_dir.h"
 
 namespace {
@@ -71,6 +73,7 @@ TEST(TextReader, RawLinesKeepTheirLengthAndEnding) {
   EXPECT_EQ(line + ending, "c\r");
   ASSERT_TRUE(reader.ReadRawLine(line, ending));
   EXPECT_EQ(line + ending, "d");
+  EXPECT_TRUE(reader.AtEnd());
   EXPECT_FALSE(reader.ReadRawLine(line, ending));
   reader.Close();
 }
@@ -138,6 +141,27 @@ TEST(CopyFile, AFullDiskIsAnIncompleteCopy) {
   dos::SetFaultHook(nullptr, nullptr);
   EXPECT_FALSE(complete);
   EXPECT_EQ(dir.Read("SRC.BIN"), "source");
+}
+
+TEST(FatalIoError, EndsTheProgramWithTheDosNumber) {
+  struct {
+    const char* logSwitch;
+    int exitCode;
+  } cases[] = {
+      {"-L/missing/dir/x.log", 3}, {"-LLOCKED.LOG", 5},  // read-only, even for root
+  };
+  for (const auto& c : cases) {
+    TempDir dir;
+    std::filesystem::create_directory(dir.path() / "AREA1");
+    dir.Write("TWINCULL.CFG", "AREA AREA1\r\n");
+    dir.Write("LOCKED.LOG", "kept\r\n");
+    std::filesystem::permissions(dir.path() / "LOCKED.LOG", std::filesystem::perms::owner_read);
+    ProgramResult result = RunProgram(TWINCULL_BIN, {c.logSwitch});
+    EXPECT_EQ(result.exitCode, c.exitCode) << result.output;
+    std::string number = "I/O error " + std::to_string(c.exitCode) + " ";
+    EXPECT_NE(result.output.find(number), std::string::npos) << result.output;
+    EXPECT_EQ(dir.Read("LOCKED.LOG"), "kept\r\n");
+  }
 }
 
 }  // namespace
