@@ -64,7 +64,7 @@ int32_t DayNumber(uint16_t year, uint16_t month, uint16_t day) {
 ShortString DateTimeText() {
   platform::DateTime now = platform::TheClock().Now();
   auto two = [](int n) { return TwoDigits(static_cast<int16_t>(n)); };
-  return ShortString(kMonthNames[(now.month - 1) % 12]) + " " + two(now.day) + " " + two(now.hour) +
+  return ShortString(kMonthNames[(now.month + 11) % 12]) + " " + two(now.day) + " " + two(now.hour) +
          ":" + two(now.minute) + ":" + two(now.second);
 }
 

@@ -17,7 +17,9 @@ class SystemClock final : public Clock {
     for (;;) {
       double left = target - MonotonicSeconds();
       if (left <= 0) return;
-      timespec pause{static_cast<time_t>(left), static_cast<long>(std::fmod(left, 1.0) * 1e9) + 1000};
+      // A little past the tick, so that one sleep is enough.
+      double wait = left + 1e-6;
+      timespec pause{static_cast<time_t>(wait), static_cast<long>(std::fmod(wait, 1.0) * 1e9)};
       nanosleep(&pause, nullptr);
       if (Ticks() >= tick) return;
     }
