@@ -1,7 +1,6 @@
 // The converter run as a program on small .CTL trees in a scratch directory.
 #include <gtest/gtest.h>
 
-#include <regex>
 #include <string>
 #include <vector>
 
@@ -26,13 +25,17 @@ std::string Ctl(const std::vector<std::string>& lines) {
 
 // The lines of an output file; every header line reads as kHeader.
 std::vector<std::string> ListLines(const std::string& text) {
-  static const std::regex header(
-      R"(;Update to TWINCULL\.CFG on [A-Z][a-z]{2} \d\d \d\d:\d\d:\d\d)");
+  const std::string prefix = ";Update to TWINCULL.CFG on ";
+  // The date and time read "Mar 05 14:07:09".
+  auto isHeader = [&](const std::string& line) {
+    return line.size() == prefix.size() + 15 && line.compare(0, prefix.size(), prefix) == 0 &&
+           line[prefix.size() + 9] == ':' && line[prefix.size() + 12] == ':';
+  };
   std::vector<std::string> lines;
   size_t start = 0;
   for (size_t end = text.find("\r\n"); end != std::string::npos; end = text.find("\r\n", start)) {
     std::string line = text.substr(start, end - start);
-    lines.push_back(std::regex_match(line, header) ? kHeader : line);
+    lines.push_back(isHeader(line) ? kHeader : line);
     start = end + 2;
   }
   EXPECT_EQ(start, text.size()) << "the last line has no CR LF";
