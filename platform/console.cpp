@@ -1,27 +1,272 @@
 #include "platform/console.h"
 
+#include <time.h>
 #include <unistd.h>
 
-#include <cstdio>
+#include <algorithm>
+#include <memory>
+#include <string>
 
-#include "platform/cp437.h"
+#include "platform/console_backend.h"
+#include "platform/plain_backend.h"
+#include "platform/process.h"
+#include "platform/speaker.h"
+#include "platform/terminal_backend.h"
 
 namespace platform {
+namespace {
 
-// Line mode: plain UTF-8 lines on standard output, so they stay in the scrollback.
+constexpr uint16_t kBlank = 0x0720;
+// A busy screen is shown at most this often between waits.
+constexpr int64_t kPresentIntervalMs = 40;
+
+struct Console {
+  uint16_t monochrome[kScreenCells] = {};
+  uint16_t colour[kScreenCells] = {};
+  uint16_t* cells = nullptr;
+  int left = 1, top = 1, right = kScreenColumns, bottom = kScreenRows;
+  int x = 1, y = 1;  // whole-screen cursor
+  uint8_t attribute = 0x07;
+  bool cursorVisible = true;
+  bool fullScreen = false;
+  // Line mode: the span of the cursor's row written since the last line end (row 0: none).
+  int echoRow = 0, echoFirst = 0, echoLast = 0;
+  int64_t lastPresentMs = 0;
+};
+
+Console console;
+ConsoleBackend* backend = nullptr;
+std::unique_ptr<ConsoleBackend> ownBackend;
+
+int64_t MonotonicMs() {
+  timespec now{};
+  clock_gettime(CLOCK_MONOTONIC, &now);
+  return static_cast<int64_t>(now.tv_sec) * 1000 + now.tv_nsec / 1000000;
+}
+
+// Every way out of the program gives the terminal back as it was.
+void ShutDown() {
+  FinishPendingLine();
+  ConsoleFlush();
+  console.fullScreen = false;
+  backend->GiveScreenBack();
+}
+
+void StartScreen() {
+  console = Console{};
+  std::fill(std::begin(console.monochrome), std::end(console.monochrome), kBlank);
+  std::fill(std::begin(console.colour), std::end(console.colour), kBlank);
+  console.cells = backend->ShowsColour() ? console.colour : console.monochrome;
+}
+
+ConsoleBackend& Backend() {
+  if (!backend) {
+    bool terminal = isatty(STDIN_FILENO) && isatty(STDOUT_FILENO);
+    ownBackend = terminal ? MakeTerminalBackend() : MakePlainBackend();
+    backend = ownBackend.get();
+    StartScreen();
+    AddExitHandler(ShutDown);
+  }
+  return *backend;
+}
+
+uint16_t& CellAt(int column, int row) {
+  return console.cells[(row - 1) * kScreenColumns + (column - 1)];
+}
+
+void DropPendingLine() { console.echoRow = 0; }
+
+void EmitLine() {
+  std::string text;
+  if (console.echoRow != 0) {
+    for (int column = console.echoFirst; column <= console.echoLast; ++column) {
+      text += static_cast<char>(CellAt(column, console.echoRow) & 0xFF);
+    }
+    text.erase(text.find_last_not_of(' ') + 1);
+  }
+  console.echoRow = 0;
+  Backend().PutLine(text);
+}
+
+// Shows a busy screen now and then; waits show it at once.
+void Touched() {
+  if (!console.fullScreen) return;
+  int64_t now = MonotonicMs();
+  if (now - console.lastPresentMs >= kPresentIntervalMs) ConsoleFlush();
+}
+
+void ScrollUp() {
+  for (int row = console.top; row < console.bottom; ++row) {
+    for (int column = console.left; column <= console.right; ++column) {
+      CellAt(column, row) = CellAt(column, row + 1);
+    }
+  }
+  uint16_t blank = static_cast<uint16_t>(console.attribute << 8 | ' ');
+  for (int column = console.left; column <= console.right; ++column) {
+    CellAt(column, console.bottom) = blank;
+  }
+}
+
+void LineFeed() {
+  if (!console.fullScreen) EmitLine();
+  if (console.y < console.bottom) {
+    ++console.y;
+  } else {
+    ScrollUp();
+  }
+}
+
+void NoteWritten(int column) {
+  if (console.fullScreen) return;
+  if (console.echoRow != console.y) {
+    console.echoRow = console.y;
+    console.echoFirst = console.echoLast = column;
+  }
+  console.echoFirst = std::min(console.echoFirst, column);
+  console.echoLast = std::max(console.echoLast, column);
+}
+
+void PutChar(unsigned char c) {
+  switch (c) {
+    case 0x07:
+      SpeakerTone(800);
+      SpeakerSilence();
+      return;
+    case 0x08:
+      if (console.x > console.left) --console.x;
+      return;
+    case 0x0A:
+      LineFeed();
+      return;
+    case 0x0D:
+      console.x = console.left;
+      return;
+    default:
+      CellAt(console.x, console.y) = static_cast<uint16_t>(console.attribute << 8 | c);
+      NoteWritten(console.x);
+      if (++console.x > console.right) {
+        console.x = console.left;
+        LineFeed();
+      }
+  }
+}
+
+}  // namespace
+
+void SetConsoleBackend(ConsoleBackend* newBackend) {
+  ownBackend.reset();
+  backend = newBackend;
+  if (backend) StartScreen();
+}
+
+ConsoleBackend& TheConsoleBackend() { return Backend(); }
+
+void FinishPendingLine() {
+  if (console.echoRow != 0) EmitLine();
+}
+
+uint16_t* VideoMemory(uint16_t segment) {
+  Backend();
+  if (segment == kMonochromeSegment) return console.monochrome;
+  if (segment == kColourSegment) return console.colour;
+  return nullptr;
+}
+
 void ConsoleWrite(std::string_view text) {
-  std::string glyphs = Cp437ToUtf8(text);
-  std::fwrite(glyphs.data(), 1, glyphs.size(), stdout);
+  Backend();
+  for (char c : text) PutChar(static_cast<unsigned char>(c));
+  Touched();
 }
 
 void ConsoleWriteLine(std::string_view text) {
   ConsoleWrite(text);
-  std::fputc('\n', stdout);
+  ConsoleWrite("\r\n");
 }
 
 void ConsoleLineUp() {
-  // Only a terminal can take the cursor back; a pipe or a file keeps every line.
-  if (isatty(STDOUT_FILENO)) std::fputs("\x1b[A\r", stdout);
+  Backend();
+  DropPendingLine();
+  if (console.y > console.top) --console.y;
+  console.x = console.left;
+  if (!console.fullScreen) backend->LineUp();
+  Touched();
+}
+
+void Window(int left, int top, int right, int bottom) {
+  if (left < 1 || top < 1 || right > kScreenColumns || bottom > kScreenRows || left > right ||
+      top > bottom) {
+    return;
+  }
+  DropPendingLine();
+  console.left = left;
+  console.top = top;
+  console.right = right;
+  console.bottom = bottom;
+  console.x = left;
+  console.y = top;
+}
+
+void GotoXY(int column, int row) {
+  int x = console.left + column - 1, y = console.top + row - 1;
+  if (column < 1 || row < 1 || x > console.right || y > console.bottom) return;
+  DropPendingLine();
+  console.x = x;
+  console.y = y;
+  Touched();
+}
+
+int WhereX() { return console.x - console.left + 1; }
+int WhereY() { return console.y - console.top + 1; }
+uint8_t TextAttr() { return console.attribute; }
+void SetTextAttr(uint8_t attribute) { console.attribute = attribute; }
+
+void ClrScr() {
+  Backend();
+  DropPendingLine();
+  uint16_t blank = static_cast<uint16_t>(console.attribute << 8 | ' ');
+  for (int row = console.top; row <= console.bottom; ++row) {
+    for (int column = console.left; column <= console.right; ++column) CellAt(column, row) = blank;
+  }
+  console.x = console.left;
+  console.y = console.top;
+  Touched();
+}
+
+void ClrEol() {
+  Backend();
+  uint16_t blank = static_cast<uint16_t>(console.attribute << 8 | ' ');
+  for (int column = console.x; column <= console.right; ++column) CellAt(column, console.y) = blank;
+  Touched();
+}
+
+void SetCursorShape(uint8_t startLine, uint8_t endLine) {
+  console.cursorVisible = (startLine & 0x20) == 0 && startLine <= endLine;
+  Touched();
+}
+
+void EnterFullScreen() {
+  if (console.fullScreen) return;
+  FinishPendingLine();
+  if (!Backend().TakeScreen()) return;
+  console.fullScreen = true;
+  ConsoleFlush();
+}
+
+void LeaveFullScreen() {
+  Backend();
+  if (console.fullScreen) {
+    ConsoleFlush();
+    backend->GiveScreenBack();
+    console.fullScreen = false;
+  }
+  Window(1, 1, kScreenColumns, kScreenRows);
+  console.y = kScreenRows;
+}
+
+void ConsoleFlush() {
+  if (!console.fullScreen) return;
+  console.lastPresentMs = MonotonicMs();
+  backend->Present({console.cells, console.x, console.y, console.cursorVisible});
 }
 
 }  // namespace platform

@@ -1,15 +1,51 @@
-// The console output services (text at the cursor, in code page 437).
+// The PC text screen: 80x25 cells of character and attribute, an output window, a cursor and a
+// text attribute, written through console operations or directly as video memory.
 #pragma once
 
+#include <cstdint>
 #include <string_view>
 
 namespace platform {
 
-// Writes text at the cursor without a line end.
+inline constexpr int kScreenColumns = 80;
+inline constexpr int kScreenRows = 25;
+inline constexpr int kScreenCells = kScreenColumns * kScreenRows;
+
+// The two text video memories of the PC; the console writes into the one its display shows.
+inline constexpr uint16_t kMonochromeSegment = 0xB000;
+inline constexpr uint16_t kColourSegment = 0xB800;
+// 2000 cells, low byte the character, high byte the attribute; nullptr for any other segment.
+uint16_t* VideoMemory(uint16_t segment);
+
+// Writes text at the cursor without a line end (08h backspace, 0Dh carriage return, 0Ah line
+// feed and 07h bell act as on the PC console).
 void ConsoleWrite(std::string_view text);
 // Writes text at the cursor followed by a line end.
 void ConsoleWriteLine(std::string_view text = {});
 // Moves the cursor to column 1 of the line above it.
 void ConsoleLineUp();
+
+// The output window in whole-screen columns and rows from 1; the cursor goes to its top left.
+// A rectangle that does not fit the screen is ignored.
+void Window(int left, int top, int right, int bottom);
+// The cursor in columns and rows from 1, relative to the window; a place outside it is ignored.
+void GotoXY(int column, int row);
+int WhereX();
+int WhereY();
+uint8_t TextAttr();
+void SetTextAttr(uint8_t attribute);
+// Clears the window in the text attribute and puts the cursor at its top left.
+void ClrScr();
+// Clears from the cursor to the window's right edge in the text attribute.
+void ClrEol();
+// The BIOS cursor shape: a start line above the end line (or bit 5 set) hides the cursor.
+void SetCursorShape(uint8_t startLine, uint8_t endLine);
+
+// The first full-screen picture takes the whole terminal; until then output stays plain lines.
+void EnterFullScreen();
+// Gives the terminal back to plain lines (for a last message); the window becomes the screen.
+void LeaveFullScreen();
+// Brings the display up to date with the cells.
+void ConsoleFlush();
 
 }  // namespace platform

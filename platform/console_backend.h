@@ -1,0 +1,49 @@
+// What shows the console's cells and supplies its keys: a terminal, plain lines, or a test.
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+#include "platform/keyboard.h"
+
+namespace platform {
+
+// The displayed screen: 2000 cells and the cursor (whole-screen column and row from 1).
+struct ScreenView {
+  const uint16_t* cells = nullptr;
+  int cursorColumn = 1;
+  int cursorRow = 1;
+  bool cursorVisible = true;
+};
+
+class ConsoleBackend {
+ public:
+  virtual ~ConsoleBackend() = default;
+
+  // The display shows colours, so the console writes into the colour video memory.
+  virtual bool ShowsColour() = 0;
+  // Line mode: one finished line of code page 437 text.
+  virtual void PutLine(std::string_view text) = 0;
+  virtual void LineUp() = 0;
+  // Full screen: false when this backend draws no pictures and stays in line mode.
+  virtual bool TakeScreen() = 0;
+  virtual void Present(const ScreenView& view) = 0;
+  virtual void GiveScreenBack() = 0;
+
+  virtual bool HasKeyboard() = 0;
+  virtual bool KeyWaiting() = 0;
+  // Pre: KeyWaiting().
+  virtual uint8_t ReadKeyByte() = 0;
+  virtual bool WaitForKey(uint64_t tick) = 0;
+  virtual MouseState Mouse() = 0;
+  virtual bool OffersMouse() = 0;
+  virtual void SetMouseReporting(bool on) = 0;
+};
+
+// Installs a backend and starts a fresh screen (nullptr: chosen from standard input and output).
+void SetConsoleBackend(ConsoleBackend* backend);
+ConsoleBackend& TheConsoleBackend();
+// Ends any pending plain line: the program is about to wait or to end.
+void FinishPendingLine();
+
+}  // namespace platform

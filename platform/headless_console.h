@@ -1,0 +1,79 @@
+// A console for tests: keys from a script, a clock the test moves, the screen read back as text.
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "platform/clock.h"
+#include "platform/console_backend.h"
+
+namespace platform {
+
+// Installs itself as the console and the clock for its lifetime, on a fresh blank screen.
+class HeadlessConsole final : public ConsoleBackend, public Clock {
+ public:
+  explicit HeadlessConsole(uint64_t startTick = 0, bool colour = true);
+  ~HeadlessConsole() override;
+  HeadlessConsole(const HeadlessConsole&) = delete;
+  HeadlessConsole& operator=(const HeadlessConsole&) = delete;
+
+  // Key code bytes that arrive when the clock reaches `tick` (or at once).
+  void KeysAt(uint64_t tick, std::string_view bytes);
+  void Keys(std::string_view bytes) { KeysAt(now_, bytes); }
+  void SetMouse(MouseState mouse) { mouse_ = mouse; }
+  void SetTicks(uint64_t tick) { now_ = tick; }
+
+  // Row 1-25 of the screen as 80 code page 437 characters.
+  std::string Line(int row) const;
+  std::string Text(int column, int row, int length) const;
+  uint8_t Attribute(int column, int row) const;
+  // The lines written in line mode.
+  const std::vector<std::string>& PlainLines() const { return plainLines_; }
+  bool FullScreen() const { return fullScreen_; }
+  int Presents() const { return presents_; }
+  const ScreenView& LastView() const { return lastView_; }
+
+  // ConsoleBackend
+  bool ShowsColour() override { return colour_; }
+  void PutLine(std::string_view text) override { plainLines_.emplace_back(text); }
+  void LineUp() override {
+    if (!plainLines_.empty()) plainLines_.pop_back();
+  }
+  bool TakeScreen() override { return fullScreen_ = true; }
+  void Present(const ScreenView& view) override {
+    lastView_ = view;
+    ++presents_;
+  }
+  void GiveScreenBack() override { fullScreen_ = false; }
+  bool HasKeyboard() override { return true; }
+  bool KeyWaiting() override { return !keys_.empty() && keys_.front().first <= now_; }
+  uint8_t ReadKeyByte() override;
+  // Moves the clock on to the next scripted key or to `tick`; throws when the script ran out.
+  bool WaitForKey(uint64_t tick) override;
+  MouseState Mouse() override { return mouse_; }
+  bool OffersMouse() override { return true; }
+  void SetMouseReporting(bool) override {}
+
+  // Clock
+  uint64_t Ticks() override { return now_; }
+  void SleepUntil(uint64_t tick) override { now_ = std::max(now_, tick); }
+  DateTime Now() override { return {2024, 3, 5, 14, 7, 9}; }
+
+ private:
+  uint16_t Cell(int column, int row) const;
+
+  bool colour_;
+  uint64_t now_;
+  std::deque<std::pair<uint64_t, uint8_t>> keys_;
+  MouseState mouse_;
+  std::vector<std::string> plainLines_;
+  bool fullScreen_ = false;
+  int presents_ = 0;
+  ScreenView lastView_;
+};
+
+}  // namespace platform

@@ -1,0 +1,63 @@
+// Terminal input bytes turned into DOS key codes and mouse states.
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/keyboard.h"
+
+namespace platform {
+
+// DOS scan codes of the extended keys.
+namespace scan {
+inline constexpr uint8_t kShiftTab = 0x0F, kF1 = 0x3B, kF10 = 0x44, kF11 = 0x85, kF12 = 0x86;
+inline constexpr uint8_t kHome = 0x47, kUp = 0x48, kPageUp = 0x49, kLeft = 0x4B, kRight = 0x4D;
+inline constexpr uint8_t kEnd = 0x4F, kDown = 0x50, kPageDown = 0x51, kInsert = 0x52;
+inline constexpr uint8_t kDelete = 0x53;
+}  // namespace scan
+
+// A key string of the terminal's terminfo entry and the scan code it stands for.
+struct KeyString {
+  std::string bytes;
+  uint8_t scanCode = 0;
+};
+
+class KeyDecoder {
+ public:
+  explicit KeyDecoder(std::vector<KeyString> terminalKeys = {});
+
+  void Feed(std::string_view bytes);
+  // The bytes so far may begin a longer sequence; Expire() after a short delay settles them.
+  bool Incomplete() const { return !pending_.empty(); }
+  // No more bytes came: a lone ESC is the ESC key, a cut sequence is plain characters.
+  void Expire();
+
+  bool KeyWaiting() const { return !keys_.empty(); }
+  // Pre: KeyWaiting().
+  uint8_t ReadKeyByte();
+  const MouseState& Mouse() const { return mouse_; }
+  // True once after every mouse report.
+  bool TakeMouseReport();
+
+ private:
+  enum class Match { kDone, kIncomplete };
+  void Decode();
+  Match DecodeEscape();
+  Match DecodeCsi();
+  Match DecodeSgrMouse();
+  Match DecodeX10Mouse();
+  void Extended(uint8_t scanCode);
+  void Consume(size_t count) { pending_.erase(0, count); }
+  void MouseReport(int code, int column, int row, bool release);
+
+  std::vector<KeyString> terminalKeys_;
+  std::string pending_;
+  std::deque<uint8_t> keys_;
+  MouseState mouse_;
+  bool mouseReported_ = false;
+};
+
+}  // namespace platform
