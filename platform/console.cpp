@@ -206,6 +206,8 @@ void Window(int left, int top, int right, int bottom) {
   console.y = top;
 }
 
+WindowRect CurrentWindow() { return {console.left, console.top, console.right, console.bottom}; }
+
 void GotoXY(int column, int row) {
   int x = console.left + column - 1, y = console.top + row - 1;
   if (column < 1 || row < 1 || x > console.right || y > console.bottom) return;

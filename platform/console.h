@@ -28,6 +28,10 @@ void ConsoleLineUp();
 // The output window in whole-screen columns and rows from 1; the cursor goes to its top left.
 // A rectangle that does not fit the screen is ignored.
 void Window(int left, int top, int right, int bottom);
+struct WindowRect {
+  int left, top, right, bottom;
+};
+WindowRect CurrentWindow();
 // The cursor in columns and rows from 1, relative to the window; a place outside it is ignored.
 void GotoXY(int column, int row);
 int WhereX();

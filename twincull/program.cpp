@@ -1,5 +1,6 @@
 #include "twincull/program.h"
 
+#include "common/screen.h"
 #include "platform/process.h"
 #include "twincull/areas.h"
 #include "twincull/banner.h"
@@ -9,6 +10,7 @@
 
 int TwincullMain(int argc, char** argv) {
   platform::SetArguments(argc, argv);
+  StartScreenLayer();
   PrintBanner();
   if (argc > 1 && IsHelpRequest(argv[1])) {
     PrintHelpBox();

@@ -1,6 +1,10 @@
 #include "twincull/runs.h"
 
+#include "common/screen.h"
+#include "platform/console.h"
+#include "screens/screen_images.h"
 #include "twincull/areas.h"
+#include "twincull/dialogs.h"
 #include "twincull/run_files.h"
 #include "twincull/run_options.h"
 #include "twincull/run_totals.h"
@@ -11,6 +15,10 @@ void RunNonInteractive() {
   PrepareRunFiles();
   RunTotals.Aborted = false;
   RunOptions.Interactive = false;
+  ShowScreenImage(ProgressScreen);
+  StampVersion();
+  platform::Window(2, 6, 77, 20);
+  platform::SetTextAttr(0x1A);
   BuildFileList();
   SortFileList();
   RemoveRunFiles();
