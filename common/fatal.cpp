@@ -9,6 +9,8 @@
 void FatalIoError(int dosError, std::string_view operation, std::string_view path) {
   std::string line = "I/O error " + std::to_string(dosError) + " (" + dos::LastHostErrorText() +
                      ") on " + std::string(operation) + " \"" + std::string(path) + "\"";
+  // The message must outlive the program: it goes below the terminal's own lines.
+  platform::LeaveFullScreen();
   platform::ConsoleWriteLine(line);
   platform::ExitProgram(dosError);
 }

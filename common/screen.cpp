@@ -101,8 +101,8 @@ void ExpandScreenImage(const uint8_t* image, uint16_t length, uint16_t* destinat
 
 void ShowScreenImage(const ScreenImage& image) {
   ExpandScreenImage(image.bytes, image.length, ScreenBuffer);
-  platform::EnterFullScreen();
   RestoreScreen();
+  platform::EnterFullScreen();
 }
 
 void SpinProgress() {

@@ -33,29 +33,30 @@ uint8_t HeadlessConsole::ReadKeyByte() {
 }
 
 bool HeadlessConsole::WaitForKey(uint64_t tick) {
+  waitScreens_.push_back(Screen());
   if (KeyWaiting()) return true;
   if (keys_.empty()) throw std::runtime_error("the key script ran out while the program waits");
   SleepUntil(std::min(tick, keys_.front().first));
   return KeyWaiting();
 }
 
-uint16_t HeadlessConsole::Cell(int column, int row) const {
-  const uint16_t* cells = VideoMemory(colour_ ? kColourSegment : kMonochromeSegment);
-  return cells[(row - 1) * kScreenColumns + (column - 1)];
-}
-
-std::string HeadlessConsole::Text(int column, int row, int length) const {
+std::string ScreenShot::Text(int fromColumn, int atRow, int length) const {
   std::string text;
-  for (int at = column; at < column + length && at <= kScreenColumns; ++at) {
-    text += static_cast<char>(Cell(at, row) & 0xFF);
+  for (int at = fromColumn; at < fromColumn + length && at <= kScreenColumns; ++at) {
+    text += static_cast<char>(cells[(atRow - 1) * kScreenColumns + (at - 1)] & 0xFF);
   }
   return text;
 }
 
-std::string HeadlessConsole::Line(int row) const { return Text(1, row, kScreenColumns); }
+uint8_t ScreenShot::Attribute(int atColumn, int atRow) const {
+  return static_cast<uint8_t>(cells[(atRow - 1) * kScreenColumns + (atColumn - 1)] >> 8);
+}
 
-uint8_t HeadlessConsole::Attribute(int column, int row) const {
-  return static_cast<uint8_t>(Cell(column, row) >> 8);
+ScreenShot HeadlessConsole::Screen() const {
+  const uint16_t* shown = VideoMemory(colour_ ? kColourSegment : kMonochromeSegment);
+  WindowRect window = CurrentWindow();
+  return {std::vector<uint16_t>(shown, shown + kScreenCells), window.left + WhereX() - 1,
+          window.top + WhereY() - 1};
 }
 
 }  // namespace platform

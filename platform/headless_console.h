@@ -13,6 +13,17 @@
 
 namespace platform {
 
+// The screen at one moment: cells and the cursor in whole-screen columns and rows from 1.
+struct ScreenShot {
+  std::vector<uint16_t> cells;
+  int column = 1;
+  int row = 1;
+  // Code page 437 text of a row from `column` on.
+  std::string Text(int fromColumn, int atRow, int length) const;
+  std::string Line(int atRow) const { return Text(1, atRow, 80); }
+  uint8_t Attribute(int atColumn, int atRow) const;
+};
+
 // Installs itself as the console and the clock for its lifetime, on a fresh blank screen.
 class HeadlessConsole final : public ConsoleBackend, public Clock {
  public:
@@ -27,10 +38,9 @@ class HeadlessConsole final : public ConsoleBackend, public Clock {
   void SetMouse(MouseState mouse) { mouse_ = mouse; }
   void SetTicks(uint64_t tick) { now_ = tick; }
 
-  // Row 1-25 of the screen as 80 code page 437 characters.
-  std::string Line(int row) const;
-  std::string Text(int column, int row, int length) const;
-  uint8_t Attribute(int column, int row) const;
+  // The screen now, and what it showed each time the program began to wait for a key.
+  ScreenShot Screen() const;
+  const std::vector<ScreenShot>& WaitScreens() const { return waitScreens_; }
   // The lines written in line mode.
   const std::vector<std::string>& PlainLines() const { return plainLines_; }
   bool FullScreen() const { return fullScreen_; }
@@ -64,8 +74,6 @@ class HeadlessConsole final : public ConsoleBackend, public Clock {
   DateTime Now() override { return {2024, 3, 5, 14, 7, 9}; }
 
  private:
-  uint16_t Cell(int column, int row) const;
-
   bool colour_;
   uint64_t now_;
   std::deque<std::pair<uint64_t, uint8_t>> keys_;
@@ -74,6 +82,7 @@ class HeadlessConsole final : public ConsoleBackend, public Clock {
   bool fullScreen_ = false;
   int presents_ = 0;
   ScreenView lastView_;
+  std::vector<ScreenShot> waitScreens_;
 };
 
 }  // namespace platform
