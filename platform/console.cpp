@@ -1,6 +1,5 @@
 #include "platform/console.h"
 
-#include <time.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -17,8 +16,6 @@ namespace platform {
 namespace {
 
 constexpr uint16_t kBlank = 0x0720;
-// A busy screen is shown at most this often between waits.
-constexpr int64_t kPresentIntervalMs = 40;
 
 struct Console {
   uint16_t monochrome[kScreenCells] = {};
@@ -31,18 +28,11 @@ struct Console {
   bool fullScreen = false;
   // Line mode: the span of the cursor's row written since the last line end (row 0: none).
   int echoRow = 0, echoFirst = 0, echoLast = 0;
-  int64_t lastPresentMs = 0;
 };
 
 Console console;
 ConsoleBackend* backend = nullptr;
 std::unique_ptr<ConsoleBackend> ownBackend;
-
-int64_t MonotonicMs() {
-  timespec now{};
-  clock_gettime(CLOCK_MONOTONIC, &now);
-  return static_cast<int64_t>(now.tv_sec) * 1000 + now.tv_nsec / 1000000;
-}
 
 // Every way out of the program gives the terminal back as it was.
 void ShutDown() {
@@ -86,13 +76,6 @@ void EmitLine() {
   }
   console.echoRow = 0;
   Backend().PutLine(text);
-}
-
-// Shows a busy screen now and then; waits show it at once.
-void Touched() {
-  if (!console.fullScreen) return;
-  int64_t now = MonotonicMs();
-  if (now - console.lastPresentMs >= kPresentIntervalMs) ConsoleFlush();
 }
 
 void ScrollUp() {
@@ -175,7 +158,7 @@ uint16_t* VideoMemory(uint16_t segment) {
 void ConsoleWrite(std::string_view text) {
   Backend();
   for (char c : text) PutChar(static_cast<unsigned char>(c));
-  Touched();
+  ConsoleFlush();
 }
 
 void ConsoleWriteLine(std::string_view text) {
@@ -189,7 +172,7 @@ void ConsoleLineUp() {
   if (console.y > console.top) --console.y;
   console.x = console.left;
   if (!console.fullScreen) backend->LineUp();
-  Touched();
+  ConsoleFlush();
 }
 
 void Window(int left, int top, int right, int bottom) {
@@ -214,7 +197,7 @@ void GotoXY(int column, int row) {
   DropPendingLine();
   console.x = x;
   console.y = y;
-  Touched();
+  ConsoleFlush();
 }
 
 int WhereX() { return console.x - console.left + 1; }
@@ -231,19 +214,19 @@ void ClrScr() {
   }
   console.x = console.left;
   console.y = console.top;
-  Touched();
+  ConsoleFlush();
 }
 
 void ClrEol() {
   Backend();
   uint16_t blank = static_cast<uint16_t>(console.attribute << 8 | ' ');
   for (int column = console.x; column <= console.right; ++column) CellAt(column, console.y) = blank;
-  Touched();
+  ConsoleFlush();
 }
 
 void SetCursorShape(uint8_t startLine, uint8_t endLine) {
   console.cursorVisible = (startLine & 0x20) == 0 && startLine <= endLine;
-  Touched();
+  ConsoleFlush();
 }
 
 void EnterFullScreen() {
@@ -265,9 +248,10 @@ void LeaveFullScreen() {
   console.y = kScreenRows;
 }
 
+// The terminal follows every change at once, as a long file operation or a child program may
+// come next; only changed cells go out, so this stays cheap.
 void ConsoleFlush() {
   if (!console.fullScreen) return;
-  console.lastPresentMs = MonotonicMs();
   backend->Present({console.cells, console.x, console.y, console.cursorVisible});
 }
 

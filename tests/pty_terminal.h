@@ -1,0 +1,50 @@
+// Runs one of our programs in an 80x25 pseudo-terminal and replays what it wrote into a
+// terminal emulator (libvterm), to check glyphs and colours cell by cell.
+#pragma once
+
+#include <sys/types.h>
+#include <termios.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+class PtyTerminal {
+ public:
+  struct Flags {
+    bool cursorVisible = true;
+    bool alternateScreen = false;
+  };
+
+  PtyTerminal(const std::string& program, const std::vector<std::string>& arguments,
+              const std::vector<std::string>& environment);
+  ~PtyTerminal();
+  PtyTerminal(const PtyTerminal&) = delete;
+  PtyTerminal& operator=(const PtyTerminal&) = delete;
+
+  // Reads the program's output until `done` holds or the program ends (or 20 s pass).
+  bool ReadUntil(const std::function<bool()>& done);
+  // Waits for the program's end: its exit code, or 128 + the signal that ended it.
+  int Wait();
+  void Signal(int signalNumber);
+
+  // The emulated screen now: the UTF-8 text of a row, a cell's PC attribute as shown.
+  std::string Row(int row) const;
+  std::string Glyph(int column, int row) const;
+  int Attribute(int column, int row) const;
+  bool CursorVisible() const { return flags_.cursorVisible; }
+  bool AlternateScreen() const { return flags_.alternateScreen; }
+  const std::string& Output() const { return output_; }
+  // The terminal's modes as the pseudo-terminal has them now.
+  termios Modes() const;
+
+ private:
+  void Feed(const char* bytes, size_t length);
+
+  int master_ = -1;
+  pid_t child_ = -1;
+  int exitCode_ = -1;
+  struct VTerm* vterm_ = nullptr;
+  std::string output_;
+  Flags flags_;
+};
