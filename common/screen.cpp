@@ -72,7 +72,8 @@ void ExpandScreenImage(const uint8_t* image, uint16_t length, uint16_t* destinat
   // Cells past the screen are dropped; a run cut short by the end of the image is not written.
   auto put = [&](uint8_t character, int count) {
     for (; count > 0; --count, ++cell) {
-      if (cell < platform::kScreenCells) destination[cell] = static_cast<uint16_t>(attribute << 8 | character);
+      if (cell < platform::kScreenCells)
+        destination[cell] = static_cast<uint16_t>(attribute << 8 | character);
     }
   };
   for (int at = 0; at < length;) {

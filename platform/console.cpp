@@ -64,7 +64,9 @@ uint16_t& CellAt(int column, int row) {
   return console.cells[(row - 1) * kScreenColumns + (column - 1)];
 }
 
-void DropPendingLine() { console.echoRow = 0; }
+void DropPendingLine() {
+  console.echoRow = 0;
+}
 
 void EmitLine() {
   std::string text;
@@ -142,7 +144,9 @@ void SetConsoleBackend(ConsoleBackend* newBackend) {
   if (backend) StartScreen();
 }
 
-ConsoleBackend& TheConsoleBackend() { return Backend(); }
+ConsoleBackend& TheConsoleBackend() {
+  return Backend();
+}
 
 void FinishPendingLine() {
   if (console.echoRow != 0) EmitLine();
@@ -189,7 +193,9 @@ void Window(int left, int top, int right, int bottom) {
   console.y = top;
 }
 
-WindowRect CurrentWindow() { return {console.left, console.top, console.right, console.bottom}; }
+WindowRect CurrentWindow() {
+  return {console.left, console.top, console.right, console.bottom};
+}
 
 void GotoXY(int column, int row) {
   int x = console.left + column - 1, y = console.top + row - 1;
@@ -200,10 +206,18 @@ void GotoXY(int column, int row) {
   ConsoleFlush();
 }
 
-int WhereX() { return console.x - console.left + 1; }
-int WhereY() { return console.y - console.top + 1; }
-uint8_t TextAttr() { return console.attribute; }
-void SetTextAttr(uint8_t attribute) { console.attribute = attribute; }
+int WhereX() {
+  return console.x - console.left + 1;
+}
+int WhereY() {
+  return console.y - console.top + 1;
+}
+uint8_t TextAttr() {
+  return console.attribute;
+}
+void SetTextAttr(uint8_t attribute) {
+  console.attribute = attribute;
+}
 
 void ClrScr() {
   Backend();

@@ -7,7 +7,8 @@
 
 namespace platform {
 
-HeadlessConsole::HeadlessConsole(uint64_t startTick, bool colour) : colour_(colour), now_(startTick) {
+HeadlessConsole::HeadlessConsole(uint64_t startTick, bool colour)
+    : colour_(colour), now_(startTick) {
   SetClock(this);
   SetConsoleBackend(this);
 }

@@ -12,18 +12,30 @@ constexpr char kEsc = '\x1b';
 // The final byte of a CSI or SS3 sequence without a number: cursor keys, F1-F4, Shift-TAB.
 uint8_t LetterKey(char final) {
   switch (final) {
-    case 'A': return scan::kUp;
-    case 'B': return scan::kDown;
-    case 'C': return scan::kRight;
-    case 'D': return scan::kLeft;
-    case 'H': return scan::kHome;
-    case 'F': return scan::kEnd;
-    case 'Z': return scan::kShiftTab;
-    case 'P': return scan::kF1;
-    case 'Q': return scan::kF1 + 1;
-    case 'R': return scan::kF1 + 2;
-    case 'S': return scan::kF1 + 3;
-    default: return 0;
+    case 'A':
+      return scan::kUp;
+    case 'B':
+      return scan::kDown;
+    case 'C':
+      return scan::kRight;
+    case 'D':
+      return scan::kLeft;
+    case 'H':
+      return scan::kHome;
+    case 'F':
+      return scan::kEnd;
+    case 'Z':
+      return scan::kShiftTab;
+    case 'P':
+      return scan::kF1;
+    case 'Q':
+      return scan::kF1 + 1;
+    case 'R':
+      return scan::kF1 + 2;
+    case 'S':
+      return scan::kF1 + 3;
+    default:
+      return 0;
   }
 }
 
@@ -32,15 +44,26 @@ uint8_t TildeKey(int number) {
   if (number >= 11 && number <= 15) return static_cast<uint8_t>(scan::kF1 + number - 11);
   if (number >= 17 && number <= 21) return static_cast<uint8_t>(scan::kF1 + 5 + number - 17);
   switch (number) {
-    case 1: case 7: return scan::kHome;
-    case 2: return scan::kInsert;
-    case 3: return scan::kDelete;
-    case 4: case 8: return scan::kEnd;
-    case 5: return scan::kPageUp;
-    case 6: return scan::kPageDown;
-    case 23: return scan::kF11;
-    case 24: return scan::kF12;
-    default: return 0;
+    case 1:
+    case 7:
+      return scan::kHome;
+    case 2:
+      return scan::kInsert;
+    case 3:
+      return scan::kDelete;
+    case 4:
+    case 8:
+      return scan::kEnd;
+    case 5:
+      return scan::kPageUp;
+    case 6:
+      return scan::kPageDown;
+    case 23:
+      return scan::kF11;
+    case 24:
+      return scan::kF12;
+    default:
+      return 0;
   }
 }
 
@@ -59,7 +82,8 @@ std::vector<int> Numbers(std::string_view text) {
 
 }  // namespace
 
-KeyDecoder::KeyDecoder(std::vector<KeyString> terminalKeys) : terminalKeys_(std::move(terminalKeys)) {
+KeyDecoder::KeyDecoder(std::vector<KeyString> terminalKeys)
+    : terminalKeys_(std::move(terminalKeys)) {
   std::erase_if(terminalKeys_, [](const KeyString& key) { return key.bytes.size() < 2; });
 }
 
@@ -82,7 +106,9 @@ uint8_t KeyDecoder::ReadKeyByte() {
   return key;
 }
 
-bool KeyDecoder::TakeMouseReport() { return std::exchange(mouseReported_, false); }
+bool KeyDecoder::TakeMouseReport() {
+  return std::exchange(mouseReported_, false);
+}
 
 void KeyDecoder::Extended(uint8_t scanCode) {
   if (scanCode == 0) return;
@@ -162,8 +188,8 @@ KeyDecoder::Match KeyDecoder::DecodeCsi() {
 // Pre: pending_ starts with "\x1b[<". Form: ESC [ < code ; column ; row M (press) or m (release).
 KeyDecoder::Match KeyDecoder::DecodeSgrMouse() {
   size_t end = 3;
-  while (end < pending_.size() && (std::isdigit(static_cast<unsigned char>(pending_[end])) ||
-                                   pending_[end] == ';')) {
+  while (end < pending_.size() &&
+         (std::isdigit(static_cast<unsigned char>(pending_[end])) || pending_[end] == ';')) {
     ++end;
   }
   if (end == pending_.size()) return Match::kIncomplete;

@@ -26,14 +26,20 @@ bool WaitForKey(uint64_t tick) {
   return TheConsoleBackend().WaitForKey(tick);
 }
 
-bool KeyboardAttached() { return TheConsoleBackend().HasKeyboard(); }
+bool KeyboardAttached() {
+  return TheConsoleBackend().HasKeyboard();
+}
 
-MouseState CurrentMouse() { return TheConsoleBackend().Mouse(); }
+MouseState CurrentMouse() {
+  return TheConsoleBackend().Mouse();
+}
 
 bool MouseReportsOffered() {
   return GetEnv("TWINCULL_NOMOUSE").empty() && TheConsoleBackend().OffersMouse();
 }
 
-void SetMouseReporting(bool on) { TheConsoleBackend().SetMouseReporting(on); }
+void SetMouseReporting(bool on) {
+  TheConsoleBackend().SetMouseReporting(on);
+}
 
 }  // namespace platform

@@ -37,6 +37,8 @@ class PlainBackend final : public ConsoleBackend {
 
 }  // namespace
 
-std::unique_ptr<ConsoleBackend> MakePlainBackend() { return std::make_unique<PlainBackend>(); }
+std::unique_ptr<ConsoleBackend> MakePlainBackend() {
+  return std::make_unique<PlainBackend>();
+}
 
 }  // namespace platform

@@ -45,7 +45,9 @@ void WriteAll(const char* bytes, size_t length) {
     length -= static_cast<size_t>(written);
   }
 }
-void WriteAll(const std::string& bytes) { WriteAll(bytes.data(), bytes.size()); }
+void WriteAll(const std::string& bytes) {
+  WriteAll(bytes.data(), bytes.size());
+}
 
 void RestoreTerminal() {
   if (giveBackLength > 0) WriteAll(giveBack, static_cast<size_t>(giveBackLength));
@@ -82,7 +84,9 @@ void OnSuspend(int signalNumber) {
   errno = savedErrno;
 }
 
-void OnResize(int) { resized = 1; }
+void OnResize(int) {
+  resized = 1;
+}
 
 void InstallSignalHandlers() {
   for (int signalNumber : {SIGINT, SIGTERM, SIGHUP, SIGQUIT}) signal(signalNumber, OnStopSignal);
@@ -186,7 +190,8 @@ class TerminalBackend final : public ConsoleBackend {
         decoder_.Expire();
         return false;
       }
-      timeoutMs = timeoutMs < 0 ? static_cast<int>(left) : std::min(timeoutMs, static_cast<int>(left));
+      timeoutMs =
+          timeoutMs < 0 ? static_cast<int>(left) : std::min(timeoutMs, static_cast<int>(left));
     }
     if (!inputOpen_) {
       // The terminal is gone: no key will come, so a wait without an end gets ESC.
@@ -218,8 +223,8 @@ class TerminalBackend final : public ConsoleBackend {
   static std::string TooSmallMessage() {
     winsize size{};
     ioctl(STDOUT_FILENO, TIOCGWINSZ, &size);
-    return "Twincull needs a terminal of 80x25 or more; this one is " + std::to_string(size.ws_col) +
-           "x" + std::to_string(size.ws_row) + ".";
+    return "Twincull needs a terminal of 80x25 or more; this one is " +
+           std::to_string(size.ws_col) + "x" + std::to_string(size.ws_row) + ".";
   }
 
   // The bytes that give the terminal back, ready for a signal handler.
@@ -246,6 +251,8 @@ class TerminalBackend final : public ConsoleBackend {
 
 }  // namespace
 
-std::unique_ptr<ConsoleBackend> MakeTerminalBackend() { return std::make_unique<TerminalBackend>(); }
+std::unique_ptr<ConsoleBackend> MakeTerminalBackend() {
+  return std::make_unique<TerminalBackend>();
+}
 
 }  // namespace platform

@@ -33,13 +33,22 @@ TerminalQuirks ReadTerminalQuirks(const char* term) {
     const char* name;
     uint8_t scanCode;
   };
-  for (Named key : std::initializer_list<Named>{
-           {"kf1", scan::kF1}, {"kf2", scan::kF1 + 1}, {"kf3", scan::kF1 + 2},
-           {"kf4", scan::kF1 + 3}, {"kf5", scan::kF1 + 4}, {"kcuu1", scan::kUp},
-           {"kcud1", scan::kDown}, {"kcub1", scan::kLeft}, {"kcuf1", scan::kRight},
-           {"kpp", scan::kPageUp}, {"knp", scan::kPageDown}, {"khome", scan::kHome},
-           {"kend", scan::kEnd}, {"kcbt", scan::kShiftTab}, {"kich1", scan::kInsert},
-           {"kdch1", scan::kDelete}}) {
+  for (Named key : std::initializer_list<Named>{{"kf1", scan::kF1},
+                                                {"kf2", scan::kF1 + 1},
+                                                {"kf3", scan::kF1 + 2},
+                                                {"kf4", scan::kF1 + 3},
+                                                {"kf5", scan::kF1 + 4},
+                                                {"kcuu1", scan::kUp},
+                                                {"kcud1", scan::kDown},
+                                                {"kcub1", scan::kLeft},
+                                                {"kcuf1", scan::kRight},
+                                                {"kpp", scan::kPageUp},
+                                                {"knp", scan::kPageDown},
+                                                {"khome", scan::kHome},
+                                                {"kend", scan::kEnd},
+                                                {"kcbt", scan::kShiftTab},
+                                                {"kich1", scan::kInsert},
+                                                {"kdch1", scan::kDelete}}) {
     std::string bytes = StringCapability(key.name);
     if (!bytes.empty()) quirks.keys.push_back({bytes, key.scanCode});
   }

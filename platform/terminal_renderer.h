@@ -32,7 +32,7 @@ class TerminalRenderer {
   TerminalQuirks quirks_;
   std::array<uint16_t, kScreenCells> shown_{};
   bool shownValid_ = false;
-  int attribute_ = -1;  // the attribute the terminal writes with; -1 unknown
+  int attribute_ = -1;        // the attribute the terminal writes with; -1 unknown
   int column_ = 0, row_ = 0;  // where the terminal's cursor is; 0 unknown
   int cursorVisible_ = -1;
 };

@@ -28,7 +28,8 @@ int main(int argc, char** argv) {
     return 1;
   }
   std::ofstream out(argv[2], std::ios::binary);
-  out << "// Made by screen_crunch from " << std::filesystem::path(argv[1]).filename().string() << "; edit the source, not this file.\n"
+  out << "// Made by screen_crunch from " << std::filesystem::path(argv[1]).filename().string()
+      << "; edit the source, not this file.\n"
       << "#include \"screens/screen_images.h\"\n\nnamespace {\nconstexpr uint8_t kBytes[] = {";
   for (size_t at = 0; at < bytes.size(); ++at) {
     out << (at % 16 == 0 ? "\n    " : " ") << static_cast<int>(bytes[at]) << ",";

@@ -15,7 +15,8 @@ using platform::kScreenRows;
 const std::unordered_map<std::string, uint8_t>& GlyphBytes() {
   static const std::unordered_map<std::string, uint8_t> bytes = [] {
     std::unordered_map<std::string, uint8_t> map;
-    for (int byte = 255; byte >= 0; --byte) map[platform::Cp437Glyph(static_cast<uint8_t>(byte))] = static_cast<uint8_t>(byte);
+    for (int byte = 255; byte >= 0; --byte)
+      map[platform::Cp437Glyph(static_cast<uint8_t>(byte))] = static_cast<uint8_t>(byte);
     map[" "] = ' ';
     return map;
   }();
@@ -74,7 +75,8 @@ ScreenCells ReadScreenSource(std::string_view source) {
     } else {
       if (line.size() != kScreenColumns) Fault(lineNumber, "a row must have 80 attribute letters");
       for (char letter : line) {
-        if (!legend.contains(letter)) Fault(lineNumber, std::string("unknown attribute letter ") + letter);
+        if (!legend.contains(letter))
+          Fault(lineNumber, std::string("unknown attribute letter ") + letter);
       }
       letters.emplace_back(line);
     }
@@ -102,11 +104,13 @@ std::vector<uint8_t> CrunchScreen(const ScreenCells& cells) {
       auto character = static_cast<uint8_t>(cell & 0xFF);
       // The image starts from attribute 00h: the first cell sets both colours.
       if (attribute < 0 || (wanted & 0x0F) != (attribute & 0x0F)) bytes.push_back(wanted & 0x0F);
-      if (attribute < 0 || (wanted & 0x70) != (attribute & 0x70)) bytes.push_back(0x10 + ((wanted >> 4) & 7));
+      if (attribute < 0 || (wanted & 0x70) != (attribute & 0x70))
+        bytes.push_back(0x10 + ((wanted >> 4) & 7));
       if ((wanted & 0x80) != (attribute < 0 ? 0 : attribute & 0x80)) bytes.push_back(0x1B);
       attribute = wanted;
       int run = 1;
-      while (column + run < kScreenColumns && run < 256 && cells[row * kScreenColumns + column + run] == cell) {
+      while (column + run < kScreenColumns && run < 256 &&
+             cells[row * kScreenColumns + column + run] == cell) {
         ++run;
       }
       if (character == ' ' && run >= 2) {

@@ -29,7 +29,8 @@ class Dialogs : public ::testing::Test {
            shot.Text(3, 4, 10) != "the screen";
   }
   int SaverRedraws() const {
-    return static_cast<int>(std::count_if(console.WaitScreens().begin(), console.WaitScreens().end(), SaverShown));
+    return static_cast<int>(
+        std::count_if(console.WaitScreens().begin(), console.WaitScreens().end(), SaverShown));
   }
   platform::HeadlessConsole console{kStart};
 };
@@ -61,7 +62,7 @@ TEST_F(Dialogs, SaverStartsAfterIdleTicksWhateverOtherKeysCome) {
   struct Case {
     uint64_t start;
     uint64_t firstKeyAfter;  // ticks after the start of the wait
-    int answer;               // 1: "a" answered; 2: the saver ate "a", so "b" answered
+    int answer;              // 1: "a" answered; 2: the saver ate "a", so "b" answered
   };
   const Case cases[] = {
       {kStart, 2159, 1},
@@ -75,7 +76,8 @@ TEST_F(Dialogs, SaverStartsAfterIdleTicksWhateverOtherKeysCome) {
     platform::HeadlessConsole waiting(test.start);
     StartScreenLayer();
     // Keys outside the set all through the wait do not put the saver off.
-    for (uint64_t tick = 100; tick < test.firstKeyAfter; tick += 500) waiting.KeysAt(test.start + tick, "x");
+    for (uint64_t tick = 100; tick < test.firstKeyAfter; tick += 500)
+      waiting.KeysAt(test.start + tick, "x");
     waiting.KeysAt(test.start + test.firstKeyAfter, "a");
     waiting.KeysAt(test.start + test.firstKeyAfter + 100, "b");
     EXPECT_EQ(WaitKey("ab"), test.answer) << test.start << " + " << test.firstKeyAfter;
@@ -105,7 +107,8 @@ TEST_F(Dialogs, SaverBoxesStayOnTheScreen) {
   ASSERT_GE(SaverRedraws(), 300);
   for (const platform::ScreenShot& shot : console.WaitScreens()) {
     if (!SaverShown(shot)) continue;
-    auto corner = std::find_if(shot.cells.begin(), shot.cells.end(), [](uint16_t cell) { return (cell & 0xFF) == 0xDA; });
+    auto corner = std::find_if(shot.cells.begin(), shot.cells.end(),
+                               [](uint16_t cell) { return (cell & 0xFF) == 0xDA; });
     int at = static_cast<int>(corner - shot.cells.begin());
     int column = at % 80 + 1, row = at / 80 + 1;
     std::string top = shot.Text(column, row, 80 - column + 1);

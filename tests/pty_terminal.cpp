@@ -51,7 +51,8 @@ PtyTerminal::PtyTerminal(const std::string& program, const std::vector<std::stri
     setenv("TERM", "xterm-256color", 1);
     for (const std::string& setting : environment) putenv(const_cast<char*>(setting.c_str()));
     std::vector<char*> argv{const_cast<char*>(program.c_str())};
-    for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
+    for (const std::string& argument : arguments)
+      argv.push_back(const_cast<char*>(argument.c_str()));
     argv.push_back(nullptr);
     execv(program.c_str(), argv.data());
     _exit(127);
@@ -115,7 +116,9 @@ int PtyTerminal::Wait() {
   return exitCode_;
 }
 
-void PtyTerminal::Signal(int signalNumber) { kill(child_, signalNumber); }
+void PtyTerminal::Signal(int signalNumber) {
+  kill(child_, signalNumber);
+}
 
 std::string PtyTerminal::Glyph(int column, int row) const {
   VTermScreenCell cell{};

@@ -16,7 +16,9 @@ struct ExpandCase {
   std::vector<uint16_t> cells;
 };
 
-std::vector<uint16_t> Repeat(uint16_t cell, int count) { return std::vector<uint16_t>(count, cell); }
+std::vector<uint16_t> Repeat(uint16_t cell, int count) {
+  return std::vector<uint16_t>(count, cell);
+}
 
 TEST(ExpandScreenImage, ByteCases) {
   std::vector<uint16_t> row0b = {0x1F41, 0x1F42};

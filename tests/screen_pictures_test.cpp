@@ -23,11 +23,14 @@ ScreenCells Expand(const ScreenImage& image) {
   return cells;
 }
 
-uint16_t At(const ScreenCells& cells, int column, int row) { return cells[(row - 1) * 80 + column - 1]; }
+uint16_t At(const ScreenCells& cells, int column, int row) {
+  return cells[(row - 1) * 80 + column - 1];
+}
 
 std::string Text(const ScreenCells& cells, int column, int row, int length) {
   std::string text;
-  for (int at = column; at < column + length; ++at) text += static_cast<char>(At(cells, at, row) & 0xFF);
+  for (int at = column; at < column + length; ++at)
+    text += static_cast<char>(At(cells, at, row) & 0xFF);
   return text;
 }
 

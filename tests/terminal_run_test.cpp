@@ -20,7 +20,8 @@ class BoardRun : public ::testing::Test {
                           std::filesystem::copy_options::recursive);
   }
   std::vector<std::string> Environment(const std::string& extra = {}) const {
-    std::vector<std::string> environment{"TWINCULL_DRIVE_C=" + board.path().string(), "TWINCULL_QUIET=1"};
+    std::vector<std::string> environment{"TWINCULL_DRIVE_C=" + board.path().string(),
+                                         "TWINCULL_QUIET=1"};
     if (!extra.empty()) environment.push_back(extra);
     return environment;
   }
@@ -35,7 +36,8 @@ TEST_F(BoardRun, ProgressScreenInATerminalAndTheTerminalGivenBackAfterAStop) {
   // A command interpreter that never ends holds the run in its sort, on the progress screen.
   board.Write("hang.sh", "#!/bin/sh\nexec sleep 60\n");
   std::filesystem::permissions(board.path() / "hang.sh", std::filesystem::perms::owner_all);
-  PtyTerminal terminal(TWINCULL_BIN, {"-GO"}, Environment("COMSPEC=" + (board.path() / "hang.sh").string()));
+  PtyTerminal terminal(TWINCULL_BIN, {"-GO"},
+                       Environment("COMSPEC=" + (board.path() / "hang.sh").string()));
   termios before = terminal.Modes();
   ASSERT_TRUE(terminal.ReadUntil([&] {
     return terminal.AlternateScreen() && terminal.Row(1).find("V2.8") != std::string::npos &&
@@ -52,7 +54,8 @@ TEST_F(BoardRun, ProgressScreenInATerminalAndTheTerminalGivenBackAfterAStop) {
   for (Cell cell : {Cell{1, 1, 0x1F}, Cell{80, 12, 0x1F}, Cell{1, 25, 0x1E}, Cell{31, 1, 0x1E},
                     Cell{10, 3, 0x1E}, Cell{41, 4, 0x1E}, Cell{2, 22, 0x1E}, Cell{28, 24, 0x1A},
                     Cell{80, 24, 0x0F}, Cell{32, 25, 0x13}, Cell{2, 9, 0x1A}}) {
-    EXPECT_EQ(terminal.Attribute(cell.column, cell.row), cell.attribute) << cell.column << "," << cell.row;
+    EXPECT_EQ(terminal.Attribute(cell.column, cell.row), cell.attribute)
+        << cell.column << "," << cell.row;
   }
   // Progress bar cells in 4Eh come with the scan; they are drawn by the same renderer.
   terminal.Signal(SIGTERM);

@@ -40,9 +40,12 @@ TEST(TerminalRenderer, AttributesBecomeSgrCodes) {
     const char* sgr;
   };
   const Case cases[] = {
-      {"xterm-256color", 0x1F41, "\x1b[0;97;44m"},  {"xterm-256color", 0x4E41, "\x1b[0;93;41m"},
-      {"xterm-256color", 0x9A41, "\x1b[0;5;92;44m"}, {"xterm", 0x1E41, "\x1b[0;1;33;44m"},
-      {"linux", 0x0341, "\x1b[0;36;40m"},          {"xterm-mono", 0x7041, "\x1b[0;7;39;49m"},
+      {"xterm-256color", 0x1F41, "\x1b[0;97;44m"},
+      {"xterm-256color", 0x4E41, "\x1b[0;93;41m"},
+      {"xterm-256color", 0x9A41, "\x1b[0;5;92;44m"},
+      {"xterm", 0x1E41, "\x1b[0;1;33;44m"},
+      {"linux", 0x0341, "\x1b[0;36;40m"},
+      {"xterm-mono", 0x7041, "\x1b[0;7;39;49m"},
   };
   for (const Case& test : cases) {
     platform::TerminalRenderer renderer(platform::ReadTerminalQuirks(test.term));

@@ -49,6 +49,10 @@ int Wait(const ShortString& keySet, bool clicks) {
 
 }  // namespace
 
-int WaitKey(const ShortString& keySet) { return Wait(keySet, false); }
+int WaitKey(const ShortString& keySet) {
+  return Wait(keySet, false);
+}
 
-int WaitKeyOrClick(const ShortString& keySet) { return Wait(keySet, true); }
+int WaitKeyOrClick(const ShortString& keySet) {
+  return Wait(keySet, true);
+}

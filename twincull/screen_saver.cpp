@@ -17,12 +17,18 @@ constexpr uint16_t kRedrawTicks = 90;
 
 ShortString SaverMessage(int choice) {
   switch (choice) {
-    case 0: return "Twincull Duplicate File Remover";
-    case 1: return "Call the Cull Corner BBS at (555) 555-0142, 24 hours a day";
-    case 2: return "Press Any Key to Restore Screen";
-    case 3: return "Anybody Home?";
-    case 4: return "Weird and Wandom Scween Saver";
-    default: return DateTimeText();
+    case 0:
+      return "Twincull Duplicate File Remover";
+    case 1:
+      return "Call the Cull Corner BBS at (555) 555-0142, 24 hours a day";
+    case 2:
+      return "Press Any Key to Restore Screen";
+    case 3:
+      return "Anybody Home?";
+    case 4:
+      return "Weird and Wandom Scween Saver";
+    default:
+      return DateTimeText();
   }
 }
 
@@ -65,7 +71,8 @@ void ScreenSaver() {
     platform::ConsoleWrite(" \xB3");
     WriteAt(x, y + 2, "\xC0" + line + "\xD9");
     bool woken = false;
-    while (!(woken = platform::KeyPressed()) && clock.Ticks() < redraw) platform::WaitForKey(redraw);
+    while (!(woken = platform::KeyPressed()) && clock.Ticks() < redraw)
+      platform::WaitForKey(redraw);
     platform::SetTextAttr(0x0F);
     for (int row = y; row <= y + 2; ++row) WriteAt(x, row, std::string(line.size() + 2, ' '));
     if (woken) break;
