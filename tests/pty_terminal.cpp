@@ -159,3 +159,13 @@ termios PtyTerminal::Modes() const {
   tcgetattr(master_, &modes);
   return modes;
 }
+
+void PtyTerminal::Send(const std::string& keys) {
+  [[maybe_unused]] ssize_t written = write(master_, keys.data(), keys.size());
+}
+
+bool PtyTerminal::Exited() {
+  siginfo_t info{};
+  return waitid(P_PID, static_cast<id_t>(child_), &info, WEXITED | WNOHANG | WNOWAIT) == 0 &&
+         info.si_pid == child_;
+}

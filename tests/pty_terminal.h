@@ -27,6 +27,9 @@ class PtyTerminal {
   // Waits for the program's end: its exit code, or 128 + the signal that ended it.
   int Wait();
   void Signal(int signalNumber);
+  // Types keys into the terminal.
+  void Send(const std::string& keys);
+  bool Exited();
 
   // The emulated screen now: the UTF-8 text of a row, a cell's PC attribute as shown.
   std::string Row(int row) const;

@@ -69,6 +69,15 @@ TEST_F(BoardRun, ProgressScreenInATerminalAndTheTerminalGivenBackAfterAStop) {
 TEST_F(BoardRun, ARunToItsEndGivesTheTerminalBack) {
   PtyTerminal terminal(TWINCULL_BIN, {"-GO"}, Environment());
   termios before = terminal.Modes();
+  // The run ends on the space bar once it says so.
+  bool prompted = false;
+  terminal.ReadUntil([&] {
+    for (int row = 6; row <= 20 && !prompted; ++row) {
+      prompted = terminal.Row(row).find("Press SPACE to continue") != std::string::npos;
+    }
+    return prompted || terminal.Exited();
+  });
+  if (prompted) terminal.Send(" ");
   EXPECT_EQ(terminal.Wait(), 0);
   EXPECT_NE(terminal.Output().find("\x1b[?1049h"), std::string::npos);
   EXPECT_FALSE(terminal.AlternateScreen());
