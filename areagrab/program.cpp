@@ -5,10 +5,12 @@
 #include "areagrab/ctl_reader.h"
 #include "areagrab/grab_run.h"
 #include "common/files.h"
+#include "common/screen.h"
 #include "platform/process.h"
 
 int AreagrabMain(int argc, char** argv) {
   platform::SetArguments(argc, argv);
+  StartScreenLayer();
   PrintBanner();
   const std::vector<std::string>& arguments = platform::Arguments();
   if (arguments.empty()) {

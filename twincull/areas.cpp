@@ -99,6 +99,7 @@ void BuildFileList() {
     first = false;
     ShortString directory = WordN(line, 2);
     platform::ConsoleWrite(directory);
+    platform::ClrEol();
     Directories().Append(AddTrailingBackslash(directory));
     AlternateLists().Append(WordN(line, 3));
     ReadDescriptionList(directory, AreaCodeOf(RunTotals.NextAreaIndex));

@@ -2,6 +2,7 @@
 
 #include "common/fatal.h"
 #include "common/files.h"
+#include "common/screen.h"
 #include "common/strings.h"
 #include "common/text_file.h"
 #include "platform/console.h"
@@ -64,6 +65,7 @@ void ReadDescriptionList(const ShortString& directory, const ShortString& code) 
     if (name.empty()) continue;
     fileList.Append(name + " " + code);
     previousEntry = start;
+    SpinProgress();
     ++RunTotals.TotalFiles;
   }
   platform::ConsoleWrite("\r");

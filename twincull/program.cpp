@@ -1,12 +1,35 @@
 #include "twincull/program.h"
 
+#include "common/fatal.h"
 #include "common/screen.h"
+#include "platform/console.h"
+#include "platform/keyboard.h"
 #include "platform/process.h"
 #include "twincull/areas.h"
 #include "twincull/banner.h"
+#include "twincull/log.h"
 #include "twincull/options.h"
 #include "twincull/runs.h"
 #include "twincull/run_options.h"
+
+namespace {
+
+// The options screen is where a run without -GO starts; it is not part of this build yet.
+void ChooseRuns() {
+  if (!platform::KeyboardAttached()) {
+    StopOnBadInput("The options screen needs a terminal; -GO runs unattended.");
+  }
+  StopOnBadInput("The options screen is not available in this version; -GO runs unattended.");
+}
+
+void EndOfProgram() {
+  platform::Window(1, 1, 80, 25);
+  platform::SetTextAttr(0x07);
+  platform::ClrScr();
+  WriteLog("");
+}
+
+}  // namespace
 
 int TwincullMain(int argc, char** argv) {
   platform::SetArguments(argc, argv);
@@ -18,6 +41,11 @@ int TwincullMain(int argc, char** argv) {
   }
   LoadOptions();
   CheckAreas();
-  if (RunOptions.Go) RunNonInteractive();
+  if (RunOptions.Go) {
+    RunNonInteractive();
+  } else {
+    ChooseRuns();
+  }
+  EndOfProgram();
   return 0;
 }

@@ -5,31 +5,83 @@
 #include "screens/screen_images.h"
 #include "twincull/areas.h"
 #include "twincull/dialogs.h"
+#include "twincull/key_wait.h"
+#include "twincull/log.h"
+#include "twincull/progress_fields.h"
+#include "twincull/report.h"
 #include "twincull/run_files.h"
 #include "twincull/run_options.h"
 #include "twincull/run_totals.h"
+#include "twincull/scan.h"
 #include "twincull/sort_list.h"
 
-void RunNonInteractive() {
+namespace {
+
+constexpr uint8_t kMessageAttr = 0x1A;
+constexpr uint8_t kBlinkingMessageAttr = 0x9A;
+
+void ShowMessageArea() {
+  platform::Window(2, 6, 77, 20);
+  platform::SetTextAttr(kMessageAttr);
+}
+
+// Both kinds of run start from zeroed counters and a fresh, empty file list.
+void StartRun(bool interactive) {
   ResetRunTotals();
   PrepareRunFiles();
+  if (!interactive && RunOptions.ReportOnly) StartReport();
   RunTotals.Aborted = false;
-  RunOptions.Interactive = false;
+  RunOptions.Interactive = interactive;
+}
+
+void LogRunEnd() {
+  WriteLog(RunTotals.Aborted ? "Aborted." : "Done.");
+  WriteLog("");
+}
+
+}  // namespace
+
+void RunNonInteractive() {
+  StartRun(false);
   ShowScreenImage(ProgressScreen);
   StampVersion();
-  platform::Window(2, 6, 77, 20);
-  platform::SetTextAttr(0x1A);
+  ShowMessageArea();
   BuildFileList();
+  ShowListCounters();
   SortFileList();
+  if (RunOptions.ReportOnly) {
+    platform::SetTextAttr(kBlinkingMessageAttr);
+    platform::ConsoleWriteLine("REPORT ONLY MODE: No files are being removed... See " + RunOptions.ReportFile +
+                               "...");
+    platform::SetTextAttr(kMessageAttr);
+  }
+  ScanForDupes();
   RemoveRunFiles();
+  if (RunOptions.ReportOnly) EndReport();
+  LogRunEnd();
+  platform::ConsoleWrite(RunTotals.Aborted ? "Aborted...   Press SPACE to continue..."
+                                           : "Done.   Press SPACE to continue...");
+  WaitKey(" ");
+  platform::Window(1, 1, 80, 25);
 }
 
 void RunInteractive() {
-  ResetRunTotals();
-  PrepareRunFiles();
-  RunTotals.Aborted = false;
-  RunOptions.Interactive = true;
+  StartRun(true);
+  ShowScanFrame();
+  platform::Window(2, 2, 78, 9);
+  platform::SetTextAttr(0x1E);
   BuildFileList();
   SortFileList();
+  platform::Window(1, 1, 80, 25);
+  ScanForDupes();
   RemoveRunFiles();
+  LogRunEnd();
+  ShowScanFrame();
+  platform::GotoXY(2, 7);
+  if (RunTotals.Aborted) {
+    platform::ConsoleWrite("Aborted...");
+    return;
+  }
+  platform::ConsoleWrite("Done.   Press SPACE to continue...");
+  WaitKey(" ");
 }

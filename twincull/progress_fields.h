@@ -1,0 +1,16 @@
+// The counters and the bar of the progress screen, written at their whole-screen places.
+#pragma once
+
+#include <string>
+
+// 37 light-shade blocks, "%50", 38 light-shade blocks; bars show a leading part of it.
+extern const std::string ProgressBarText;
+
+// The number of bar characters for the lines read so far (0 when the list is empty).
+int BarLength();
+// Total Directories and Total Files, once the list is built.
+void ShowListCounters();
+// Duplicates Deleted, the percentage and Space Saved; at the scan's start the percentage is "0".
+void ShowScanCounters(bool scanStart);
+// The first `length` characters of the bar on row 22.
+void ShowProgressBar(int length);

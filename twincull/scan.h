@@ -1,0 +1,4 @@
+#pragma once
+
+// Walks the sorted file list and hands every duplicate pair on.
+void ScanForDupes();
