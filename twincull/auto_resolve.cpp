@@ -10,6 +10,7 @@
 #include "twincull/delete_dupe.h"
 #include "twincull/log.h"
 #include "twincull/pair_tests.h"
+#include "twincull/rename_listed.h"
 #include "twincull/run_options.h"
 #include "twincull/run_totals.h"
 
@@ -78,10 +79,16 @@ void AutoResolvePair(const ShortString& firstLine, const ShortString& secondLine
     AppendLine(RunOptions.ReportFile,
                p1 + SizeAndDate(p1) + " dupe of " + p2 + SizeAndDate(p2) + ", but both are locked!");
   } else {
-    platform::ConsoleWriteLine("Removing: " + removed);
-    WriteLog("Removing: " + removed);
-    RunTotals.SpaceSaved += TotalSize(removed);
-    DeleteDupe(choice == Choice::kFirst ? firstLine : secondLine);
+    const ShortString& chosenLine = choice == Choice::kFirst ? firstLine : secondLine;
+    ShortString action = RunOptions.RenameInstead ? "Renaming: " : "Removing: ";
+    platform::ConsoleWriteLine(action + removed);
+    WriteLog(action + removed);
+    if (RunOptions.RenameInstead) {
+      RenameWithoutAsking(chosenLine);
+    } else {
+      RunTotals.SpaceSaved += TotalSize(removed);
+      DeleteDupe(chosenLine);
+    }
     if (RunOptions.ReportOnly) {
       AppendLine(RunOptions.ReportFile, removed + SizeAndDate(removed) + " dupe of " + kept + SizeAndDate(kept));
     }
