@@ -52,17 +52,18 @@ DescriptionList ReadDescriptionFile(const ShortString& path) {
   }
   reader.Close();
   // Only an end-of-text mark stops the reader short of the end: keep what it hides.
-  dos::DirEntry entry;
-  if (dos::GetEntry(path, entry) == dos::kOk && entry.size > consumed) {
-    dos::File file;
-    list.tail.resize(entry.size - consumed);
+  dos::File file;
+  uint64_t size = 0;
+  CheckIo(file.Open(path, dos::File::Mode::kRead), "open", path);
+  CheckIo(file.Size(size), "read", path);
+  if (size > consumed) {
+    list.tail.resize(size - consumed);
     size_t got = 0;
-    CheckIo(file.Open(path, dos::File::Mode::kRead), "open", path);
     CheckIo(file.Seek(consumed), "seek", path);
     CheckIo(file.Read(list.tail.data(), list.tail.size(), got), "read", path);
-    CheckIo(file.Close(), "close", path);
     list.tail.resize(got);
   }
+  CheckIo(file.Close(), "close", path);
   return list;
 }
 
