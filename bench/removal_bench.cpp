@@ -1,0 +1,145 @@
+// Removes 10,000 duplicates from a generated board (20 areas, lists of 1,000 entries),
+// checks that every list stayed consistent, and times the run against a floor that does
+// the same durable work by hand: unlink, rewrite the list to a temporary file, fsync,
+// rename, fsync the directory.
+#include <fcntl.h>
+#include <stdlib.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "twincull/areas.h"
+#include "twincull/delete_dupe.h"
+#include "twincull/run_files.h"
+#include "twincull/run_options.h"
+
+namespace {
+
+constexpr int kAreaPairs = 10;
+constexpr int kEntries = 1000;
+namespace fs = std::filesystem;
+
+std::string Name(int entry) {
+  char name[16];
+  std::snprintf(name, sizeof name, "F%07d.ZIP", entry);
+  return name;
+}
+
+std::string Area(int index) { return "A" + std::to_string(index); }
+
+// Areas 0-9 and 10-19 list the same names; the copies in 10-19 are the ones to go.
+void MakeBoard(const fs::path& root) {
+  fs::remove_all(root);
+  fs::create_directories(root);
+  std::ofstream areas(root / "AREAS.CFG");
+  for (int area = 0; area < 2 * kAreaPairs; ++area) {
+    fs::create_directories(root / Area(area));
+    areas << "AREA " << Area(area) << "\r\n";
+    std::ofstream list(root / Area(area) / "FILES.BBS", std::ios::binary);
+    for (int entry = 0; entry < kEntries; ++entry) {
+      list << Name(entry) << "  Description of entry " << entry << " in area " << area << "\r\n";
+      if (entry % 10 == 0) list << std::string(32, ' ') << "| a continuation line\r\n";
+      std::ofstream(root / Area(area) / Name(entry)) << "data " << entry;
+    }
+  }
+}
+
+std::string ReadAll(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream content;
+  content << in.rdbuf();
+  return content.str();
+}
+
+// Every remaining entry's file exists, and no removed file's entry remains.
+bool Consistent(const fs::path& root) {
+  for (int area = 0; area < 2 * kAreaPairs; ++area) {
+    std::istringstream list(ReadAll(root / Area(area) / "FILES.BBS"));
+    int entries = 0;
+    for (std::string line; std::getline(list, line);) {
+      if (line.empty() || line[0] == ' ') continue;
+      ++entries;
+      if (!fs::exists(root / Area(area) / line.substr(0, line.find(' ')))) return false;
+    }
+    if (entries != (area < kAreaPairs ? kEntries : 0)) return false;
+    for (int entry = 0; entry < kEntries; ++entry) {
+      if (fs::exists(root / Area(area) / Name(entry)) != (area < kAreaPairs)) return false;
+    }
+  }
+  return true;
+}
+
+double RunLibrary(const fs::path& root) {
+  fs::current_path(root);
+  RunOptions.AreaListFile = "AREAS.CFG";
+  RunOptions.ReportOnly = false;
+  RunOptions.Interactive = false;
+  PrepareRunFiles();
+  BuildFileList();
+  auto start = std::chrono::steady_clock::now();
+  for (int area = kAreaPairs; area < 2 * kAreaPairs; ++area) {
+    for (int entry = 0; entry < kEntries; ++entry) DeleteDupe(Name(entry) + " " + AreaCodeOf(area));
+  }
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+// The same durable work, done directly.
+double RunFloor(const fs::path& root) {
+  auto start = std::chrono::steady_clock::now();
+  for (int area = kAreaPairs; area < 2 * kAreaPairs; ++area) {
+    fs::path dir = root / Area(area);
+    fs::path list = dir / "FILES.BBS";
+    for (int entry = 0; entry < kEntries; ++entry) {
+      unlink((dir / Name(entry)).c_str());
+      std::string bytes = ReadAll(list), kept;
+      std::istringstream lines(bytes);
+      bool dropping = false;
+      for (std::string line; std::getline(lines, line);) {
+        if (line.starts_with(Name(entry))) {
+          dropping = true;
+        } else if (!(dropping && line[0] == ' ')) {
+          dropping = false;
+          kept += line + "\n";
+        }
+      }
+      std::string temp = (dir / "FLOOR-XXXXXX").string();
+      int fd = mkstemp(temp.data());
+      if (write(fd, kept.data(), kept.size()) != static_cast<ssize_t>(kept.size())) return -1;
+      fsync(fd);
+      close(fd);
+      rename(temp.c_str(), list.c_str());
+      int dirFd = open(dir.c_str(), O_RDONLY | O_DIRECTORY);
+      fsync(dirFd);
+      close(dirFd);
+    }
+  }
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  fs::path root = argc > 1 ? fs::path(argv[1]) : fs::temp_directory_path() / "twincull-removal-bench";
+  root = fs::absolute(root);
+  MakeBoard(root);
+  double floorSeconds = RunFloor(root);
+  MakeBoard(root);
+  // The program's own lines ("Reading file areas...") go nowhere; the figures go to stderr.
+  if (!std::freopen("/dev/null", "w", stdout)) return 1;
+  double librarySeconds = RunLibrary(root);
+  bool consistent = Consistent(root);
+  int removals = kAreaPairs * kEntries;
+  std::fprintf(stderr, "%d removals: %.2f s (%.3f ms each); floor %.2f s (%.3f ms each); ratio %.2f; lists %s\n",
+               removals, librarySeconds, librarySeconds * 1000 / removals, floorSeconds,
+               floorSeconds * 1000 / removals, librarySeconds / floorSeconds,
+               consistent ? "consistent" : "INCONSISTENT");
+  fs::current_path(root.parent_path());
+  fs::remove_all(root);
+  return consistent ? 0 : 1;
+}
