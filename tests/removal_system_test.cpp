@@ -121,8 +121,10 @@ TEST_F(SystemRemovalTest, FullDiskUnderTheListOrTheScratchFile) {
   Fill("FULL");
   result = RunProgram(REMOVAL_DRIVER, {"FOO.ZIP AA"});
   std::filesystem::current_path(dir_.path());
-  EXPECT_NE(result.output.find("Unable to write $$FILES.TMP for"), std::string::npos) << result.output;
-  EXPECT_NE(result.output.find("(DOS error 101"), std::string::npos) << result.output;
+  std::string unwrapped = result.output;
+  std::erase(unwrapped, '\n');  // a long path wraps at the screen's edge
+  EXPECT_NE(unwrapped.find("Unable to write $$FILES.TMP for"), std::string::npos) << result.output;
+  EXPECT_NE(unwrapped.find("(DOS error 101"), std::string::npos) << result.output;
   EXPECT_EQ(dir_.Read("ONE/FILES.BBS"), kList);
 }
 

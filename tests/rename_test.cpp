@@ -74,7 +74,7 @@ TEST_F(RenameTest, RenamesTheFileAndOnlyItsEntryLine) {
   EXPECT_EQ(dir_.Read("ONE/FOO!.ZIP"), "one");
   EXPECT_FALSE(dir_.Exists("ONE/FOO.ZIP"));
   EXPECT_EQ(dir_.Read("ONE/FILES.BBS"), "A.ZIP a\r\nFOO!.ZIP    foo\r\n | more\r\n");
-  EXPECT_NE(screen_.find(" \"FOO!.ZIP\": Are you SURE (Y/N) "), std::string::npos) << screen_;
+  EXPECT_NE(screen_.find(" \"FOO!.ZIP\": Are you SURE (Y/N)"), std::string::npos) << screen_;
   EXPECT_NE(Log().find("Rename: ONE\\FOO.ZIP to FOO!.ZIP\r\nRenameInDesc(FOO.ZIP,FOO!.ZIP,ONE\\)\r\n"),
             std::string::npos)
       << Log();
