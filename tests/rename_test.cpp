@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "platform/headless_console.h"
 #include "tests/removal_board.h"
 #include "twincull/auto_resolve.h"
 #include "twincull/rename_in_desc.h"
@@ -119,6 +120,24 @@ TEST_F(RenameTest, RenameInsteadRenamesTheChosenCopyWithoutAsking) {
   EXPECT_EQ(dir_.Read("TWO/FOO!.ZIP"), "two");
   EXPECT_FALSE(dir_.Exists("TWO/FOO!!.ZIP"));
   EXPECT_NE(dir_.Read("R.RPT").find("dupe of"), std::string::npos);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(RenameTest, TheOperatorConfirmsTheNewNameOrDeclines) {
+  platform::HeadlessConsole console;
+  RunOptions.ReportOnly = false;
+  console.Keys("xn");
+  EXPECT_FALSE(RenameListedFile("FOO.ZIP AA"));
+  EXPECT_NE(console.WaitScreens().back().Line(11).find("\"FOO!.ZIP\": Are you SURE (Y/N)"), std::string::npos)
+      << console.WaitScreens().back().Line(11);
+  EXPECT_TRUE(dir_.Exists("ONE/FOO.ZIP"));
+  console.Keys("Y");
+  EXPECT_TRUE(RenameListedFile("FOO.ZIP AA"));
+  EXPECT_TRUE(dir_.Exists("ONE/FOO!.ZIP"));
+  EXPECT_FALSE(dir_.Exists("ONE/FOO.ZIP"));
 }
 
 }  // namespace

@@ -7,7 +7,7 @@
 #include "twincull/failure_report.h"
 #include "twincull/log.h"
 #include "twincull/pair_tests.h"
-#include "twincull/rename_confirm.h"
+#include "twincull/dialogs.h"
 #include "twincull/rename_in_desc.h"
 #include "twincull/rename_unique.h"
 #include "twincull/run_options.h"
@@ -25,7 +25,7 @@ bool RenameChosen(const ShortString& line, bool ask) {
     WriteLog("No unique name left for " + dir + name);
     return false;
   }
-  if (ask && !ConfirmRename(newName)) return false;
+  if (ask && !AreYouSure(" \"" + newName + "\"")) return false;
   if (RunOptions.ReportOnly) return true;
   WriteLog("Rename: " + dir + name + " to " + newName);
   if (int error = dos::Rename(dir + name, dir + newName)) {
