@@ -11,6 +11,7 @@
 #include <map>
 
 #include "platform/host_path.h"
+#include "platform/lookup.h"
 
 namespace dos {
 namespace {
@@ -50,13 +51,26 @@ void FillEntry(const struct stat& st, const std::string& hostPath, DirEntry& ent
   PackStamp(st.st_mtim.tv_sec, entry.date, entry.time);
 }
 
-int StatEntry(const std::string& hostPath, DirEntry& entry) {
-  struct stat st {};
-  if (stat(hostPath.c_str(), &st) != 0) return host::FromErrno(errno, false);
+void NamedEntry(const struct stat& st, const std::string& hostPath, DirEntry& entry) {
   size_t slash = hostPath.find_last_of('/');
   entry.name = slash == std::string::npos ? hostPath : hostPath.substr(slash + 1);
   FillEntry(st, hostPath, entry);
+}
+
+int StatEntry(const std::string& hostPath, DirEntry& entry) {
+  struct stat st {};
+  if (stat(hostPath.c_str(), &st) != 0) return host::FromErrno(errno, false);
+  NamedEntry(st, hostPath, entry);
   return kOk;
+}
+
+// An existing path's entry, as the lookup memory knows it.
+int LookedUpEntry(const std::string& path, DirEntry& entry) {
+  std::string hostPath;
+  struct stat st {};
+  int error = host::LookUp(path, hostPath, st);
+  if (!error) NamedEntry(st, hostPath, entry);
+  return error;
 }
 
 bool HasWildcards(const std::string& name) { return name.find_first_of("*?") != std::string::npos; }
@@ -117,19 +131,20 @@ int FindSearch::First(const std::string& path, uint8_t attrMask, DirEntry& entry
   names_.clear();
   next_ = 0;
   mask_ = attrMask;
+  size_t separator = path.find_last_of("\\/");
+  std::string lastName = separator == std::string::npos ? path : path.substr(separator + 1);
+  // A search needs a name to look for: a bare drive or a trailing separator finds nothing.
+  if (lastName.empty() || (lastName.size() == 2 && lastName[1] == ':')) return host::FromErrno(ENOENT, false);
+  if (!HasWildcards(lastName)) {
+    int error = LookedUpEntry(path, entry);
+    if (error) return error;
+    return WantedByMask(entry.attr, mask_) ? kOk : host::FromErrno(ENOENT, false);
+  }
   std::string name;
   int error = host::ResolveDirectory(path, hostDir_, name);
   if (error) return error;
-  if (name.empty()) return host::FromErrno(ENOENT, false);
-  if (HasWildcards(name)) {
-    for (const std::string& candidate : host::DirectoryNames(hostDir_)) {
-      if (WildcardMatch(name, candidate)) names_.push_back(candidate);
-    }
-  } else {
-    std::string hostPath;
-    error = host::ResolveInDirectory(hostDir_, name, hostPath);
-    if (error) return error;
-    names_.push_back(hostPath.substr(hostPath.find_last_of('/') + 1));
+  for (const std::string& candidate : host::DirectoryNames(hostDir_)) {
+    if (WildcardMatch(name, candidate)) names_.push_back(candidate);
   }
   error = Next(entry);
   return error == kNoMoreFiles ? host::FromErrno(ENOENT, false) : error;
@@ -153,8 +168,7 @@ int GetAttributes(const std::string& path, uint8_t& attr) {
 
 int GetEntry(const std::string& path, DirEntry& entry) {
   if (int fault = host::InjectedFault("stat")) return fault;
-  std::string hostPath;
-  return ResolveFile(path, hostPath, entry);
+  return LookedUpEntry(path, entry);
 }
 
 int Delete(const std::string& path) {
@@ -199,9 +213,8 @@ int Rename(const std::string& from, const std::string& to) {
 
 bool SameFile(const std::string& a, const std::string& b) {
   std::string hostA, hostB;
-  if (host::ResolveExisting(a, hostA) || host::ResolveExisting(b, hostB)) return false;
   struct stat stA {}, stB {};
-  if (stat(hostA.c_str(), &stA) != 0 || stat(hostB.c_str(), &stB) != 0) return false;
+  if (host::LookUp(a, hostA, stA) || host::LookUp(b, hostB, stB)) return false;
   return stA.st_dev == stB.st_dev && stA.st_ino == stB.st_ino;
 }
 
@@ -272,6 +285,7 @@ int File::Write(const void* data, size_t count) {
     if (n == 0) return host::FromErrno(ENOSPC, true);
     bytes += n;
     count -= static_cast<size_t>(n);
+    host::ForgetLookupsIn(hostDir_);
   }
   return kOk;
 }
@@ -292,6 +306,7 @@ int File::Size(uint64_t& size) {
 int File::Truncate(uint64_t size) {
   if (int fault = host::InjectedFault("truncate")) return fault;
   if (ftruncate(fd_, static_cast<off_t>(size)) != 0) return host::FromErrno(errno, true);
+  host::ForgetLookupsIn(hostDir_);
   return kOk;
 }
 

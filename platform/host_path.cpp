@@ -11,6 +11,7 @@
 
 #include "platform/dos_errors.h"
 #include "platform/host_path.h"
+#include "platform/lookup.h"
 
 namespace dos::host {
 namespace {
@@ -179,6 +180,15 @@ int WalkDirectories(std::string& current, const std::vector<std::string>& parts,
 
 }  // namespace
 
+int ExactHostPath(const std::string& dosPath, std::string& hostPath) {
+  std::vector<std::string> parts;
+  int error = Split(dosPath, hostPath, parts);
+  if (error) return error;
+  if (dosPath.empty()) return FromErrno(ENOENT, false);
+  for (const std::string& part : parts) hostPath = Join(hostPath, part);
+  return kOk;
+}
+
 int ResolveDirectory(const std::string& dosPath, std::string& hostDir, std::string& lastName) {
   std::vector<std::string> parts;
   int error = Split(dosPath, hostDir, parts);
@@ -224,7 +234,10 @@ const std::vector<std::string>& DirectoryNames(const std::string& hostDir) {
   return index ? index->names : none;
 }
 
-void DirectoryChanged(const std::string& hostDir) { Indexes().erase(hostDir.empty() ? "." : hostDir); }
+void DirectoryChanged(const std::string& hostDir) {
+  Indexes().erase(hostDir.empty() ? "." : hostDir);
+  ForgetLookupsIn(hostDir);
+}
 
 std::string ParentOf(const std::string& hostPath) {
   size_t slash = hostPath.find_last_of('/');

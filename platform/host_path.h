@@ -9,6 +9,8 @@ namespace dos::host {
 // Resolves every component of an existing DOS path (exact spelling first, then
 // without regard to case). Errors: 2, 3, 15.
 int ResolveExisting(const std::string& dosPath, std::string& hostPath);
+// The host path of a DOS path spelled exactly as given, without looking at the disk.
+int ExactHostPath(const std::string& dosPath, std::string& hostPath);
 // Resolves the directory of a path and keeps the last name as given unless an
 // entry matching it without regard to case exists. Errors: 3, 15.
 int ResolveForCreate(const std::string& dosPath, std::string& hostPath);

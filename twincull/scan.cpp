@@ -3,6 +3,7 @@
 #include "common/files.h"
 #include "common/text_file.h"
 #include "platform/console.h"
+#include "platform/dos_fs.h"
 #include "platform/keyboard.h"
 #include "twincull/dialogs.h"
 #include "twincull/pair_prompt.h"
@@ -56,6 +57,8 @@ void ScanForDupes() {
       AnswerKey();
     }
     if (!list.ReadLine(next)) next.clear();
+    // One pair's questions about its two files are answered from one look at the disk.
+    dos::LookupScope scope;
     if (IsDupePair(current, next)) {
       pairSeen = true;
       if (!interactive) ShowScanCounters(false);
