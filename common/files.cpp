@@ -6,6 +6,7 @@
 #include "common/fatal.h"
 #include "common/text_file.h"
 #include "platform/dos_fs.h"
+#include "platform/process.h"
 
 namespace {
 constexpr uint8_t kAnyEntry = 0x3F;
@@ -59,29 +60,62 @@ bool CopyFile(const ShortString& source, const ShortString& destination) {
   return complete;
 }
 
+namespace {
+
+// The file appended to last stays open, so that a log or report of thousands of lines is not
+// reopened for each one; every line still reaches the file with its own write.
+struct KeptAppend {
+  ShortString fileName;
+  dos::File file;
+  uint64_t end = 0;  // where the next line goes
+};
+
+KeptAppend& Kept() {
+  static KeptAppend kept;
+  return kept;
+}
+
+void CloseKeptAppend() {
+  KeptAppend& kept = Kept();
+  if (kept.file.IsOpen()) CheckIo(kept.file.Close(), "close", kept.fileName);
+}
+
+// Opens the file for appending, at the first end-of-text mark of its last 128 bytes.
+uint64_t OpenForAppend(const ShortString& fileName, dos::File& file) {
+  if (!FileExists(fileName)) {
+    CheckIo(file.Open(fileName, dos::File::Mode::kCreate), "create", fileName);
+    return 0;
+  }
+  CheckIo(file.Open(fileName, dos::File::Mode::kWrite), "open", fileName);
+  uint64_t size = 0;
+  CheckIo(file.Size(size), "read", fileName);
+  uint64_t tailStart = size > kEndOfTextWindow ? size - kEndOfTextWindow : 0;
+  char tail[kEndOfTextWindow];
+  size_t got = 0;
+  CheckIo(file.Seek(tailStart), "seek", fileName);
+  CheckIo(file.Read(tail, static_cast<size_t>(size - tailStart), got), "read", fileName);
+  const char* mark = std::find(tail, tail + got, '\x1A');
+  uint64_t position = tailStart + static_cast<uint64_t>(mark - tail);
+  if (position < size) CheckIo(file.Truncate(position), "write", fileName);
+  CheckIo(file.Seek(position), "seek", fileName);
+  return position;
+}
+
+}  // namespace
+
 void AppendLine(const ShortString& fileName, const ShortString& line) {
   if (fileName.empty()) return;
-  dos::File file;
-  uint64_t position = 0;
-  if (FileExists(fileName)) {
-    CheckIo(file.Open(fileName, dos::File::Mode::kWrite), "open", fileName);
-    uint64_t size = 0;
-    CheckIo(file.Size(size), "read", fileName);
-    uint64_t tailStart = size > kEndOfTextWindow ? size - kEndOfTextWindow : 0;
-    char tail[kEndOfTextWindow];
-    size_t got = 0;
-    CheckIo(file.Seek(tailStart), "seek", fileName);
-    CheckIo(file.Read(tail, static_cast<size_t>(size - tailStart), got), "read", fileName);
-    const char* mark = std::find(tail, tail + got, '\x1A');
-    position = tailStart + static_cast<uint64_t>(mark - tail);
-    if (position < size) CheckIo(file.Truncate(position), "write", fileName);
-    CheckIo(file.Seek(position), "seek", fileName);
-  } else {
-    CheckIo(file.Open(fileName, dos::File::Mode::kCreate), "create", fileName);
+  KeptAppend& kept = Kept();
+  if (kept.fileName != fileName || !kept.file.StillNamed(kept.end)) {
+    CloseKeptAppend();
+    static bool closedAtExit = (platform::AddExitHandler(CloseKeptAppend), true);
+    (void)closedAtExit;
+    kept.fileName = fileName;
+    kept.end = OpenForAppend(fileName, kept.file);
   }
   std::string text = line + "\r\n";
-  CheckIo(file.Write(text.data(), text.size()), "write", fileName);
-  CheckIo(file.Close(), "close", fileName);
+  CheckIo(kept.file.Write(text.data(), text.size()), "write", fileName);
+  kept.end += text.size();
 }
 
 ShortString ReadLineN(const ShortString& fileName, int n) {

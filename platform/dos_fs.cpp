@@ -257,6 +257,7 @@ int File::Open(const std::string& path, Mode mode) {
   if (mode == Mode::kRead) fcntl(fd_, F_SETFL, fcntl(fd_, F_GETFL) & ~O_NONBLOCK);
   hostDir_ = host::ParentOf(hostPath);
   if (mode == Mode::kCreate) host::DirectoryChanged(hostDir_);
+  namesGeneration_ = host::NamesGeneration(hostDir_);
   return kOk;
 }
 
@@ -314,6 +315,12 @@ int File::Sync() {
   if (int fault = host::InjectedFault("sync")) return fault;
   if (fsync(fd_) != 0) return host::FromErrno(errno, true);
   return kOk;
+}
+
+bool File::StillNamed(uint64_t size) {
+  struct stat st {};
+  return fd_ >= 0 && host::NamesGeneration(hostDir_) == namesGeneration_ && fstat(fd_, &st) == 0 &&
+         st.st_nlink > 0 && static_cast<uint64_t>(st.st_size) == size;
 }
 
 int File::Close() {

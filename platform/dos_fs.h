@@ -67,10 +67,14 @@ class File {
   int Sync();
   int Close();
   bool IsOpen() const { return fd_ >= 0; }
+  // The handle still stands for the name it was opened by and the file holds `size` bytes:
+  // it was not deleted or cut, and no name in its directory changed through this layer since.
+  bool StillNamed(uint64_t size);
 
  private:
   int fd_ = -1;
   std::string hostDir_;
+  uint64_t namesGeneration_ = 0;
 };
 
 // While one lives, the facts of a path (existence, size, date, attributes) are read from the

@@ -107,6 +107,17 @@ bool MatchInIndex(const DirIndex* index, const std::string& dir, const std::stri
   return Exists(hostPath, isDirectory);
 }
 
+// The first entry of `dir` that equals `name` without regard to case.
+bool MatchIndexed(const std::string& dir, const std::string& name, std::string& hostPath,
+                  bool* isDirectory) {
+  std::string indexed = dir.empty() ? "." : dir;
+  const DirIndex* index = IndexOf(indexed, true);
+  if (MatchInIndex(index, dir, name, hostPath, isDirectory)) return true;
+  // A miss in an index that may have missed a change is checked once more, rebuilt.
+  if (!index || !index->racy) return false;
+  return MatchInIndex(IndexOf(indexed, false), dir, name, hostPath, isDirectory);
+}
+
 // The entry of `dir` that `name` means: exact spelling, else the first match ignoring case.
 bool MatchEntry(const std::string& dir, const std::string& name, std::string& hostPath,
                 bool* isDirectory) {
@@ -115,12 +126,7 @@ bool MatchEntry(const std::string& dir, const std::string& name, std::string& ho
     hostPath = exact;
     return true;
   }
-  std::string indexed = dir.empty() ? "." : dir;
-  const DirIndex* index = IndexOf(indexed, true);
-  if (MatchInIndex(index, dir, name, hostPath, isDirectory)) return true;
-  // A miss in an index that may have missed a change is checked once more, rebuilt.
-  if (!index || !index->racy) return false;
-  return MatchInIndex(IndexOf(indexed, false), dir, name, hostPath, isDirectory);
+  return MatchIndexed(dir, name, hostPath, isDirectory);
 }
 
 // Splits a DOS path into its host starting directory and its components.
@@ -157,6 +163,7 @@ int Split(const std::string& dosPath, std::string& base, std::vector<std::string
 
 // Walks `count` components of `parts` from `base`; each must be an existing directory.
 int WalkDirectories(std::string& current, const std::vector<std::string>& parts, size_t count) {
+  if (count == 0) return kOk;
   // Spelled exactly as on disk, the whole path costs one stat.
   std::string exact = current;
   for (size_t i = 0; i < count; ++i) exact = Join(exact, parts[i]);
@@ -213,6 +220,11 @@ int ResolveExisting(const std::string& dosPath, std::string& hostPath) {
   return ResolveInDirectory(dir, name, hostPath);
 }
 
+int MatchOtherCase(const std::string& hostDir, const std::string& name, std::string& hostPath) {
+  if (!MatchIndexed(hostDir, name, hostPath, nullptr)) return FromErrno(ENOENT, false);
+  return kOk;
+}
+
 int ResolveInDirectory(const std::string& hostDir, const std::string& name, std::string& hostPath) {
   if (!MatchEntry(hostDir, name, hostPath, nullptr)) return FromErrno(ENOENT, false);
   return kOk;
@@ -234,10 +246,20 @@ const std::vector<std::string>& DirectoryNames(const std::string& hostDir) {
   return index ? index->names : none;
 }
 
+namespace {
+std::unordered_map<std::string, uint64_t>& NameChanges() {
+  static std::unordered_map<std::string, uint64_t> changes;
+  return changes;
+}
+}  // namespace
+
 void DirectoryChanged(const std::string& hostDir) {
   Indexes().erase(hostDir.empty() ? "." : hostDir);
+  ++NameChanges()[hostDir];
   ForgetLookupsIn(hostDir);
 }
+
+uint64_t NamesGeneration(const std::string& hostDir) { return NameChanges()[hostDir]; }
 
 std::string ParentOf(const std::string& hostPath) {
   size_t slash = hostPath.find_last_of('/');

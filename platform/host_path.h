@@ -1,6 +1,7 @@
 // Inside the platform layer only: DOS paths to host paths, and host errors to DOS errors.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -18,10 +19,14 @@ int ResolveForCreate(const std::string& dosPath, std::string& hostPath);
 int ResolveDirectory(const std::string& dosPath, std::string& hostDir, std::string& lastName);
 // The entry of a resolved host directory that `name` means. Errors: 2.
 int ResolveInDirectory(const std::string& hostDir, const std::string& name, std::string& hostPath);
+// As ResolveInDirectory, when the exact spelling is already known to be missing.
+int MatchOtherCase(const std::string& hostDir, const std::string& name, std::string& hostPath);
 // Names in a host directory in byte order (without . and ..), from the index.
 const std::vector<std::string>& DirectoryNames(const std::string& hostDir);
 // Our own change to a directory: its index is rebuilt on next use.
 void DirectoryChanged(const std::string& hostDir);
+// Counts the changes of names (created, deleted, renamed) made in a directory through this layer.
+uint64_t NamesGeneration(const std::string& hostDir);
 std::string ParentOf(const std::string& hostPath);
 
 // Records errno for LastHostErrorText and answers the DOS number for it.
