@@ -85,6 +85,55 @@ TEST_F(BoardRun, ARunToItsEndGivesTheTerminalBack) {
   EXPECT_TRUE(SameModes(terminal.Modes(), before));
 }
 
+TEST(TerminalRun, ProgressScreenShowsTheCountersAndTheBarAtTheEnd) {
+  // Three copies of FOO.ZIP among five lines; a report-only run offers two pairs.
+  TempDir board;
+  board.Write("TWINCULL.CFG", "AREA A1\r\nAREA A2\r\nAREA A3\r\n");
+  board.Write("A1/FILES.BBS", "A.ZIP\r\nFOO.ZIP\r\n");
+  board.Write("A2/FILES.BBS", "FOO.ZIP\r\n");
+  board.Write("A3/FILES.BBS", "FOO.ZIP\r\nZ.ZIP\r\n");
+  for (const char* copy : {"A1/FOO.ZIP", "A2/FOO.ZIP", "A3/FOO.ZIP"})
+    board.Write(copy, std::string(2500, 'f'));
+  PtyTerminal terminal(TWINCULL_BIN, {"-GO"}, {"TWINCULL_QUIET=1"});
+  auto text = [&](int column, int row, int length) {
+    std::string shown;
+    for (int at = column; at < column + length; ++at) shown += terminal.Glyph(at, row);
+    return shown;
+  };
+  int doneRow = 0;
+  ASSERT_TRUE(terminal.ReadUntil([&] {
+    for (int row = 6; row <= 20 && !doneRow; ++row) {
+      if (text(2, row, 34) == "Done.   Press SPACE to continue...") doneRow = row;
+    }
+    return doneRow != 0;
+  })) << terminal.Output();
+  // The fields were last written at the second pair: line 3, one pair decided before it.
+  struct Field {
+    int column, row;
+    const char* text;
+  };
+  for (Field field : {Field{29, 3, "3 "}, Field{23, 4, "5 "}, Field{62, 3, "1 "},
+                      Field{75, 3, "33"}, Field{54, 4, "  2.5K"}}) {
+    EXPECT_EQ(text(field.column, field.row, static_cast<int>(std::strlen(field.text))), field.text)
+        << field.column << "," << field.row;
+    EXPECT_EQ(terminal.Attribute(field.column, field.row), 0x1A)
+        << field.column << "," << field.row;
+  }
+  // Four lines read of five: 62 of the bar's 78 characters, the rest of the picture after them.
+  std::string bar;
+  for (int n = 0; n < 37; ++n) bar += "░";
+  bar += "%50";
+  for (int n = 0; n < 22; ++n) bar += "░";
+  EXPECT_EQ(text(2, 22, 62), bar);
+  for (int column = 2; column <= 79; ++column) {
+    EXPECT_EQ(terminal.Attribute(column, 22), column <= 63 ? 0x4E : 0x1E) << column;
+  }
+  EXPECT_EQ(terminal.Glyph(64, 22), "▒");
+  terminal.Send(" ");
+  EXPECT_EQ(terminal.Wait(), 0);
+  EXPECT_FALSE(terminal.AlternateScreen());
+}
+
 TEST_F(BoardRun, AStopOnBadInputStaysInPlainLines) {
   PtyTerminal terminal(TWINCULL_BIN, {"-Q"}, Environment());
   termios before = terminal.Modes();

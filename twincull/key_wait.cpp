@@ -1,6 +1,7 @@
 #include "twincull/key_wait.h"
 
 #include "platform/clock.h"
+#include "platform/console_backend.h"
 #include "platform/keyboard.h"
 #include "twincull/mouse_seam.h"
 #include "twincull/screen_saver.h"
@@ -22,8 +23,10 @@ uint64_t IdleDeadlineTick() {
 }
 
 int Wait(const ShortString& keySet, bool clicks) {
-  // Without a terminal nobody can answer: the wait ends as if its first key came.
+  // Without a terminal nobody can answer: the prompt stays as a line and the wait ends as if
+  // its first key came.
   if (!platform::KeyboardAttached()) {
+    platform::FinishPendingLine();
     LastKey = keySet.empty() ? '\0' : keySet[0];
     return 1;
   }
