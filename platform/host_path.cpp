@@ -221,8 +221,11 @@ int ResolveExisting(const std::string& dosPath, std::string& hostPath) {
 }
 
 int MatchOtherCase(const std::string& hostDir, const std::string& name, std::string& hostPath) {
-  if (!MatchIndexed(hostDir, name, hostPath, nullptr)) return FromErrno(ENOENT, false);
-  return kOk;
+  if (MatchIndexed(hostDir, name, hostPath, nullptr)) return kOk;
+  bool isDirectory = false;
+  // Told apart only on a miss: a directory spelled otherwise on disk, or a missing name.
+  if (!Exists(hostDir.empty() ? "." : hostDir, &isDirectory) || !isDirectory) return FromErrno(ENOTDIR, false);
+  return FromErrno(ENOENT, false);
 }
 
 int ResolveInDirectory(const std::string& hostDir, const std::string& name, std::string& hostPath) {

@@ -19,7 +19,8 @@ int ResolveForCreate(const std::string& dosPath, std::string& hostPath);
 int ResolveDirectory(const std::string& dosPath, std::string& hostDir, std::string& lastName);
 // The entry of a resolved host directory that `name` means. Errors: 2.
 int ResolveInDirectory(const std::string& hostDir, const std::string& name, std::string& hostPath);
-// As ResolveInDirectory, when the exact spelling is already known to be missing.
+// As ResolveInDirectory, when the exact spelling is already known to be missing; 3 when the
+// directory does not exist as spelled.
 int MatchOtherCase(const std::string& hostDir, const std::string& name, std::string& hostPath);
 // Names in a host directory in byte order (without . and ..), from the index.
 const std::vector<std::string>& DirectoryNames(const std::string& hostDir);

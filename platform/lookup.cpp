@@ -38,18 +38,24 @@ int Resolve(const std::string& dosPath, Remembered& found) {
   if (error) return error;
   if (stat(found.hostPath.c_str(), &found.st) == 0) return kOk;
   std::string exact = found.hostPath;
-  std::string dir, name;
-  error = ResolveDirectory(dosPath, dir, name);
-  if (error) return error;
-  // When the directory kept its spelling, the exact name is already known to be missing.
-  bool exactTried = ParentOf(exact) == dir;
-  if (name.empty()) {
-    found.hostPath = dir;
-  } else if ((error = exactTried ? MatchOtherCase(dir, name, found.hostPath)
-                                 : ResolveInDirectory(dir, name, found.hostPath))) {
-    // Remembered under the directory as it is spelled on disk, where changes are counted.
-    found.hostPath = dir + "/" + name;
+  std::string exactDir = ParentOf(exact);
+  // Most often the directory is spelled as on disk and only the name differs in case.
+  error = MatchOtherCase(exactDir, exact.substr(exact.find_last_of('/') + 1), found.hostPath);
+  if (error == kFileNotFound) {
+    found.hostPath = exact;
     return error;
+  }
+  if (error) {
+    std::string dir, name;
+    error = ResolveDirectory(dosPath, dir, name);
+    if (error) return error;
+    if (name.empty()) {
+      found.hostPath = dir;
+    } else if ((error = ResolveInDirectory(dir, name, found.hostPath))) {
+      // Remembered under the directory as it is spelled on disk, where changes are counted.
+      found.hostPath = dir + "/" + name;
+      return error;
+    }
   }
   if (stat(found.hostPath.c_str(), &found.st) != 0) return FromErrno(errno, false);
   return kOk;

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "common/strings.h"
 #include "tests/temp_dir.h"
 #include "twincull/areas.h"
 #include "twincull/run_files.h"
@@ -96,6 +97,17 @@ TEST_F(PairTest, OneFileReachedTwiceIsNoPair) {
   RunOptions.CompareFiles = true;
   EXPECT_FALSE(IsDupePair("FOO.ZIP AA", "FOO.ZIP AB"));
   EXPECT_FALSE(IsDupePair("BAR.ZIP AA", "BAR.ZIP AC"));
+}
+
+}  // namespace
+
+namespace {
+
+TEST(ListCode, AnswersAsTheWordRuleDoes) {
+  for (const char* line : {"FOO.ZIP AB", "FOO.ZIP  AB", " FOO.ZIP AB", "FOO.ZIP AB X", "FOO.ZIP", "",
+                           "A\"B C\" D", "FOO.ZIP\tAB", "FOO.ZIP [A", "FOO.ZIP \x80\x41"}) {
+    EXPECT_EQ(ListCode(line), WordN(line, 2)) << '"' << line << '"';
+  }
 }
 
 }  // namespace

@@ -26,7 +26,7 @@ int32_t ChronologicalDate(const ShortString& path) {
 }
 
 int32_t AreaAgeDays(const ShortString& line) {
-  return DirectoryAgeDays(StripTrailingBackslash(AreaDirectory(AreaIndexOf(WordN(line, 2)))));
+  return DirectoryAgeDays(StripTrailingBackslash(AreaDirectory(ListArea(line))));
 }
 
 // Keeps the copy with the larger (keepLarger) or the smaller value; a tie removes the second.

@@ -38,7 +38,7 @@ bool RemoveFromArea(const ShortString& path, const ShortString& name) {
 
 bool DeleteDupe(const ShortString& line) {
   ShortString name = ListName(line);
-  int area = AreaIndexOf(WordN(line, 2));
+  int area = ListArea(line);
   ShortString dir = AreaDirectory(area);
   ShortString path = dir + name;
   if (IsReadOnly(path)) {

@@ -1,5 +1,6 @@
 #include "twincull/pair_tests.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "common/dates.h"
@@ -43,9 +44,20 @@ void ReadBlock(dos::File& file, char* block, const ShortString& path, size_t& go
 
 ShortString ListName(const ShortString& line) { return line.substr(0, line.find(' ')); }
 
-ShortString ListPath(const ShortString& line) {
-  return AreaDirectory(AreaIndexOf(WordN(line, 2))) + ListName(line);
+ShortString ListCode(const ShortString& line) {
+  // A line as the file list writes it ("NAME CODE") needs no general word rule.
+  size_t space = line.find(' ');
+  bool plain = space != std::string::npos && space > 0 && line.find(' ', space + 1) == std::string::npos &&
+               std::none_of(line.begin(), line.end(), [](char c) {
+                 auto byte = static_cast<unsigned char>(c);
+                 return byte < 0x20 || byte == 0x7F || c == '"';
+               });
+  return plain ? line.substr(space + 1) : WordN(line, 2);
 }
+
+int ListArea(const ShortString& line) { return AreaIndexOf(ListCode(line)); }
+
+ShortString ListPath(const ShortString& line) { return AreaDirectory(ListArea(line)) + ListName(line); }
 
 bool NamesMatchIgnoringVersion(const ShortString& first, const ShortString& second) {
   if (first.empty() || second.empty()) return false;
@@ -87,7 +99,7 @@ bool FilesIdentical(const ShortString& firstPath, const ShortString& secondPath)
 }
 
 bool IsDupePair(const ShortString& firstLine, const ShortString& secondLine) {
-  if (WordN(firstLine, 2) == WordN(secondLine, 2)) return false;
+  if (ListCode(firstLine) == ListCode(secondLine)) return false;
   ShortString nameA = ListName(firstLine);
   ShortString nameB = ListName(secondLine);
   if (!RunOptions.CheckExt) {

@@ -16,7 +16,7 @@ namespace {
 
 bool RenameChosen(const ShortString& line, bool ask) {
   ShortString name = ListName(line);
-  int area = AreaIndexOf(WordN(line, 2));
+  int area = ListArea(line);
   ShortString dir = AreaDirectory(area);
   ShortString newName = MakeUniqueName(name);
   // Every suffix is taken: a listed name is never given twice.
