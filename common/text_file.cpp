@@ -1,5 +1,7 @@
 #include "common/text_file.h"
 
+#include <algorithm>
+
 #include "common/fatal.h"
 #include "common/short_string.h"
 
@@ -27,6 +29,12 @@ bool TextReader::ReadCapped(std::string& line, std::string& ending, size_t keep)
   if (begin_ == end_ && !Fill()) return false;
   for (;;) {
     if (begin_ == end_ && !Fill()) return true;
+    // The text up to the next CR, LF or end-of-text mark joins the line in one piece.
+    size_t stop = begin_;
+    while (stop < end_ && buffer_[stop] != '\r' && buffer_[stop] != '\n' && buffer_[stop] != kEndOfText) ++stop;
+    if (line.size() < keep) line.append(buffer_ + begin_, std::min(stop - begin_, keep - line.size()));
+    begin_ = stop;
+    if (begin_ == end_) continue;
     char c = buffer_[begin_];
     if (c == kEndOfText) {
       atEnd_ = true;
@@ -34,20 +42,15 @@ bool TextReader::ReadCapped(std::string& line, std::string& ending, size_t keep)
       return !line.empty();
     }
     ++begin_;
-    if (c == '\n') {
-      ending = "\n";
-      return true;
-    }
+    ending = c;
     if (c == '\r') {
-      ending = "\r";
       if (begin_ == end_) Fill();
       if (begin_ < end_ && buffer_[begin_] == '\n') {
         ++begin_;
         ending += '\n';
       }
-      return true;
     }
-    if (line.size() < keep) line += c;
+    return true;
   }
 }
 

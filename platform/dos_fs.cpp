@@ -7,6 +7,7 @@
 #include <time.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <map>
 
@@ -73,7 +74,15 @@ int LookedUpEntry(const std::string& path, DirEntry& entry) {
   return error;
 }
 
-bool HasWildcards(const std::string& name) { return name.find_first_of("*?") != std::string::npos; }
+bool HasWildcards(const std::string& name) {
+  return std::any_of(name.begin(), name.end(), [](char c) { return c == '*' || c == '?'; });
+}
+
+// The last component of a DOS path (after its last "\\" or "/").
+std::string LastComponent(const std::string& path) {
+  auto separator = std::find_if(path.rbegin(), path.rend(), [](char c) { return c == '\\' || c == '/'; });
+  return std::string(separator.base(), path.end());
+}
 
 char Fold(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 32) : c; }
 
@@ -131,8 +140,7 @@ int FindSearch::First(const std::string& path, uint8_t attrMask, DirEntry& entry
   names_.clear();
   next_ = 0;
   mask_ = attrMask;
-  size_t separator = path.find_last_of("\\/");
-  std::string lastName = separator == std::string::npos ? path : path.substr(separator + 1);
+  std::string lastName = LastComponent(path);
   // A search needs a name to look for: a bare drive or a trailing separator finds nothing.
   if (lastName.empty() || (lastName.size() == 2 && lastName[1] == ':')) return host::FromErrno(ENOENT, false);
   if (!HasWildcards(lastName)) {

@@ -107,11 +107,13 @@ bool MatchInIndex(const DirIndex* index, const std::string& dir, const std::stri
   return Exists(hostPath, isDirectory);
 }
 
-// The first entry of `dir` that equals `name` without regard to case.
+// The first entry of `dir` that equals `name` without regard to case; `dirFound` tells
+// whether `dir` is a directory at all.
 bool MatchIndexed(const std::string& dir, const std::string& name, std::string& hostPath,
-                  bool* isDirectory) {
+                  bool* isDirectory, bool* dirFound = nullptr) {
   std::string indexed = dir.empty() ? "." : dir;
   const DirIndex* index = IndexOf(indexed, true);
+  if (dirFound) *dirFound = index != nullptr;
   if (MatchInIndex(index, dir, name, hostPath, isDirectory)) return true;
   // A miss in an index that may have missed a change is checked once more, rebuilt.
   if (!index || !index->racy) return false;
@@ -221,11 +223,9 @@ int ResolveExisting(const std::string& dosPath, std::string& hostPath) {
 }
 
 int MatchOtherCase(const std::string& hostDir, const std::string& name, std::string& hostPath) {
-  if (MatchIndexed(hostDir, name, hostPath, nullptr)) return kOk;
-  bool isDirectory = false;
-  // Told apart only on a miss: a directory spelled otherwise on disk, or a missing name.
-  if (!Exists(hostDir.empty() ? "." : hostDir, &isDirectory) || !isDirectory) return FromErrno(ENOTDIR, false);
-  return FromErrno(ENOENT, false);
+  bool dirFound = false;
+  if (MatchIndexed(hostDir, name, hostPath, nullptr, &dirFound)) return kOk;
+  return FromErrno(dirFound ? ENOENT : ENOTDIR, false);
 }
 
 int ResolveInDirectory(const std::string& hostDir, const std::string& name, std::string& hostPath) {
