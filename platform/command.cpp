@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "platform/console.h"
 #include "platform/process.h"
 
 namespace platform {
@@ -80,6 +81,7 @@ int RunCommandTail(const std::string& tail) {
   text = HostCommandText(text);
   std::string interpreter = GetEnv("COMSPEC");
   if (interpreter.empty()) interpreter = "/bin/sh";
+  ConsoleSettle();
   std::fflush(stdout);
   pid_t child = fork();
   if (child < 0) return -1;

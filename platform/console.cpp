@@ -269,4 +269,10 @@ void ConsoleFlush() {
   backend->Present({console.cells, console.x, console.y, console.cursorVisible});
 }
 
+void ConsoleSettle() {
+  FinishPendingLine();
+  ConsoleFlush();
+  Backend().Settle();
+}
+
 }  // namespace platform

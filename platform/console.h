@@ -49,7 +49,10 @@ void SetCursorShape(uint8_t startLine, uint8_t endLine);
 void EnterFullScreen();
 // Gives the terminal back to plain lines (for a last message); the window becomes the screen.
 void LeaveFullScreen();
-// Brings the display up to date with the cells.
+// Brings the display up to date with the cells (a terminal may hold back a picture that
+// comes too soon after the last one).
 void ConsoleFlush();
+// As ConsoleFlush, holding nothing back: another program is about to run.
+void ConsoleSettle();
 
 }  // namespace platform

@@ -27,7 +27,10 @@ class ConsoleBackend {
   virtual void LineUp() = 0;
   // Full screen: false when this backend draws no pictures and stays in line mode.
   virtual bool TakeScreen() = 0;
+  // May hold back a picture that comes too soon after the last one.
   virtual void Present(const ScreenView& view) = 0;
+  // Shows what Present held back: the program is about to wait or to run another program.
+  virtual void Settle() {}
   virtual void GiveScreenBack() = 0;
 
   virtual bool HasKeyboard() = 0;

@@ -23,6 +23,9 @@
 namespace platform {
 namespace {
 
+// About 25 pictures a second.
+constexpr int64_t kFrameMs = 40;
+
 // How long the bytes after an ESC may take before the ESC is the ESC key alone.
 constexpr int kEscapeDelayMs = 50;
 constexpr const char* kMouseOn = "\x1b[?1000h\x1b[?1006h";
@@ -126,17 +129,13 @@ class TerminalBackend final : public ConsoleBackend {
 
   void Present(const ScreenView& view) override {
     lastView_ = view;
-    if (!fullScreen_ || view.cells == nullptr) return;
-    if (resumed) WriteAll(quirks_.enterAlternateScreen);
-    if (resized || resumed) {
-      resized = 0;
-      resumed = 0;
-      WriteAll("\x1b[0m\x1b[H\x1b[2J");
-      renderer_.Invalidate();
-      tooSmall_ = !FitsScreen();
-      if (tooSmall_) WriteAll(TooSmallMessage());
-    }
-    if (!tooSmall_) WriteAll(renderer_.Render(view));
+    pending_ = true;
+    // Changes that come faster than the eye can follow are drawn once a frame.
+    if (MonotonicMs() - lastDrawMs_ >= kFrameMs) Draw();
+  }
+
+  void Settle() override {
+    if (pending_) Draw();
   }
 
   void GiveScreenBack() override {
@@ -158,10 +157,11 @@ class TerminalBackend final : public ConsoleBackend {
 
   bool WaitForKey(uint64_t tick) override {
     if (!rawMode) EnterRawMode();
+    Settle();
     Clock& clock = TheClock();
     for (;;) {
       if (decoder_.KeyWaiting()) return true;
-      if (resized || resumed) Present(lastView_);
+      if (resized || resumed) Draw();
       uint64_t now = clock.Ticks();
       if (now >= tick) return false;
       int timeoutMs = -1;
@@ -182,6 +182,22 @@ class TerminalBackend final : public ConsoleBackend {
   }
 
  private:
+  void Draw() {
+    pending_ = false;
+    lastDrawMs_ = MonotonicMs();
+    if (!fullScreen_ || lastView_.cells == nullptr) return;
+    if (resumed) WriteAll(quirks_.enterAlternateScreen);
+    if (resized || resumed) {
+      resized = 0;
+      resumed = 0;
+      WriteAll("\x1b[0m\x1b[H\x1b[2J");
+      renderer_.Invalidate();
+      tooSmall_ = !FitsScreen();
+      if (tooSmall_) WriteAll(TooSmallMessage());
+    }
+    if (!tooSmall_) WriteAll(renderer_.Render(lastView_));
+  }
+
   // Reads what the terminal sent within `timeoutMs` (-1: no limit); true after a mouse report.
   bool ReadInput(int timeoutMs) {
     if (decoder_.Incomplete()) {
@@ -241,6 +257,8 @@ class TerminalBackend final : public ConsoleBackend {
   TerminalQuirks quirks_;
   KeyDecoder decoder_;
   TerminalRenderer renderer_;
+  bool pending_ = false;
+  int64_t lastDrawMs_ = 0;
   ScreenView lastView_;
   bool fullScreen_ = false;
   bool tooSmall_ = false;
