@@ -15,21 +15,6 @@
 
 namespace {
 
-time_t LocalTime(int year, int month, int day) {
-  struct tm t {};
-  t.tm_year = year - 1900;
-  t.tm_mon = month - 1;
-  t.tm_mday = day;
-  t.tm_hour = 12;
-  t.tm_isdst = -1;
-  return mktime(&t);
-}
-
-void Stamp(const std::filesystem::path& path, int year, int month, int day) {
-  utimbuf times{LocalTime(year, month, day), LocalTime(year, month, day)};
-  utime(path.c_str(), &times);
-}
-
 class FixedToday final : public platform::Clock {
  public:
   uint64_t Ticks() override { return 0; }
@@ -55,8 +40,8 @@ class AutoResolveTest : public testing::Test {
   std::string Resolve(int size1, int size2, int year1, int month1, int day1, int year2, int month2, int day2) {
     dir_.Write("ONE/FOO.ZIP", std::string(static_cast<size_t>(size1), 'a'));
     dir_.Write("TWO/FOO.ZIP", std::string(static_cast<size_t>(size2), 'a'));
-    Stamp(dir_.path() / "ONE/FOO.ZIP", year1, month1, day1);
-    Stamp(dir_.path() / "TWO/FOO.ZIP", year2, month2, day2);
+    SetFileDate(dir_.path() / "ONE/FOO.ZIP", year1, month1, day1);
+    SetFileDate(dir_.path() / "TWO/FOO.ZIP", year2, month2, day2);
     std::filesystem::remove(dir_.path() / "R.RPT");
     AutoResolvePair("FOO.ZIP AA", "FOO.ZIP AB");
     return dir_.Read("R.RPT");
@@ -99,8 +84,8 @@ TEST_F(AutoResolveTest, PreferencesKeepTheCopyTheyName) {
 TEST_F(AutoResolveTest, DirectoryPreferencesKeepTheOlderOrNewerArea) {
   dir_.Write("ONE/FOO.ZIP", "1");
   dir_.Write("TWO/FOO.ZIP", "1");
-  Stamp(dir_.path() / "ONE", 1995, 12, 27);  // 401 days before today
-  Stamp(dir_.path() / "TWO", 1997, 1, 1);    // 30 days before today
+  SetFileDate(dir_.path() / "ONE", 1995, 12, 27);  // 401 days before today
+  SetFileDate(dir_.path() / "TWO", 1997, 1, 1);    // 30 days before today
   EXPECT_EQ(DirectoryAgeDays("ONE"), 401);
   EXPECT_EQ(DirectoryAgeDays("TWO"), 30);
   EXPECT_EQ(DirectoryAgeDays("MISSING"), 0);
@@ -119,8 +104,8 @@ TEST_F(AutoResolveTest, EmptyAndLockedCopies) {
   EXPECT_EQ(Resolve(0, 0, 1996, 1, 1, 1996, 1, 1).rfind(kSecondGoes, 0), 0u);
   dir_.Write("ONE/FOO.ZIP", "12345");
   dir_.Write("TWO/FOO.ZIP", "123");
-  Stamp(dir_.path() / "ONE/FOO.ZIP", 1996, 5, 17);
-  Stamp(dir_.path() / "TWO/FOO.ZIP", 1996, 5, 17);
+  SetFileDate(dir_.path() / "ONE/FOO.ZIP", 1996, 5, 17);
+  SetFileDate(dir_.path() / "TWO/FOO.ZIP", 1996, 5, 17);
   chmod((dir_.path() / "ONE/FOO.ZIP").c_str(), 0444);
   RunOptions.DeleteFirst = true;
   std::filesystem::remove(dir_.path() / "R.RPT");

@@ -38,18 +38,6 @@ class WithTestClock : public ::testing::Test {
   TestClock clock;
 };
 
-void StampFile(const std::filesystem::path& file, int year, int month, int day) {
-  struct tm local {};
-  local.tm_year = year - 1900;
-  local.tm_mon = month - 1;
-  local.tm_mday = day;
-  local.tm_hour = 12;
-  local.tm_isdst = -1;
-  time_t seconds = mktime(&local);
-  timespec times[2] = {{seconds, 0}, {seconds, 0}};
-  ASSERT_EQ(utimensat(AT_FDCWD, file.c_str(), times, 0), 0);
-}
-
 TEST(SizeText, SixCharactersInKOrM) {
   struct {
     int64_t count;
@@ -126,8 +114,8 @@ TEST(FileDates, DateTextAndTotalSize) {
   dir.Write("AREA/new.zip", "123");
   dir.Write("AREA/READ.ME", "1");
   std::filesystem::create_directories(dir.path() / "AREA/SUB.ZIP");
-  StampFile(dir.path() / "AREA/OLD.ZIP", 1996, 3, 9);
-  StampFile(dir.path() / "AREA/new.zip", 2024, 11, 30);
+  SetFileDate(dir.path() / "AREA/OLD.ZIP", 1996, 3, 9);
+  SetFileDate(dir.path() / "AREA/new.zip", 2024, 11, 30);
   EXPECT_EQ(FileDateText("AREA\\OLD.ZIP"), "03-09-1996");
   EXPECT_EQ(FileDateText("area/NEW.ZIP"), "11-30-2024");
   EXPECT_EQ(FileDateText("AREA\\MISSING.ZIP"), "00-00-0000");

@@ -21,3 +21,6 @@ class TempDir {
   std::filesystem::path path_;
   std::filesystem::path previous_;
 };
+
+// Sets a file's (or folder's) time stamp to noon, local time, of the given day.
+void SetFileDate(const std::filesystem::path& file, int year, int month, int day);

@@ -10,17 +10,6 @@
 
 namespace {
 
-void Stamp(const std::filesystem::path& path, int year, int month, int day) {
-  struct tm local {};
-  local.tm_year = year - 1900;
-  local.tm_mon = month - 1;
-  local.tm_mday = day;
-  local.tm_hour = 12;
-  local.tm_isdst = -1;
-  utimbuf times{mktime(&local), mktime(&local)};
-  utime(path.c_str(), &times);
-}
-
 TEST(UnattendedRun, WithoutATerminalEndsByItselfWithACompleteReport) {
   TempDir board;
   board.Write("TWINCULL.CFG",
@@ -32,8 +21,8 @@ TEST(UnattendedRun, WithoutATerminalEndsByItselfWithACompleteReport) {
     board.Write(file, std::string(2500, 'f'));
   board.Write("A3/FOO.ZIP", "short");
   // Chronologically, not as MM-DD-YYYY text: the copy of 1995 is the older one, kept.
-  Stamp(board.path() / "A1/FOO.ZIP", 1996, 1, 1);
-  Stamp(board.path() / "A2/FOO.ZIP", 1995, 12, 31);
+  SetFileDate(board.path() / "A1/FOO.ZIP", 1996, 1, 1);
+  SetFileDate(board.path() / "A2/FOO.ZIP", 1995, 12, 31);
 
   ProgramResult result = RunProgram(TWINCULL_BIN, {"-GO"}, {"TWINCULL_QUIET=1"});
   EXPECT_EQ(result.exitCode, 0) << result.output;
