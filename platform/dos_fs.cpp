@@ -226,12 +226,6 @@ bool SameFile(const std::string& a, const std::string& b) {
   return stA.st_dev == stB.st_dev && stA.st_ino == stB.st_ino;
 }
 
-std::string HostPathForChild(const std::string& path) {
-  std::string hostPath;
-  if (host::ResolveExisting(path, hostPath) && host::ResolveForCreate(path, hostPath)) return {};
-  return hostPath;
-}
-
 File::~File() {
   if (fd_ >= 0) ::close(fd_);
 }

@@ -45,8 +45,6 @@ int Delete(const std::string& path);
 int Rename(const std::string& from, const std::string& to);
 // True when both paths name one file on disk (same device and inode).
 bool SameFile(const std::string& a, const std::string& b);
-// Host path for handing to a child program; empty when the path cannot be resolved.
-std::string HostPathForChild(const std::string& path);
 
 // An open DOS file handle.
 class File {
