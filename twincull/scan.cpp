@@ -1,5 +1,7 @@
 #include "twincull/scan.h"
 
+#include <optional>
+
 #include "common/files.h"
 #include "common/text_file.h"
 #include "platform/console.h"
@@ -45,6 +47,7 @@ void ScanForDupes() {
   ShortString current, next;
   list.ReadLine(current);
   bool pairSeen = false;
+  std::optional<dos::LookupScope> copiesLookedAt;
   if (!interactive) ShowScanCounters(true);
   for (;;) {
     ++RunTotals.LinesRead;
@@ -57,8 +60,8 @@ void ScanForDupes() {
       AnswerKey();
     }
     if (!list.ReadLine(next)) next.clear();
-    // One pair's questions about its two files are answered from one look at the disk.
-    dos::LookupScope scope;
+    // The copies of one name are looked at on disk once, however many pairs they make.
+    if (!copiesLookedAt) copiesLookedAt.emplace();
     if (IsDupePair(current, next)) {
       pairSeen = true;
       if (!interactive) ShowScanCounters(false);
@@ -69,6 +72,7 @@ void ScanForDupes() {
       if (!FileExists(ListPath(current))) current = next;
     } else {
       current = next;
+      copiesLookedAt.reset();
     }
     if (list.AtEnd()) break;
   }
