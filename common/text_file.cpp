@@ -58,9 +58,9 @@ bool TextReader::ReadRawLine(std::string& line, std::string& ending) {
   return ReadCapped(line, ending, std::string::npos);
 }
 
-bool TextReader::ReadLine(std::string& line) {
+bool TextReader::ReadLine(std::string& line, size_t keep) {
   std::string ending;
-  return ReadCapped(line, ending, kShortStringMax);
+  return ReadCapped(line, ending, keep);
 }
 
 bool TextReader::AtEnd() {

@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "common/short_string.h"
 #include "platform/dos_fs.h"
 
 class TextReader {
@@ -10,7 +11,9 @@ class TextReader {
   // Opens the file; a failure is fatal.
   explicit TextReader(const std::string& path);
   // The next line, cut to 255 bytes (the rest of it skipped); false at the end of the text.
-  bool ReadLine(std::string& line);
+  bool ReadLine(std::string& line) { return ReadLine(line, kShortStringMax); }
+  // The next line's first `keep` bytes only.
+  bool ReadLine(std::string& line, size_t keep);
   // Like ReadLine, but the whole line, and the bytes that ended it ("" at the very end).
   bool ReadRawLine(std::string& line, std::string& ending);
   // No further line can be read.

@@ -58,8 +58,8 @@ void ReadDescriptionList(const ShortString& directory, const ShortString& code) 
   FileListAppender fileList;
   ShortString previousEntry;
   ShortString line;
-  while (list.ReadLine(line)) {
-    ShortString start = UpperCase(line.substr(0, kEntryStart));
+  while (list.ReadLine(line, kEntryStart)) {
+    ShortString start = UpperCase(line);
     if (start.empty() || start[0] == ' ' || start == previousEntry) continue;
     ShortString name = FirstWord(start);
     if (name.empty()) continue;
