@@ -123,9 +123,10 @@ bool WantedByMask(uint8_t attr, uint8_t mask) {
 }
 
 int ResolveFile(const std::string& path, std::string& hostPath, DirEntry& entry) {
-  int error = host::ResolveExisting(path, hostPath);
-  if (error) return error;
-  return StatEntry(hostPath, entry);
+  struct stat st {};
+  int error = host::LookUpOnDisk(path, hostPath, st);
+  if (!error) NamedEntry(st, hostPath, entry);
+  return error;
 }
 
 // Refuses what DOS refuses: writing to, deleting or renaming a read-only file or a directory.

@@ -63,14 +63,17 @@ int Resolve(const std::string& dosPath, Remembered& found) {
 
 }  // namespace
 
-int LookUp(const std::string& dosPath, std::string& hostPath, struct stat& st) {
+int LookUpOnDisk(const std::string& dosPath, std::string& hostPath, struct stat& st) {
   Remembered found;
-  if (scopeDepth == 0) {
-    found.error = Resolve(dosPath, found);
-    hostPath = found.hostPath;
-    st = found.st;
-    return found.error;
-  }
+  int error = Resolve(dosPath, found);
+  hostPath = found.hostPath;
+  st = found.st;
+  return error;
+}
+
+int LookUp(const std::string& dosPath, std::string& hostPath, struct stat& st) {
+  if (scopeDepth == 0) return LookUpOnDisk(dosPath, hostPath, st);
+  Remembered found;
   auto& memory = Memory();
   auto known = memory.find(dosPath);
   if (known != memory.end() && Generations()[known->second.hostDir] == known->second.generation) {

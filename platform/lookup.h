@@ -8,6 +8,8 @@
 
 namespace dos::host {
 
+// As LookUp, always from the disk: for operations that change what they find.
+int LookUpOnDisk(const std::string& dosPath, std::string& hostPath, struct stat& st);
 // Errors: 2, 3, 15.
 int LookUp(const std::string& dosPath, std::string& hostPath, struct stat& st);
 // Our own change to a file's content or time stamp.

@@ -9,7 +9,6 @@
 
 namespace {
 
-constexpr uint8_t kMessageAttr = 0x1A;
 constexpr uint8_t kBarAttr = 0x4E;
 
 // Writes one field at a whole-screen place and gives the message area back as it was.
@@ -20,8 +19,7 @@ void WriteField(int column, int row, const std::string& text, uint8_t attribute 
   platform::GotoXY(column, row);
   platform::SetTextAttr(attribute);
   platform::ConsoleWrite(text);
-  platform::Window(2, 6, 77, 20);
-  platform::SetTextAttr(kMessageAttr);
+  ShowMessageArea();
   platform::GotoXY(x, y);
 }
 
@@ -29,6 +27,11 @@ void WriteField(int column, int row, const std::string& text, uint8_t attribute 
 int64_t Rounded(double value) { return static_cast<int64_t>(std::lround(value)); }
 
 }  // namespace
+
+void ShowMessageArea() {
+  platform::Window(2, 6, 77, 20);
+  platform::SetTextAttr(kMessageAttr);
+}
 
 const std::string ProgressBarText = std::string(37, '\xB0') + "%50" + std::string(38, '\xB0');
 

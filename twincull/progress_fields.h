@@ -1,11 +1,17 @@
 // The counters and the bar of the progress screen, written at their whole-screen places.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 // 37 light-shade blocks, "%50", 38 light-shade blocks; bars show a leading part of it.
 extern const std::string ProgressBarText;
 
+// Light green on blue: the messages of a run.
+inline constexpr uint8_t kMessageAttr = 0x1A;
+
+// Rows 6-20, columns 2-77 in the message colour: where a run writes its messages.
+void ShowMessageArea();
 // The number of bar characters for the lines read so far (0 when the list is empty).
 int BarLength();
 // Total Directories and Total Files, once the list is built.

@@ -17,13 +17,7 @@
 
 namespace {
 
-constexpr uint8_t kMessageAttr = 0x1A;
 constexpr uint8_t kBlinkingMessageAttr = 0x9A;
-
-void ShowMessageArea() {
-  platform::Window(2, 6, 77, 20);
-  platform::SetTextAttr(kMessageAttr);
-}
 
 // Both kinds of run start from zeroed counters and a fresh, empty file list.
 void StartRun(bool interactive) {
