@@ -14,10 +14,10 @@
 #include <string>
 #include <vector>
 
-#include "twincull/areas.h"
-#include "twincull/delete_dupe.h"
-#include "twincull/run_files.h"
-#include "twincull/run_options.h"
+#include "twincull/filelist/areas.h"
+#include "twincull/removal/delete_dupe.h"
+#include "twincull/filelist/run_files.h"
+#include "twincull/run/run_options.h"
 
 namespace {
 

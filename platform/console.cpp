@@ -7,10 +7,10 @@
 #include <string>
 
 #include "platform/console_backend.h"
-#include "platform/plain_backend.h"
+#include "platform/internal/plain_backend.h"
 #include "platform/process.h"
 #include "platform/speaker.h"
-#include "platform/terminal_backend.h"
+#include "platform/internal/terminal_backend.h"
 
 namespace platform {
 namespace {

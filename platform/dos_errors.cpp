@@ -3,7 +3,7 @@
 
 #include "platform/dos_errors.h"
 #include "platform/dos_fs.h"
-#include "platform/host_path.h"
+#include "platform/internal/host_path.h"
 
 namespace dos {
 namespace {

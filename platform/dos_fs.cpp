@@ -11,8 +11,8 @@
 #include <cerrno>
 #include <map>
 
-#include "platform/host_path.h"
-#include "platform/lookup.h"
+#include "platform/internal/host_path.h"
+#include "platform/internal/lookup.h"
 
 namespace dos {
 namespace {

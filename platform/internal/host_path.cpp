@@ -1,0 +1,274 @@
+#include <dirent.h>
+#include <sys/stat.h>
+#include <time.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdlib>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/dos_errors.h"
+#include "platform/internal/host_path.h"
+#include "platform/internal/lookup.h"
+
+namespace dos::host {
+namespace {
+
+bool IsSeparator(char c) { return c == '\\' || c == '/'; }
+
+char FoldCase(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 32) : c; }
+
+std::string Folded(const std::string& name) {
+  std::string out = name;
+  for (char& c : out) c = FoldCase(c);
+  return out;
+}
+
+// The names of one directory, built once and rebuilt when the directory changes.
+struct DirIndex {
+  timespec mtime{};
+  timespec ctime{};
+  ino_t inode = 0;
+  // Built so soon after the directory's last change that a further change could
+  // carry the same time stamp (coarse kernel clocks, FAT's two seconds, NFS).
+  bool racy = false;
+  std::vector<std::string> names;                          // byte order
+  std::unordered_map<std::string, size_t> firstByFolded;  // folded name -> first in byte order
+};
+
+std::unordered_map<std::string, DirIndex>& Indexes() {
+  static std::unordered_map<std::string, DirIndex> indexes;
+  return indexes;
+}
+
+bool SameTime(const timespec& a, const timespec& b) {
+  return a.tv_sec == b.tv_sec && a.tv_nsec == b.tv_nsec;
+}
+
+constexpr time_t kRacySeconds = 3;
+
+bool ChangedLately(const struct stat& st) {
+  timespec now{};
+  clock_gettime(CLOCK_REALTIME, &now);
+  return now.tv_sec - std::max(st.st_mtim.tv_sec, st.st_ctim.tv_sec) < kRacySeconds;
+}
+
+// The index of a directory; `trustRacy` false rebuilds one that may have missed a change.
+const DirIndex* IndexOf(const std::string& hostDir, bool trustRacy) {
+  struct stat st {};
+  if (stat(hostDir.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) return nullptr;
+  auto& indexes = Indexes();
+  auto found = indexes.find(hostDir);
+  if (found != indexes.end() && found->second.inode == st.st_ino &&
+      SameTime(found->second.mtime, st.st_mtim) && SameTime(found->second.ctime, st.st_ctim) &&
+      (trustRacy || !found->second.racy)) {
+    return &found->second;
+  }
+  DirIndex index;
+  index.mtime = st.st_mtim;
+  index.ctime = st.st_ctim;
+  index.inode = st.st_ino;
+  index.racy = ChangedLately(st);
+  if (DIR* dir = opendir(hostDir.c_str())) {
+    while (dirent* entry = readdir(dir)) {
+      std::string name = entry->d_name;
+      if (name != "." && name != "..") index.names.push_back(std::move(name));
+    }
+    closedir(dir);
+  }
+  std::sort(index.names.begin(), index.names.end());
+  for (size_t i = 0; i < index.names.size(); ++i) {
+    index.firstByFolded.emplace(Folded(index.names[i]), i);
+  }
+  return &(indexes[hostDir] = std::move(index));
+}
+
+std::string Join(const std::string& dir, const std::string& name) {
+  if (dir.empty() || dir == ".") return name;
+  if (dir.back() == '/') return dir + name;
+  return dir + "/" + name;
+}
+
+bool Exists(const std::string& hostPath, bool* isDirectory) {
+  struct stat st {};
+  if (stat(hostPath.c_str(), &st) != 0) return false;
+  if (isDirectory) *isDirectory = S_ISDIR(st.st_mode);
+  return true;
+}
+
+bool MatchInIndex(const DirIndex* index, const std::string& dir, const std::string& name,
+                  std::string& hostPath, bool* isDirectory) {
+  if (!index) return false;
+  auto found = index->firstByFolded.find(Folded(name));
+  if (found == index->firstByFolded.end()) return false;
+  hostPath = Join(dir, index->names[found->second]);
+  return Exists(hostPath, isDirectory);
+}
+
+// The first entry of `dir` that equals `name` without regard to case; `dirFound` tells
+// whether `dir` is a directory at all.
+bool MatchIndexed(const std::string& dir, const std::string& name, std::string& hostPath,
+                  bool* isDirectory, bool* dirFound = nullptr) {
+  std::string indexed = dir.empty() ? "." : dir;
+  const DirIndex* index = IndexOf(indexed, true);
+  if (dirFound) *dirFound = index != nullptr;
+  if (MatchInIndex(index, dir, name, hostPath, isDirectory)) return true;
+  // A miss in an index that may have missed a change is checked once more, rebuilt.
+  if (!index || !index->racy) return false;
+  return MatchInIndex(IndexOf(indexed, false), dir, name, hostPath, isDirectory);
+}
+
+// The entry of `dir` that `name` means: exact spelling, else the first match ignoring case.
+bool MatchEntry(const std::string& dir, const std::string& name, std::string& hostPath,
+                bool* isDirectory) {
+  std::string exact = Join(dir, name);
+  if (Exists(exact, isDirectory)) {
+    hostPath = exact;
+    return true;
+  }
+  return MatchIndexed(dir, name, hostPath, isDirectory);
+}
+
+// Splits a DOS path into its host starting directory and its components.
+int Split(const std::string& dosPath, std::string& base, std::vector<std::string>& parts) {
+  size_t pos = 0;
+  base = ".";
+  if (dosPath.size() >= 2 && dosPath[1] == ':' &&
+      ((dosPath[0] >= 'A' && dosPath[0] <= 'Z') || (dosPath[0] >= 'a' && dosPath[0] <= 'z'))) {
+    std::string variable = "TWINCULL_DRIVE_";
+    variable += FoldCase(dosPath[0]);
+    const char* root = std::getenv(variable.c_str());
+    if (!root || !*root) {
+      FromErrno(ENODEV, false);
+      return kInvalidDrive;
+    }
+    base = root;
+    while (base.size() > 1 && base.back() == '/') base.pop_back();
+    pos = 2;
+  } else if (!dosPath.empty() && IsSeparator(dosPath[0])) {
+    base = "/";
+  }
+  parts.clear();
+  std::string part;
+  for (; pos <= dosPath.size(); ++pos) {
+    if (pos == dosPath.size() || IsSeparator(dosPath[pos])) {
+      if (!part.empty()) parts.push_back(std::move(part));
+      part.clear();
+    } else {
+      part += dosPath[pos];
+    }
+  }
+  return kOk;
+}
+
+// Walks `count` components of `parts` from `base`; each must be an existing directory.
+int WalkDirectories(std::string& current, const std::vector<std::string>& parts, size_t count) {
+  if (count == 0) return kOk;
+  // Spelled exactly as on disk, the whole path costs one stat.
+  std::string exact = current;
+  for (size_t i = 0; i < count; ++i) exact = Join(exact, parts[i]);
+  bool isDirectory = false;
+  if (Exists(exact, &isDirectory) && isDirectory) {
+    current = std::move(exact);
+    return kOk;
+  }
+  for (size_t i = 0; i < count; ++i) {
+    std::string next;
+    isDirectory = false;
+    bool found = MatchEntry(current, parts[i], next, &isDirectory);
+    if (!found || !isDirectory) {
+      FromErrno(found ? ENOTDIR : ENOENT, false);
+      return kPathNotFound;
+    }
+    current = std::move(next);
+  }
+  return kOk;
+}
+
+}  // namespace
+
+int ExactHostPath(const std::string& dosPath, std::string& hostPath) {
+  std::vector<std::string> parts;
+  int error = Split(dosPath, hostPath, parts);
+  if (error) return error;
+  if (dosPath.empty()) return FromErrno(ENOENT, false);
+  for (const std::string& part : parts) hostPath = Join(hostPath, part);
+  return kOk;
+}
+
+int ResolveDirectory(const std::string& dosPath, std::string& hostDir, std::string& lastName) {
+  std::vector<std::string> parts;
+  int error = Split(dosPath, hostDir, parts);
+  if (error) return error;
+  if (parts.empty()) {
+    lastName.clear();
+    return kOk;
+  }
+  lastName = parts.back();
+  return WalkDirectories(hostDir, parts, parts.size() - 1);
+}
+
+int ResolveExisting(const std::string& dosPath, std::string& hostPath) {
+  std::string dir, name;
+  int error = ResolveDirectory(dosPath, dir, name);
+  if (error) return error;
+  if (name.empty()) {
+    if (dosPath.empty()) return FromErrno(ENOENT, false);
+    hostPath = dir;
+    return kOk;
+  }
+  return ResolveInDirectory(dir, name, hostPath);
+}
+
+int MatchOtherCase(const std::string& hostDir, const std::string& name, std::string& hostPath) {
+  bool dirFound = false;
+  if (MatchIndexed(hostDir, name, hostPath, nullptr, &dirFound)) return kOk;
+  return FromErrno(dirFound ? ENOENT : ENOTDIR, false);
+}
+
+int ResolveInDirectory(const std::string& hostDir, const std::string& name, std::string& hostPath) {
+  if (!MatchEntry(hostDir, name, hostPath, nullptr)) return FromErrno(ENOENT, false);
+  return kOk;
+}
+
+int ResolveForCreate(const std::string& dosPath, std::string& hostPath) {
+  std::string dir, name;
+  int error = ResolveDirectory(dosPath, dir, name);
+  if (error) return error;
+  if (name.empty()) return FromErrno(EISDIR, true);
+  if (!MatchEntry(dir, name, hostPath, nullptr)) hostPath = Join(dir, name);
+  return kOk;
+}
+
+const std::vector<std::string>& DirectoryNames(const std::string& hostDir) {
+  static const std::vector<std::string> none;
+  // A wildcard search reads every name anyway, so it never trusts a stale index.
+  const DirIndex* index = IndexOf(hostDir.empty() ? "." : hostDir, false);
+  return index ? index->names : none;
+}
+
+namespace {
+std::unordered_map<std::string, uint64_t>& NameChanges() {
+  static std::unordered_map<std::string, uint64_t> changes;
+  return changes;
+}
+}  // namespace
+
+void DirectoryChanged(const std::string& hostDir) {
+  Indexes().erase(hostDir.empty() ? "." : hostDir);
+  ++NameChanges()[hostDir];
+  ForgetLookupsIn(hostDir);
+}
+
+uint64_t NamesGeneration(const std::string& hostDir) { return NameChanges()[hostDir]; }
+
+std::string ParentOf(const std::string& hostPath) {
+  size_t slash = hostPath.find_last_of('/');
+  if (slash == std::string::npos) return ".";
+  if (slash == 0) return "/";
+  return hostPath.substr(0, slash);
+}
+
+}  // namespace dos::host

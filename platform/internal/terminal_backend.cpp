@@ -1,0 +1,276 @@
+#include "platform/internal/terminal_backend.h"
+
+#include <poll.h>
+#include <signal.h>
+#include <sys/ioctl.h>
+#include <termios.h>
+#include <time.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "platform/clock.h"
+#include "platform/cp437.h"
+#include "platform/internal/key_decoder.h"
+#include "platform/internal/terminal_quirks.h"
+#include "platform/internal/terminal_renderer.h"
+
+namespace platform {
+namespace {
+
+// About 25 pictures a second.
+constexpr int64_t kFrameMs = 40;
+
+// How long the bytes after an ESC may take before the ESC is the ESC key alone.
+constexpr int kEscapeDelayMs = 50;
+constexpr const char* kMouseOn = "\x1b[?1000h\x1b[?1006h";
+constexpr const char* kMouseOff = "\x1b[?1006l\x1b[?1000l";
+
+// What the signal handlers need to give the terminal back; written only outside them.
+termios savedModes;
+volatile sig_atomic_t rawMode = 0;
+char giveBack[256];
+volatile sig_atomic_t giveBackLength = 0;
+volatile sig_atomic_t resized = 0;
+volatile sig_atomic_t resumed = 0;
+
+void WriteAll(const char* bytes, size_t length) {
+  while (length > 0) {
+    ssize_t written = write(STDOUT_FILENO, bytes, length);
+    if (written < 0 && errno == EINTR) continue;
+    if (written <= 0) return;
+    bytes += written;
+    length -= static_cast<size_t>(written);
+  }
+}
+void WriteAll(const std::string& bytes) {
+  WriteAll(bytes.data(), bytes.size());
+}
+
+void RestoreTerminal() {
+  if (giveBackLength > 0) WriteAll(giveBack, static_cast<size_t>(giveBackLength));
+  if (rawMode) tcsetattr(STDIN_FILENO, TCSADRAIN, &savedModes);
+}
+
+void EnterRawMode() {
+  termios raw = savedModes;
+  // Keys one by one, unechoed; ISIG stays so that Ctrl-C still stops the program.
+  raw.c_lflag &= static_cast<tcflag_t>(~(ICANON | ECHO | IEXTEN));
+  raw.c_iflag &= static_cast<tcflag_t>(~(IXON | ICRNL | INLCR | IGNCR));
+  raw.c_cc[VMIN] = 1;
+  raw.c_cc[VTIME] = 0;
+  tcsetattr(STDIN_FILENO, TCSADRAIN, &raw);
+  rawMode = 1;
+}
+
+void OnStopSignal(int signalNumber) {
+  RestoreTerminal();
+  signal(signalNumber, SIG_DFL);
+  raise(signalNumber);
+}
+
+void OnSuspend(int signalNumber) {
+  int savedErrno = errno;
+  bool wasRaw = rawMode;
+  RestoreTerminal();
+  signal(signalNumber, SIG_DFL);
+  raise(signalNumber);
+  // Here again after SIGCONT: take the terminal back and have the screen drawn anew.
+  signal(signalNumber, OnSuspend);
+  if (wasRaw) EnterRawMode();
+  resumed = 1;
+  errno = savedErrno;
+}
+
+void OnResize(int) {
+  resized = 1;
+}
+
+void InstallSignalHandlers() {
+  for (int signalNumber : {SIGINT, SIGTERM, SIGHUP, SIGQUIT}) signal(signalNumber, OnStopSignal);
+  signal(SIGTSTP, OnSuspend);
+  struct sigaction resize {};
+  resize.sa_handler = OnResize;
+  sigaction(SIGWINCH, &resize, nullptr);
+}
+
+int64_t MonotonicMs() {
+  timespec now{};
+  clock_gettime(CLOCK_MONOTONIC, &now);
+  return static_cast<int64_t>(now.tv_sec) * 1000 + now.tv_nsec / 1000000;
+}
+
+class TerminalBackend final : public ConsoleBackend {
+ public:
+  TerminalBackend()
+      : quirks_(ReadTerminalQuirks(nullptr)), decoder_(quirks_.keys), renderer_(quirks_) {
+    tcgetattr(STDIN_FILENO, &savedModes);
+    InstallSignalHandlers();
+  }
+
+  bool ShowsColour() override { return quirks_.colours >= 8; }
+
+  void PutLine(std::string_view text) override { WriteAll(Cp437ToUtf8(text) + "\n"); }
+  void LineUp() override { WriteAll("\x1b[A\r"); }
+
+  bool TakeScreen() override {
+    if (!rawMode) EnterRawMode();
+    fullScreen_ = true;
+    SetGiveBack();
+    WriteAll(quirks_.enterAlternateScreen);
+    resized = 1;
+    return true;
+  }
+
+  void Present(const ScreenView& view) override {
+    lastView_ = view;
+    pending_ = true;
+    // Changes that come faster than the eye can follow are drawn once a frame.
+    if (MonotonicMs() - lastDrawMs_ >= kFrameMs) Draw();
+  }
+
+  void Settle() override {
+    if (pending_) Draw();
+  }
+
+  void GiveScreenBack() override {
+    RestoreTerminal();
+    rawMode = 0;
+    giveBackLength = 0;
+    fullScreen_ = false;
+    mouseReporting_ = false;
+  }
+
+  bool HasKeyboard() override { return true; }
+
+  bool KeyWaiting() override {
+    ReadInput(0);
+    return decoder_.KeyWaiting();
+  }
+
+  uint8_t ReadKeyByte() override { return decoder_.ReadKeyByte(); }
+
+  bool WaitForKey(uint64_t tick) override {
+    if (!rawMode) EnterRawMode();
+    Settle();
+    Clock& clock = TheClock();
+    for (;;) {
+      if (decoder_.KeyWaiting()) return true;
+      if (resized || resumed) Draw();
+      uint64_t now = clock.Ticks();
+      if (now >= tick) return false;
+      int timeoutMs = -1;
+      if (tick != UINT64_MAX) {
+        double ms = std::ceil(static_cast<double>(tick - now) * 1000.0 / kTicksPerSecond);
+        timeoutMs = static_cast<int>(std::min(ms, 3600000.0));
+      }
+      if (ReadInput(timeoutMs)) return decoder_.KeyWaiting();
+    }
+  }
+
+  MouseState Mouse() override { return decoder_.Mouse(); }
+  bool OffersMouse() override { return quirks_.mouse; }
+  void SetMouseReporting(bool on) override {
+    mouseReporting_ = on;
+    WriteAll(on ? kMouseOn : kMouseOff);
+    SetGiveBack();
+  }
+
+ private:
+  void Draw() {
+    pending_ = false;
+    lastDrawMs_ = MonotonicMs();
+    if (!fullScreen_ || lastView_.cells == nullptr) return;
+    if (resumed) WriteAll(quirks_.enterAlternateScreen);
+    if (resized || resumed) {
+      resized = 0;
+      resumed = 0;
+      WriteAll("\x1b[0m\x1b[H\x1b[2J");
+      renderer_.Invalidate();
+      tooSmall_ = !FitsScreen();
+      if (tooSmall_) WriteAll(TooSmallMessage());
+    }
+    if (!tooSmall_) WriteAll(renderer_.Render(lastView_));
+  }
+
+  // Reads what the terminal sent within `timeoutMs` (-1: no limit); true after a mouse report.
+  bool ReadInput(int timeoutMs) {
+    if (decoder_.Incomplete()) {
+      int64_t left = lastInputMs_ + kEscapeDelayMs - MonotonicMs();
+      if (left <= 0) {
+        decoder_.Expire();
+        return false;
+      }
+      timeoutMs =
+          timeoutMs < 0 ? static_cast<int>(left) : std::min(timeoutMs, static_cast<int>(left));
+    }
+    if (!inputOpen_) {
+      // The terminal is gone: no key will come, so a wait without an end gets ESC.
+      if (timeoutMs < 0) decoder_.Feed("\x1b");
+      if (timeoutMs > 0) poll(nullptr, 0, timeoutMs);
+      decoder_.Expire();
+      return false;
+    }
+    pollfd input{STDIN_FILENO, POLLIN, 0};
+    if (poll(&input, 1, timeoutMs) <= 0) return false;
+    char bytes[256];
+    ssize_t got = read(STDIN_FILENO, bytes, sizeof bytes);
+    if (got < 0 && (errno == EINTR || errno == EAGAIN)) return false;
+    if (got <= 0) {
+      inputOpen_ = false;
+      return false;
+    }
+    lastInputMs_ = MonotonicMs();
+    decoder_.Feed(std::string_view(bytes, static_cast<size_t>(got)));
+    return decoder_.TakeMouseReport();
+  }
+
+  static bool FitsScreen() {
+    winsize size{};
+    if (ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) != 0 || size.ws_col == 0) return true;
+    return size.ws_col >= kScreenColumns && size.ws_row >= kScreenRows;
+  }
+
+  static std::string TooSmallMessage() {
+    winsize size{};
+    ioctl(STDOUT_FILENO, TIOCGWINSZ, &size);
+    return "Twincull needs a terminal of 80x25 or more; this one is " +
+           std::to_string(size.ws_col) + "x" + std::to_string(size.ws_row) + ".";
+  }
+
+  // The bytes that give the terminal back, ready for a signal handler.
+  void SetGiveBack() {
+    std::string bytes;
+    if (mouseReporting_) bytes += kMouseOff;
+    if (fullScreen_) bytes += "\x1b[0m" + quirks_.showCursor + quirks_.leaveAlternateScreen;
+    bytes.resize(std::min(bytes.size(), sizeof giveBack));
+    giveBackLength = 0;
+    std::memcpy(giveBack, bytes.data(), bytes.size());
+    giveBackLength = static_cast<sig_atomic_t>(bytes.size());
+  }
+
+  TerminalQuirks quirks_;
+  KeyDecoder decoder_;
+  TerminalRenderer renderer_;
+  bool pending_ = false;
+  int64_t lastDrawMs_ = 0;
+  ScreenView lastView_;
+  bool fullScreen_ = false;
+  bool tooSmall_ = false;
+  bool mouseReporting_ = false;
+  bool inputOpen_ = true;
+  int64_t lastInputMs_ = 0;
+};
+
+}  // namespace
+
+std::unique_ptr<ConsoleBackend> MakeTerminalBackend() {
+  return std::make_unique<TerminalBackend>();
+}
+
+}  // namespace platform

@@ -1,0 +1,121 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "platform/internal/key_decoder.h"
+#include "platform/internal/terminal_quirks.h"
+
+namespace {
+
+std::string Decode(platform::KeyDecoder& decoder, const std::string& bytes) {
+  decoder.Feed(bytes);
+  std::string keys;
+  while (decoder.KeyWaiting()) keys += static_cast<char>(decoder.ReadKeyByte());
+  return keys;
+}
+
+std::string Extended(uint8_t scanCode) {
+  return std::string(1, '\0') + static_cast<char>(scanCode);
+}
+
+struct KeyCase {
+  const char* bytes;
+  std::string keys;
+};
+
+void ExpectKeys(const std::vector<platform::KeyString>& terminalKeys,
+                const std::vector<KeyCase>& cases) {
+  for (const KeyCase& test : cases) {
+    platform::KeyDecoder decoder(terminalKeys);
+    EXPECT_EQ(Decode(decoder, test.bytes), test.keys)
+        << testing::PrintToString(std::string(test.bytes));
+    EXPECT_FALSE(decoder.Incomplete()) << testing::PrintToString(std::string(test.bytes));
+  }
+}
+
+TEST(KeyDecoder, XtermKeys) {
+  using namespace platform::scan;
+  ExpectKeys(platform::ReadTerminalQuirks("xterm").keys, {{"\x1bOP", Extended(kF1)},
+                                                          {"\x1b[11~", Extended(kF1)},
+                                                          {"\x1bOA", Extended(kUp)},
+                                                          {"\x1b[A", Extended(kUp)},
+                                                          {"\x1b[B", Extended(kDown)},
+                                                          {"\x1b[D", Extended(kLeft)},
+                                                          {"\x1b[C", Extended(kRight)},
+                                                          {"\x1b[1;5C", Extended(kRight)},
+                                                          {"\x1b[5~", Extended(kPageUp)},
+                                                          {"\x1b[6~", Extended(kPageDown)},
+                                                          {"\x1bOH", Extended(kHome)},
+                                                          {"\x1b[H", Extended(kHome)},
+                                                          {"\x1bOF", Extended(kEnd)},
+                                                          {"\x1b[F", Extended(kEnd)},
+                                                          {"\x1b[Z", Extended(kShiftTab)},
+                                                          {"a\x1b[Ab", "a" + Extended(kUp) + "b"},
+                                                          {"\x7f\r", "\x08\r"},
+                                                          {"\x1b[99~x", "x"}});
+}
+
+TEST(KeyDecoder, LinuxConsoleKeys) {
+  using namespace platform::scan;
+  ExpectKeys(platform::ReadTerminalQuirks("linux").keys, {{"\x1b[[A", Extended(kF1)},
+                                                          {"\x1b[[E", Extended(kF1 + 4)},
+                                                          {"\x1b[A", Extended(kUp)},
+                                                          {"\x1b[B", Extended(kDown)},
+                                                          {"\x1b[D", Extended(kLeft)},
+                                                          {"\x1b[C", Extended(kRight)},
+                                                          {"\x1b[5~", Extended(kPageUp)},
+                                                          {"\x1b[6~", Extended(kPageDown)},
+                                                          {"\x1b[1~", Extended(kHome)},
+                                                          {"\x1b[4~", Extended(kEnd)},
+                                                          {"\x1b\t", Extended(kShiftTab)}});
+}
+
+TEST(KeyDecoder, TerminfoKeyStrings) {
+  EXPECT_EQ(platform::ReadTerminalQuirks("xterm").keys.front().bytes, "\x1bOP");
+  EXPECT_EQ(platform::ReadTerminalQuirks("linux").keys.front().bytes, "\x1b[[A");
+  EXPECT_TRUE(platform::ReadTerminalQuirks("no-such-terminal").keys.empty());
+}
+
+TEST(KeyDecoder, LoneEscapeAfterTheDelay) {
+  platform::KeyDecoder decoder(platform::ReadTerminalQuirks("xterm").keys);
+  EXPECT_EQ(Decode(decoder, "\x1b"), "");
+  EXPECT_TRUE(decoder.Incomplete());
+  decoder.Expire();
+  EXPECT_EQ(Decode(decoder, ""), "\x1b");
+  // A sequence cut short is its characters.
+  EXPECT_EQ(Decode(decoder, "\x1b["), "");
+  decoder.Expire();
+  EXPECT_EQ(Decode(decoder, ""), "\x1b[");
+  // Bytes split over two reads still make one key.
+  EXPECT_EQ(Decode(decoder, "\x1bO"), "");
+  EXPECT_EQ(Decode(decoder, "P"), Extended(platform::scan::kF1));
+  // ESC before a plain key is the ESC key, then that key.
+  EXPECT_EQ(Decode(decoder, "\x1bx"), "\x1bx");
+}
+
+TEST(KeyDecoder, MouseReports) {
+  struct MouseCase {
+    const char* bytes;
+    uint8_t buttons, column, row;
+  };
+  const MouseCase cases[] = {
+      {"\x1b[<0;1;1M", 1, 1, 1}, {"\x1b[<2;80;25M", 2, 80, 25},  {"\x1b[<1;40;12M", 4, 40, 12},
+      {"\x1b[<0;1;1m", 0, 1, 1}, {"\x1b[<0;200;99M", 1, 80, 25}, {"\x1b[<64;5;5M", 0, 5, 5},
+      {"\x1b[M !!", 1, 1, 1},    {"\x1b[M\"p9", 2, 80, 25},      {"\x1b[M#p9", 0, 80, 25},
+  };
+  for (const MouseCase& test : cases) {
+    platform::KeyDecoder decoder;
+    EXPECT_EQ(Decode(decoder, test.bytes), "") << testing::PrintToString(std::string(test.bytes));
+    EXPECT_TRUE(decoder.TakeMouseReport());
+    EXPECT_FALSE(decoder.TakeMouseReport());
+    platform::MouseState mouse = decoder.Mouse();
+    EXPECT_EQ(mouse.buttons, test.buttons) << test.bytes + 1;
+    EXPECT_EQ(mouse.column, test.column) << test.bytes + 1;
+    EXPECT_EQ(mouse.row, test.row) << test.bytes + 1;
+  }
+  platform::KeyDecoder decoder;
+  Decode(decoder, "\x1b[<0;3;4M\x1b[<2;3;4M\x1b[<0;3;4m");
+  EXPECT_EQ(decoder.Mouse().buttons, 2);
+}
+
+}  // namespace

@@ -1,0 +1,71 @@
+#include <gtest/gtest.h>
+
+#include <array>
+#include <string>
+
+#include "platform/internal/terminal_quirks.h"
+#include "platform/internal/terminal_renderer.h"
+
+namespace {
+
+std::array<uint16_t, platform::kScreenCells> BlankCells() {
+  std::array<uint16_t, platform::kScreenCells> cells;
+  cells.fill(0x0720);
+  return cells;
+}
+
+TEST(TerminalRenderer, SendsOnlyWhatChanged) {
+  platform::TerminalRenderer renderer(platform::ReadTerminalQuirks("xterm-256color"));
+  auto cells = BlankCells();
+  platform::ScreenView view{cells.data(), 1, 1, true};
+  EXPECT_FALSE(renderer.Render(view).empty());
+  EXPECT_EQ(renderer.Render(view), "");
+  cells[80 * 2 + 4] = 0x1F41;
+  EXPECT_EQ(renderer.Render(view), "\x1b[?25l\x1b[3;5H\x1b[97;44mA\x1b[1;1H\x1b[?12l\x1b[?25h");
+  EXPECT_EQ(renderer.Render(view), "");
+  view.cursorVisible = false;
+  EXPECT_EQ(renderer.Render(view), "\x1b[?25l");
+  // After the terminal lost its content every cell goes out once more.
+  renderer.Invalidate();
+  std::string redrawn = renderer.Render(view);
+  EXPECT_NE(redrawn.find("\x1b[97;44mA\x1b[37;40m"), std::string::npos);
+  EXPECT_GE(redrawn.size(), 2000u);
+  EXPECT_EQ(renderer.Render(view), "");
+}
+
+TEST(TerminalRenderer, AttributesBecomeSgrCodes) {
+  struct Case {
+    const char* term;
+    uint16_t cell;
+    const char* sgr;
+  };
+  const Case cases[] = {
+      {"xterm-256color", 0x1F41, "\x1b[0;97;44m"},
+      {"xterm-256color", 0x4E41, "\x1b[0;93;41m"},
+      {"xterm-256color", 0x9A41, "\x1b[0;5;92;44m"},
+      {"xterm", 0x1E41, "\x1b[0;1;33;44m"},
+      {"linux", 0x0341, "\x1b[0;36;40m"},
+      {"xterm-mono", 0x7041, "\x1b[0;7;39;49m"},
+  };
+  for (const Case& test : cases) {
+    platform::TerminalRenderer renderer(platform::ReadTerminalQuirks(test.term));
+    auto cells = BlankCells();
+    cells.fill(test.cell);
+    std::string out = renderer.Render({cells.data(), 1, 1, false});
+    EXPECT_EQ(out.substr(out.find("H") + 1, std::string(test.sgr).size()), test.sgr) << test.term;
+  }
+}
+
+TEST(TerminalRenderer, Cp437Glyphs) {
+  platform::TerminalRenderer renderer(platform::ReadTerminalQuirks("xterm-256color"));
+  auto cells = BlankCells();
+  platform::ScreenView view{cells.data(), 1, 1, false};
+  renderer.Render(view);
+  cells[0] = 0x0701;
+  cells[1] = 0x077F;
+  cells[2] = 0x07C9;
+  std::string out = renderer.Render(view);
+  EXPECT_NE(out.find("\xe2\x98\xba\xe2\x8c\x82\xe2\x95\x94"), std::string::npos);
+}
+
+}  // namespace

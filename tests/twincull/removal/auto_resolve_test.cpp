@@ -1,0 +1,133 @@
+#include "twincull/removal/auto_resolve.h"
+
+#include <sys/stat.h>
+#include <time.h>
+#include <utime.h>
+
+#include <gtest/gtest.h>
+
+#include "platform/clock.h"
+#include "tests/support/temp_dir.h"
+#include "twincull/filelist/areas.h"
+#include "twincull/filelist/run_files.h"
+#include "twincull/run/run_options.h"
+#include "twincull/run/run_totals.h"
+
+namespace {
+
+class FixedToday final : public platform::Clock {
+ public:
+  uint64_t Ticks() override { return 0; }
+  void SleepUntil(uint64_t) override {}
+  platform::DateTime Now() override { return {1997, 1, 31, 10, 0, 0}; }
+};
+
+class AutoResolveTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    platform::SetClock(&today_);
+    RunOptions = RunOptionsRecord{};
+    RunOptions.ReportFile = "R.RPT";
+    ResetRunTotals();
+    PrepareRunFiles();
+    dir_.Write("AREAS.CFG", "AREA ONE\r\nAREA TWO\r\n");
+    RunOptions.AreaListFile = "AREAS.CFG";
+    BuildFileList();
+  }
+  void TearDown() override { platform::SetClock(nullptr); }
+
+  // Two copies of FOO.ZIP with the given sizes and dates; answers the report line.
+  std::string Resolve(int size1, int size2, int year1, int month1, int day1, int year2, int month2, int day2) {
+    dir_.Write("ONE/FOO.ZIP", std::string(static_cast<size_t>(size1), 'a'));
+    dir_.Write("TWO/FOO.ZIP", std::string(static_cast<size_t>(size2), 'a'));
+    SetFileDate(dir_.path() / "ONE/FOO.ZIP", year1, month1, day1);
+    SetFileDate(dir_.path() / "TWO/FOO.ZIP", year2, month2, day2);
+    std::filesystem::remove(dir_.path() / "R.RPT");
+    AutoResolvePair("FOO.ZIP AA", "FOO.ZIP AB");
+    return dir_.Read("R.RPT");
+  }
+
+  FixedToday today_;
+  TempDir dir_;
+};
+
+const char* kFirstGoes = "ONE\\FOO.ZIP(";
+const char* kSecondGoes = "TWO\\FOO.ZIP(";
+
+TEST_F(AutoResolveTest, PreferencesKeepTheCopyTheyName) {
+  struct Case {
+    bool RunOptionsRecord::*preference;
+    int y1, m1, d1, y2, m2, d2;
+    const char* removed;
+  };
+  const Case cases[] = {
+      {nullptr, 1996, 3, 1, 1996, 5, 1, kSecondGoes},
+      {&RunOptionsRecord::DeleteFirst, 1996, 3, 1, 1996, 5, 1, kFirstGoes},
+      // Keep Oldest keeps the earlier date, across a year end too.
+      {&RunOptionsRecord::KeepOldest, 1996, 3, 1, 1996, 5, 1, kSecondGoes},
+      {&RunOptionsRecord::KeepOldest, 1995, 12, 31, 1996, 1, 1, kSecondGoes},
+      {&RunOptionsRecord::KeepOldest, 1996, 1, 1, 1995, 12, 31, kFirstGoes},
+      {&RunOptionsRecord::KeepNewest, 1996, 3, 1, 1996, 5, 1, kFirstGoes},
+      {&RunOptionsRecord::KeepNewest, 1995, 12, 31, 1996, 1, 1, kFirstGoes},
+      {&RunOptionsRecord::KeepNewest, 1996, 5, 1, 1996, 5, 1, kSecondGoes},
+  };
+  for (const Case& c : cases) {
+    RunOptions = RunOptionsRecord{};
+    RunOptions.AreaListFile = "AREAS.CFG";
+    RunOptions.ReportFile = "R.RPT";
+    if (c.preference) RunOptions.*c.preference = true;
+    std::string report = Resolve(10, 10, c.y1, c.m1, c.d1, c.y2, c.m2, c.d2);
+    EXPECT_EQ(report.rfind(c.removed, 0), 0u) << report;
+  }
+}
+
+TEST_F(AutoResolveTest, DirectoryPreferencesKeepTheOlderOrNewerArea) {
+  dir_.Write("ONE/FOO.ZIP", "1");
+  dir_.Write("TWO/FOO.ZIP", "1");
+  SetFileDate(dir_.path() / "ONE", 1995, 12, 27);  // 401 days before today
+  SetFileDate(dir_.path() / "TWO", 1997, 1, 1);    // 30 days before today
+  EXPECT_EQ(DirectoryAgeDays("ONE"), 401);
+  EXPECT_EQ(DirectoryAgeDays("TWO"), 30);
+  EXPECT_EQ(DirectoryAgeDays("MISSING"), 0);
+  RunOptions.KeepOldestDir = true;
+  AutoResolvePair("FOO.ZIP AA", "FOO.ZIP AB");
+  RunOptions.KeepOldestDir = false;
+  RunOptions.KeepNewestDir = true;
+  AutoResolvePair("FOO.ZIP AA", "FOO.ZIP AB");
+  std::string report = dir_.Read("R.RPT");
+  EXPECT_EQ(report.find(kSecondGoes), 0u) << report;
+  EXPECT_NE(report.find("\r\nONE\\FOO.ZIP("), std::string::npos) << report;
+}
+
+TEST_F(AutoResolveTest, EmptyAndLockedCopies) {
+  EXPECT_EQ(Resolve(0, 5, 1996, 1, 1, 1996, 1, 1).rfind(kFirstGoes, 0), 0u);
+  EXPECT_EQ(Resolve(0, 0, 1996, 1, 1, 1996, 1, 1).rfind(kSecondGoes, 0), 0u);
+  dir_.Write("ONE/FOO.ZIP", "12345");
+  dir_.Write("TWO/FOO.ZIP", "123");
+  SetFileDate(dir_.path() / "ONE/FOO.ZIP", 1996, 5, 17);
+  SetFileDate(dir_.path() / "TWO/FOO.ZIP", 1996, 5, 17);
+  chmod((dir_.path() / "ONE/FOO.ZIP").c_str(), 0444);
+  RunOptions.DeleteFirst = true;
+  std::filesystem::remove(dir_.path() / "R.RPT");
+  AutoResolvePair("FOO.ZIP AA", "FOO.ZIP AB");
+  EXPECT_EQ(dir_.Read("R.RPT"), "TWO\\FOO.ZIP(3,05-17-1996) dupe of ONE\\FOO.ZIP(5,05-17-1996)\r\n");
+  chmod((dir_.path() / "TWO/FOO.ZIP").c_str(), 0444);
+  ResetRunTotals();
+  std::filesystem::remove(dir_.path() / "R.RPT");
+  AutoResolvePair("FOO.ZIP AA", "FOO.ZIP AB");
+  EXPECT_EQ(dir_.Read("R.RPT"),
+            "ONE\\FOO.ZIP(5,05-17-1996) dupe of TWO\\FOO.ZIP(3,05-17-1996), but both are locked!\r\n");
+  EXPECT_EQ(RunTotals.SpaceSaved, 0);
+  EXPECT_EQ(RunTotals.DuplicatesDeleted, 1);
+  EXPECT_TRUE(dir_.Exists("ONE/FOO.ZIP"));
+  EXPECT_TRUE(dir_.Exists("TWO/FOO.ZIP"));
+}
+
+TEST_F(AutoResolveTest, ReportOnlyCountsButChangesNothing) {
+  Resolve(1234, 1234, 1996, 1, 1, 1996, 1, 1);
+  EXPECT_EQ(RunTotals.SpaceSaved, 1234);
+  EXPECT_EQ(RunTotals.DuplicatesDeleted, 1);
+  EXPECT_TRUE(dir_.Exists("TWO/FOO.ZIP"));
+}
+
+}  // namespace

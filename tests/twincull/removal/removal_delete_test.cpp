@@ -1,0 +1,175 @@
+#include <sys/stat.h>
+
+#include <gtest/gtest.h>
+
+#include "platform/dos_fs.h"
+#include "tests/support/removal_board.h"
+#include "twincull/removal/delete_dupe.h"
+#include "twincull/run/run_options.h"
+
+namespace {
+
+const std::string kList = "A.ZIP a\r\nFOO.ZIP foo\r\n | more\r\nB.ZIP b\r\n";
+const std::string kListAfter = "A.ZIP a\r\nB.ZIP b\r\n";
+const std::string kContent(10000, 'z');
+
+class DeleteDupeTest : public RemovalTest {
+ protected:
+  void SetUp() override {
+    RemovalTest::SetUp();
+    dir_.Write("ONE/FILES.BBS", kList);
+    dir_.Write("ONE/FOO.ZIP", kContent);
+    dir_.Write("HOLD/FOO.ZIP", "an older held copy");
+    chmod((dir_.path() / "ONE/FILES.BBS").c_str(), 0640);
+    Build("AREA ONE\r\n");
+  }
+  bool Delete() {
+    bool answer = false;
+    screen_ = Screen([&] { answer = DeleteDupe("FOO.ZIP AA"); });
+    return answer;
+  }
+  bool NoStrayFiles() const {
+    for (const char* dir : {"ONE", "HOLD"}) {
+      for (auto& entry : std::filesystem::directory_iterator(dir_.path() / dir)) {
+        if (entry.path().filename().string().starts_with("$$")) return false;
+      }
+    }
+    return true;
+  }
+  std::string screen_;
+};
+
+// Fails the nth call of one file operation (counted after the first `after`, when given)
+// with a DOS error; every other call goes through.
+struct OperationFault {
+  const char* op;
+  int nth;
+  int error;
+  const char* after = nullptr;
+  bool armed = false;
+  int seen = 0;
+};
+int FailOperation(const char* op, void* context) {
+  auto* fault = static_cast<OperationFault*>(context);
+  if (!fault->after || fault->armed) {
+    if (std::string(op) == fault->op && ++fault->seen == fault->nth) return fault->error;
+  } else if (std::string(op) == fault->after) {
+    fault->armed = true;
+  }
+  return 0;
+}
+
+TEST_F(DeleteDupeTest, ReportOnlyAndLockedFilesChangeNothing) {
+  RunOptions.ReportOnly = true;
+  EXPECT_TRUE(Delete());
+  chmod((dir_.path() / "ONE/FOO.ZIP").c_str(), 0444);
+  for (bool reportOnly : {true, false}) {
+    RunOptions.ReportOnly = reportOnly;
+    EXPECT_FALSE(Delete());
+    EXPECT_NE(screen_.find("FILE LOCKED - ACCESS DENIED"), std::string::npos) << screen_;
+  }
+  EXPECT_EQ(dir_.Read("ONE/FOO.ZIP"), kContent);
+  EXPECT_EQ(dir_.Read("ONE/FILES.BBS"), kList);
+  EXPECT_EQ(Log().find("Delete"), std::string::npos);
+}
+
+TEST_F(DeleteDupeTest, DeletesTheFileAndItsEntryKeepingTheListMode) {
+  EXPECT_TRUE(Delete());
+  EXPECT_FALSE(dir_.Exists("ONE/FOO.ZIP"));
+  EXPECT_EQ(dir_.Read("ONE/FILES.BBS"), kListAfter);
+  EXPECT_EQ(Mode("ONE/FILES.BBS"), 0640u);
+  EXPECT_NE(Log().find("Delete: ONE\\FOO.ZIP\r\nKillDesc(FOO.ZIP,ONE\\)\r\n"), std::string::npos) << Log();
+  EXPECT_TRUE(NoStrayFiles());
+}
+
+TEST_F(DeleteDupeTest, HoldingAreaReceivesTheWholeFileInPlaceOfAHeldOne) {
+  RunOptions.TempArea = "HOLD\\";
+  chmod((dir_.path() / "ONE/FOO.ZIP").c_str(), 0604);
+  EXPECT_TRUE(Delete());
+  EXPECT_FALSE(dir_.Exists("ONE/FOO.ZIP"));
+  EXPECT_EQ(dir_.Read("HOLD/FOO.ZIP"), kContent);
+  EXPECT_EQ(Mode("HOLD/FOO.ZIP"), 0644u);  // the bits of the held file it replaced
+  EXPECT_EQ(dir_.Read("HOLD/NUKED"), "ONE\\FOO.ZIP\r\nFOO.ZIP foo\r\n | more\r\n");
+  EXPECT_EQ(dir_.Read("ONE/FILES.BBS"), kListAfter);
+  EXPECT_TRUE(NoStrayFiles());
+}
+
+TEST_F(DeleteDupeTest, AFileAlreadyGoneStillLosesItsEntry) {
+  std::filesystem::remove(dir_.path() / "ONE/FOO.ZIP");
+  RunOptions.TempArea = "HOLD\\";
+  EXPECT_TRUE(Delete());
+  EXPECT_EQ(dir_.Read("ONE/FILES.BBS"), kListAfter);
+  EXPECT_EQ(dir_.Read("HOLD/FOO.ZIP"), "an older held copy");
+}
+
+TEST_F(DeleteDupeTest, AFileThatStaysKeepsItsEntry) {
+  struct Case {
+    const char* what;
+    const char* tempArea;
+    OperationFault fault;
+    const char* message;
+  };
+  const Case cases[] = {
+      {"delete refused", "", {"delete", 1, 5}, "Unable to delete ONE\\FOO.ZIP (DOS error 5"},
+      // The first write is the log's "Delete: " line.
+      {"disk full on the held copy", "HOLD\\", {"write", 2, 101},
+       "Unable to move ONE\\FOO.ZIP to HOLD\\FOO.ZIP (DOS error 101"},
+      {"held copy cannot be flushed", "HOLD\\", {"sync", 1, 101},
+       "Unable to move ONE\\FOO.ZIP to HOLD\\FOO.ZIP (DOS error 101"},
+      {"holding area is the area itself", "ONE\\", {"none", 0, 0},
+       "Unable to move ONE\\FOO.ZIP to ONE\\FOO.ZIP (DOS error 5"},
+      {"holding area missing", "GONE\\", {"none", 0, 0}, "(DOS error 3"},
+  };
+  for (const Case& c : cases) {
+    RunOptions.TempArea = c.tempArea;
+    OperationFault fault = c.fault;
+    dos::SetFaultHook(FailOperation, &fault);
+    EXPECT_FALSE(Delete()) << c.what;
+    dos::SetFaultHook(nullptr, nullptr);
+    EXPECT_EQ(dir_.Read("ONE/FOO.ZIP"), kContent) << c.what;
+    EXPECT_EQ(dir_.Read("ONE/FILES.BBS"), kList) << c.what;
+    EXPECT_EQ(dir_.Read("HOLD/FOO.ZIP"), "an older held copy") << c.what;
+    EXPECT_NE(screen_.find(c.message), std::string::npos) << c.what << ": " << screen_;
+    EXPECT_NE(Log().find(c.message), std::string::npos) << c.what;
+    EXPECT_TRUE(NoStrayFiles()) << c.what;
+  }
+}
+
+TEST_F(DeleteDupeTest, AListThatCannotBeReplacedStaysAsItWas) {
+  struct Case {
+    const char* what;
+    OperationFault fault;
+    mode_t listMode;
+    const char* message;
+  };
+  const Case cases[] = {
+      // After the delete, the first write is the log's "KillDesc(" line.
+      {"disk full on $$FILES.TMP", {"write", 2, 101, "delete"}, 0640,
+       "Unable to write $$FILES.TMP for ONE\\FILES.BBS (DOS error 101"},
+      {"disk full beside the list", {"write", 3, 101, "delete"}, 0640,
+       "Unable to replace ONE\\FILES.BBS (DOS error 101"},
+      {"list copy cannot be flushed", {"sync", 1, 101, "delete"}, 0640,
+       "Unable to replace ONE\\FILES.BBS (DOS error 101"},
+      {"rename over the list refused", {"rename", 1, 5, "delete"}, 0640,
+       "Unable to replace ONE\\FILES.BBS (DOS error 5"},
+      {"read-only list", {"none", 0, 0}, 0444, "Unable to replace ONE\\FILES.BBS (DOS error 5"},
+  };
+  for (const Case& c : cases) {
+    dir_.Write("ONE/FOO.ZIP", kContent);
+    chmod((dir_.path() / "ONE/FILES.BBS").c_str(), c.listMode);
+    OperationFault fault = c.fault;
+    dos::SetFaultHook(FailOperation, &fault);
+    bool answer = Delete();
+    dos::SetFaultHook(nullptr, nullptr);
+    EXPECT_TRUE(answer) << c.what;
+    EXPECT_FALSE(dir_.Exists("ONE/FOO.ZIP")) << c.what;
+    EXPECT_EQ(dir_.Read("ONE/FILES.BBS"), kList) << c.what;
+    EXPECT_EQ(Mode("ONE/FILES.BBS"), c.listMode) << c.what;
+    EXPECT_TRUE(dir_.Exists("$$FILES.TMP")) << c.what;
+    EXPECT_NE(screen_.find(c.message), std::string::npos) << c.what << ": " << screen_;
+    EXPECT_NE(Log().find(c.message), std::string::npos) << c.what;
+    EXPECT_TRUE(NoStrayFiles()) << c.what;
+  }
+}
+
+}  // namespace

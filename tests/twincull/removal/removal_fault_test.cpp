@@ -1,0 +1,164 @@
+// Every file operation of a removal and of a rename, failed or killed in turn: afterwards
+// nothing is lost, and a failure the run survives has been shown with its DOS error.
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include "platform/dos_fs.h"
+#include "tests/support/removal_board.h"
+#include "twincull/removal/delete_dupe.h"
+#include "twincull/removal/rename_listed.h"
+#include "twincull/run/run_options.h"
+
+namespace {
+
+const std::string kList = "A.ZIP a\r\nFOO.ZIP foo\r\n | more\r\nB.ZIP b\r\n\x1A";
+const std::string kListAfterRemoval = "A.ZIP a\r\nB.ZIP b\r\n\x1A";
+const std::string kListAfterRename = "A.ZIP a\r\nFOO!.ZIP     foo\r\n | more\r\nB.ZIP b\r\n\x1A";
+const std::string kContent(20000, 'z');
+const std::string kOlderHeld = "an older held copy";
+constexpr int kKilled = 137;
+
+struct StepHook {
+  int failAt = 0;
+  int error = 0;
+  bool kill = false;
+  int calls = 0;
+};
+
+int Step(const char*, void* context) {
+  auto* hook = static_cast<StepHook*>(context);
+  if (++hook->calls != hook->failAt) return 0;
+  if (hook->kill) _exit(kKilled);
+  return hook->error;
+}
+
+enum class Action { kDelete, kHold, kRename };
+
+class FaultStepTest : public RemovalTest {
+ protected:
+  void SetUp() override {
+    RemovalTest::SetUp();
+    ResetBoard();
+    Build("AREA ONE\r\n");
+  }
+
+  void ResetBoard() {
+    for (const char* stale : {"ONE", "HOLD", "$$FILES.TMP", "T.LOG", "OUT"}) {
+      std::filesystem::remove_all(dir_.path() / stale);
+    }
+    dir_.Write("ONE/FILES.BBS", kList);
+    dir_.Write("ONE/FOO.ZIP", kContent);
+    dir_.Write("HOLD/FOO.ZIP", kOlderHeld);
+    chmod((dir_.path() / "ONE/FILES.BBS").c_str(), 0640);
+  }
+
+  // Runs the action in a child with the hook; answers its exit code and the calls it made.
+  int RunInChild(Action action, StepHook hook, int& calls) {
+    pid_t pid = fork();
+    if (pid == 0) {
+      int out = open("OUT", O_WRONLY | O_CREAT | O_TRUNC, 0644);
+      dup2(out, STDOUT_FILENO);
+      RunOptions.TempArea = action == Action::kHold ? "HOLD\\" : "";
+      dos::SetFaultHook(Step, &hook);
+      if (action == Action::kRename) {
+        RenameWithoutAsking("FOO.ZIP AA");
+      } else {
+        DeleteDupe("FOO.ZIP AA");
+      }
+      dos::SetFaultHook(nullptr, nullptr);
+      fflush(stdout);
+      FILE* count = fopen("CALLS", "w");
+      fprintf(count, "%d", hook.calls);
+      fclose(count);
+      _exit(0);
+    }
+    int status = 0;
+    waitpid(pid, &status, 0);
+    calls = dir_.Exists("CALLS") ? std::stoi(dir_.Read("CALLS")) : 0;
+    std::filesystem::remove(dir_.path() / "CALLS");
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+  }
+
+  // Checks that nothing was lost, and that a failure was shown with its DOS error.
+  void CheckNothingLost(Action action, int exitCode, int error, bool killed, const std::string& where) {
+    std::string list = dir_.Read("ONE/FILES.BBS");
+    std::string out = dir_.Read("OUT");
+    EXPECT_EQ(Mode("ONE/FILES.BBS"), 0640u) << where;
+    bool done;
+    if (action == Action::kRename) {
+      bool old = dir_.Exists("ONE/FOO.ZIP"), renamed = dir_.Exists("ONE/FOO!.ZIP");
+      EXPECT_NE(old, renamed) << where;
+      EXPECT_EQ(dir_.Read(old ? "ONE/FOO.ZIP" : "ONE/FOO!.ZIP"), kContent) << where;
+      EXPECT_TRUE(list == kList || list == kListAfterRename) << where << ": " << list;
+      if (old) {
+        EXPECT_EQ(list, kList) << where;
+      }
+      done = renamed && list == kListAfterRename;
+    } else {
+      bool inArea = dir_.Exists("ONE/FOO.ZIP");
+      std::string held = dir_.Read("HOLD/FOO.ZIP");
+      if (inArea) {
+        EXPECT_EQ(dir_.Read("ONE/FOO.ZIP"), kContent) << where;
+        EXPECT_EQ(list, kList) << where;  // a file that stays keeps its entry
+      } else {
+        EXPECT_TRUE(list == kList || list == kListAfterRemoval) << where << ": " << list;
+        if (action == Action::kHold) {
+          EXPECT_EQ(held, kContent) << where;
+        }
+      }
+      EXPECT_TRUE(held == kOlderHeld || held == kContent) << where;
+      if (action == Action::kHold && list == kListAfterRemoval) {
+        EXPECT_EQ(dir_.Read("HOLD/NUKED"), "ONE\\FOO.ZIP\r\nFOO.ZIP foo\r\n | more\r\n") << where;
+      }
+      done = !inArea && list == kListAfterRemoval;
+    }
+    if (killed) return;
+    for (const char* dir : {"ONE", "HOLD"}) {
+      for (auto& entry : std::filesystem::directory_iterator(dir_.path() / dir)) {
+        EXPECT_FALSE(entry.path().filename().string().starts_with("$$")) << where;
+      }
+    }
+    if (exitCode == error) {
+      EXPECT_NE(out.find("I/O error " + std::to_string(error)), std::string::npos) << where << ": " << out;
+    } else if (!done) {
+      EXPECT_NE(out.find("(DOS error " + std::to_string(error)), std::string::npos) << where << ": " << out;
+    }
+  }
+
+  // Steps the fault over every file operation the action makes; answers how many.
+  int StepOverEveryCall(Action action, int error, bool killed) {
+    int calls = 0;
+    ResetBoard();
+    StepHook counting;
+    counting.failAt = -1;
+    RunInChild(action, counting, calls);
+    int total = calls;
+    EXPECT_GT(total, 10);
+    for (int n = 1; n <= total; ++n) {
+      ResetBoard();
+      StepHook hook{n, error, killed};
+      int exitCode = RunInChild(action, hook, calls);
+      if (killed) {
+        EXPECT_EQ(exitCode, kKilled);
+      }
+      CheckNothingLost(action, exitCode, error, killed,
+                       "call " + std::to_string(n) + " of " + std::to_string(total) + ", error " +
+                           std::to_string(error) + (killed ? " (killed)" : ""));
+    }
+    return total;
+  }
+};
+
+TEST_F(FaultStepTest, EveryCallOfARemovalFailedOrKilled) {
+  int injected = 0;
+  for (Action action : {Action::kDelete, Action::kHold, Action::kRename}) {
+    for (int error : {5, 101}) injected += StepOverEveryCall(action, error, false);
+    injected += StepOverEveryCall(action, 0, true);
+  }
+  std::printf("%d faults injected\n", injected);
+}
+
+}  // namespace

@@ -1,0 +1,138 @@
+#include <gtest/gtest.h>
+
+#include "tests/support/removal_board.h"
+#include "twincull/filelist/areas.h"
+#include "twincull/removal/description_lookup.h"
+#include "twincull/removal/kill_desc.h"
+#include "twincull/run/run_options.h"
+
+namespace {
+
+const std::string k32(32, ' ');
+const std::string k31(31, ' ');
+const std::string kLong = "A.ZIP " + std::string(300, 'x');
+
+class KillDescTest : public RemovalTest {
+ protected:
+  void SetUp() override {
+    RemovalTest::SetUp();
+    dir_.Write("ONE/FILES.BBS", "");
+    Build("AREA ONE\r\n");
+    CurrentArea = 0;
+  }
+  // Runs KillDesc of FOO.ZIP on the list; answers the list afterwards.
+  std::string Kill(const std::string& list) {
+    dir_.Write("ONE/FILES.BBS", list);
+    screen_ = Screen([] { KillDesc("FOO.ZIP", "ONE\\"); });
+    return dir_.Read("ONE/FILES.BBS");
+  }
+  std::string screen_;
+};
+
+TEST_F(KillDescTest, EntryAndItsContinuationLinesLeaveEveryOtherByteStays) {
+  struct Case {
+    const char* what;
+    std::string before, after;
+  };
+  const Case cases[] = {
+      {"entry as last line", "A.ZIP a\r\nFOO.ZIP foo\r\n", "A.ZIP a\r\n"},
+      {"last continuation ends the list", "A.ZIP a\r\nFOO.ZIP foo\r\n | more", "A.ZIP a\r\n"},
+      {"empty line ends the entry", "FOO.ZIP foo\r\n\r\n | orphan\r\nB.ZIP\r\n",
+       "\r\n | orphan\r\nB.ZIP\r\n"},
+      {"Offset 32 against 31 spaces", "FOO.ZIP foo\r\n" + k32 + "x\r\n" + k31 + "y\r\n", k31 + "y\r\n"},
+      {"a line of exactly Offset spaces", "FOO.ZIP foo\r\n" + k32 + "\r\nB.ZIP\r\n", "B.ZIP\r\n"},
+      {"plus, arrow and bar rules",
+       "FOO.ZIP foo\r\n+p\r\n +p\r\n>a\r\n >a\r\n" + k31 + "| bar\r\n   > a\r\n  +two\r\nB.ZIP\r\n",
+       "  +two\r\nB.ZIP\r\n"},
+      {"bar joined to its text", "FOO.ZIP foo\r\n |joined\r\n", " |joined\r\n"},
+      {"lower-case entry found", "foo.zip lower\r\n | c\r\nB.ZIP\r\n", "B.ZIP\r\n"},
+      {"exact spelling wins over an earlier caseless one", "foo.zip l\r\nFOO.ZIP u\r\n", "foo.zip l\r\n"},
+      {"a TAB joins name and text", "FOO.ZIP\tdesc\r\nFOO.ZIP real\r\n", "FOO.ZIP\tdesc\r\n"},
+      {"only the first entry goes", "FOO.ZIP 1\r\nFOO.ZIP 2\r\n", "FOO.ZIP 2\r\n"},
+      {"long lines carried whole", kLong + "\r\nFOO.ZIP x\r\n" + k32 + kLong + "\r\n" + kLong,
+       kLong + "\r\n" + kLong + "\r\n"},
+      {"a Linux list keeps LF", "A.ZIP a\nFOO.ZIP foo\n | c\nB.ZIP b", "A.ZIP a\nB.ZIP b\n"},
+      {"mixed line ends and blank lines kept", "\r\nA.ZIP a\n\r\nFOO.ZIP f\r\nB\r", "\r\nA.ZIP a\n\r\nB\r"},
+      {"end-of-text mark and what follows kept", "A.ZIP a\r\nFOO.ZIP f\r\n\x1A junk\r\n",
+       "A.ZIP a\r\n\x1A junk\r\n"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(Kill(c.before), c.after) << c.what;
+    EXPECT_FALSE(dir_.Exists("$$FILES.TMP")) << c.what;
+  }
+}
+
+TEST_F(KillDescTest, ListWithoutTheEntryKeepsEveryByte) {
+  EXPECT_EQ(Kill("A.ZIP a\r\nFOO.ZIPX b"), "A.ZIP a\r\nFOO.ZIPX b");
+  EXPECT_NE(screen_.find("Description not found for ONE\\FOO.ZIP"), std::string::npos) << screen_;
+  EXPECT_NE(Log().find("Description not found for ONE\\FOO.ZIP\r\n"), std::string::npos);
+}
+
+TEST_F(KillDescTest, NukedRecordsPathEntryAndContinuationLinesInOrder) {
+  RunOptions.TempArea = "HOLD\\";
+  dir_.Write("HOLD/KEEP", "");
+  Kill("A.ZIP a\r\nFOO.ZIP  the entry\r\n | one\r\n" + k32 + "two\r\nB.ZIP b\r\n");
+  EXPECT_EQ(dir_.Read("HOLD/NUKED"), "ONE\\FOO.ZIP\r\nFOO.ZIP  the entry\r\n | one\r\n" + k32 + "two\r\n");
+  // No entry: only the path line.
+  std::filesystem::remove(dir_.path() / "HOLD/NUKED");
+  Kill("A.ZIP a\r\n");
+  EXPECT_EQ(dir_.Read("HOLD/NUKED"), "ONE\\FOO.ZIP\r\n");
+  // No list: nothing at all.
+  std::filesystem::remove(dir_.path() / "HOLD/NUKED");
+  std::filesystem::remove(dir_.path() / "ONE/FILES.BBS");
+  screen_ = Screen([] { KillDesc("FOO.ZIP", "ONE\\"); });
+  EXPECT_FALSE(dir_.Exists("HOLD/NUKED"));
+  EXPECT_NE(screen_.find("Unable to open ONE\\FILES.BBS"), std::string::npos) << screen_;
+  EXPECT_NE(Log().find("KillDesc(FOO.ZIP,ONE\\)\r\nUnable to open ONE\\FILES.BBS\r\n"), std::string::npos);
+}
+
+TEST_F(KillDescTest, AlternateListIsRewrittenInItsOwnPlace) {
+  dir_.Write("LISTS/GAMES.LST", "FOO.ZIP f\r\nB.ZIP b\r\n");
+  dir_.Write("TWO/FOO.ZIP", "x");
+  Build("AREA ONE\r\nAREA TWO LISTS\\GAMES.LST\r\n");
+  CurrentArea = 1;
+  Screen([] { KillDesc("FOO.ZIP", "TWO\\"); });
+  EXPECT_EQ(dir_.Read("LISTS/GAMES.LST"), "B.ZIP b\r\n");
+  EXPECT_FALSE(dir_.Exists("TWO/FILES.BBS"));
+}
+
+class LookupTest : public KillDescTest {
+ protected:
+  std::vector<std::string> Lookup(const std::string& list, const std::string& name = "FOO.ZIP") {
+    dir_.Write("ONE/FILES.BBS", list);
+    LookupDescription("ONE\\", name);
+    std::vector<std::string> filled;
+    for (const ShortString& line : DescriptionLines) {
+      if (!line.empty()) filled.push_back(line);
+    }
+    return filled;
+  }
+};
+
+TEST_F(LookupTest, DescriptionLinesFollowTheListRules) {
+  using Lines = std::vector<std::string>;
+  std::string ten;
+  for (int i = 0; i < 10; ++i) ten += " | " + std::to_string(i) + "\r\n";
+  struct Case {
+    const char* what;
+    std::string list;
+    Lines expected;
+  };
+  const Case cases[] = {
+      {"name field of 12", "FOO.ZIP     Text  \r\n |  more  \r\n   > arrow\r\nB.ZIP\r\n",
+       {"Text  ", "|  more", "> arrow"}},
+      {"name followed by one space", "FOO.ZIP Text\r\n", {}},
+      {"lower-case entry", "foo.zip     lower\r\n", {"lower"}},
+      {"second entry adds below", "FOO.ZIP     a\r\nB.ZIP\r\nFOO.ZIP     b\r\n", {"a", "b"}},
+      {"the line ending an entry is no match", "FOO.ZIP     a\r\nFOO.ZIP     b\r\n", {"a"}},
+      {"nine lines at most", "FOO.ZIP     a\r\n" + ten, {"a", "| 0", "| 1", "| 2", "| 3", "| 4", "| 5", "| 6", "| 7"}},
+      {"a bare name", "FOO.ZIP\r\n | c\r\n", {"| c"}},
+      {"78 characters", "FOO.ZIP     " + std::string(100, 'd') + "\r\n", {std::string(78, 'd')}},
+  };
+  for (const Case& c : cases) EXPECT_EQ(Lookup(c.list), c.expected) << c.what;
+  std::filesystem::remove(dir_.path() / "ONE/FILES.BBS");
+  LookupDescription("ONE\\", "FOO.ZIP");
+  EXPECT_EQ(DescriptionLines[0], "");
+}
+
+}  // namespace

@@ -1,0 +1,256 @@
+// The real file operations failed from outside: a full tmpfs, a second file system, errors
+// and kills injected into system calls by strace, and root without its power over permissions.
+// Each test skips where the tool it needs is missing or not allowed here.
+#include <sys/mount.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+
+#include "tests/support/run_program.h"
+#include "tests/support/temp_dir.h"
+
+namespace {
+
+const std::string kList = "A.ZIP a\r\nFOO.ZIP foo\r\n | more\r\nB.ZIP b\r\n";
+const std::string kListAfterRemoval = "A.ZIP a\r\nB.ZIP b\r\n";
+const std::string kListAfterRename = "A.ZIP a\r\nFOO!.ZIP     foo\r\n | more\r\nB.ZIP b\r\n";
+const std::string kContent(20000, 'z');
+
+std::string ToolPath(const std::string& name) {
+  std::stringstream path(std::getenv("PATH") ? std::getenv("PATH") : "/usr/bin:/bin");
+  std::string dir;
+  while (std::getline(path, dir, ':')) {
+    std::string candidate = dir + "/" + name;
+    if (access(candidate.c_str(), X_OK) == 0) return candidate;
+  }
+  return {};
+}
+
+class SystemRemovalTest : public testing::Test {
+ protected:
+  void TearDown() override {
+    for (const std::string& mounted : mounts_) umount2(mounted.c_str(), MNT_DETACH);
+  }
+
+  // A fresh board: area ONE (on `areaDir`), the run tables, the file list.
+  void MakeBoard(const std::string& areaDir = "ONE", const std::string& listPath = "") {
+    for (const char* stale : {"ONE", "LISTS", "$$FILES.TMP"}) std::filesystem::remove_all(dir_.path() / stale);
+    dir_.Write("$AREA.TMP", areaDir + "\\\r\n");
+    dir_.Write("$ALT_DSC.TMP", listPath + "\r\n");
+    dir_.Write("$FILES.TMP", "FOO.ZIP AA\r\n");
+    dir_.Write(listPath.empty() ? areaDir + "/FILES.BBS" : listPath, kList);
+    dir_.Write(areaDir + "/FOO.ZIP", kContent);
+  }
+
+  // Mounts a tmpfs of `size` at `relative`; false when this machine does not allow it.
+  bool MountTmpfs(const std::string& relative, const std::string& size) {
+    std::filesystem::path target = dir_.path() / relative;
+    std::filesystem::create_directories(target);
+    if (mount("tmpfs", target.c_str(), "tmpfs", 0, ("size=" + size).c_str()) != 0) return false;
+    mounts_.push_back(target.string());
+    return true;
+  }
+
+  // Fills the file system holding `relative` to its last byte.
+  void Fill(const std::string& relative) {
+    std::ofstream filler(dir_.path() / relative / "FILLER", std::ios::binary);
+    std::string block(512, 'f');
+    while (filler.write(block.data(), static_cast<std::streamsize>(block.size())) && filler.flush()) {
+    }
+  }
+
+  TempDir dir_;
+  std::vector<std::string> mounts_;
+};
+
+TEST_F(SystemRemovalTest, HoldingAreaOnAnotherFileSystemFullOrNot) {
+  if (!MountTmpfs("HOLD", "64k")) GTEST_SKIP() << "tmpfs cannot be mounted here";
+  MakeBoard();
+  chmod((dir_.path() / "ONE/FOO.ZIP").c_str(), 0604);
+  ProgramResult result = RunProgram(REMOVAL_DRIVER, {"-hHOLD\\", "FOO.ZIP AA"});
+  EXPECT_NE(result.output.find("FOO.ZIP AA: yes"), std::string::npos) << result.output;
+  EXPECT_EQ(dir_.Read("HOLD/FOO.ZIP"), kContent);
+  struct stat st {};
+  stat((dir_.path() / "HOLD/FOO.ZIP").c_str(), &st);
+  EXPECT_EQ(st.st_mode & 07777, 0604u);
+  EXPECT_EQ(dir_.Read("ONE/FILES.BBS"), kListAfterRemoval);
+
+  // Full: the file and its entry stay, and no partial copy is left.
+  std::filesystem::remove(dir_.path() / "HOLD/FOO.ZIP");
+  Fill("HOLD");
+  MakeBoard();
+  result = RunProgram(REMOVAL_DRIVER, {"-hHOLD\\", "FOO.ZIP AA"});
+  EXPECT_NE(result.output.find("Unable to move ONE\\FOO.ZIP to HOLD\\FOO.ZIP (DOS error 101"), std::string::npos)
+      << result.output;
+  EXPECT_NE(result.output.find("FOO.ZIP AA: no"), std::string::npos);
+  EXPECT_EQ(dir_.Read("ONE/FOO.ZIP"), kContent);
+  EXPECT_EQ(dir_.Read("ONE/FILES.BBS"), kList);
+  EXPECT_FALSE(dir_.Exists("HOLD/FOO.ZIP"));
+  for (auto& entry : std::filesystem::directory_iterator(dir_.path() / "HOLD")) {
+    EXPECT_FALSE(entry.path().filename().string().starts_with("$$")) << entry.path();
+  }
+}
+
+TEST_F(SystemRemovalTest, FullDiskUnderTheListOrTheScratchFile) {
+  if (!MountTmpfs("FULL", "64k")) GTEST_SKIP() << "tmpfs cannot be mounted here";
+  // The list's own file system is full: its replacement cannot be written.
+  MakeBoard("FULL/ONE");
+  dir_.Write("FULL/ONE/FOO.ZIP", "1");
+  dir_.Write("FULL/ONE/FILES.BBS", kList + std::string(6000, '#'));
+  Fill("FULL");
+  ProgramResult result = RunProgram(REMOVAL_DRIVER, {"FOO.ZIP AA"});
+  EXPECT_NE(result.output.find("Unable to replace FULL/ONE\\FILES.BBS (DOS error 101"), std::string::npos)
+      << result.output;
+  EXPECT_EQ(dir_.Read("FULL/ONE/FILES.BBS"), kList + std::string(6000, '#'));
+  EXPECT_TRUE(dir_.Exists("$$FILES.TMP"));
+
+  // The working directory is full: $$FILES.TMP cannot be written.
+  std::filesystem::remove(dir_.path() / "FULL/FILLER");
+  std::filesystem::remove_all(dir_.path() / "FULL/ONE");
+  MakeBoard();
+  for (const char* table : {"$AREA.TMP", "$ALT_DSC.TMP", "$FILES.TMP"}) {
+    std::filesystem::copy_file(dir_.path() / table, dir_.path() / "FULL" / table);
+  }
+  std::filesystem::current_path(dir_.path() / "FULL");
+  std::ofstream(dir_.path() / "FULL/$AREA.TMP") << (dir_.path() / "ONE").string() << "/\r\n";
+  Fill("FULL");
+  result = RunProgram(REMOVAL_DRIVER, {"FOO.ZIP AA"});
+  std::filesystem::current_path(dir_.path());
+  std::string unwrapped = result.output;
+  std::erase(unwrapped, '\n');  // a long path wraps at the screen's edge
+  EXPECT_NE(unwrapped.find("Unable to write $$FILES.TMP for"), std::string::npos) << result.output;
+  EXPECT_NE(unwrapped.find("(DOS error 101"), std::string::npos) << result.output;
+  EXPECT_EQ(dir_.Read("ONE/FILES.BBS"), kList);
+}
+
+TEST_F(SystemRemovalTest, WithoutRootsPowerOverPermissions) {
+  std::string setpriv = ToolPath("setpriv");
+  if (setpriv.empty() || geteuid() != 0) GTEST_SKIP() << "setpriv as root is not available";
+  const std::vector<std::string> weak = {"--inh-caps=-dac_override,-fowner",
+                                         "--bounding-set=-dac_override,-fowner", REMOVAL_DRIVER};
+  auto run = [&](std::vector<std::string> arguments) {
+    std::vector<std::string> all = weak;
+    all.insert(all.end(), arguments.begin(), arguments.end());
+    return RunProgram(setpriv, all);
+  };
+  // The area directory is not writable: the file cannot go, so its entry stays.
+  MakeBoard();
+  chmod((dir_.path() / "ONE").c_str(), 0555);
+  ProgramResult result = run({"FOO.ZIP AA"});
+  if (result.exitCode == 127 || result.output.find("setpriv:") != std::string::npos) {
+    GTEST_SKIP() << "setpriv cannot drop capabilities here: " << result.output;
+  }
+  EXPECT_NE(result.output.find("Unable to delete ONE\\FOO.ZIP (DOS error 5"), std::string::npos) << result.output;
+  EXPECT_EQ(dir_.Read("ONE/FOO.ZIP"), kContent);
+  EXPECT_EQ(dir_.Read("ONE/FILES.BBS"), kList);
+  chmod((dir_.path() / "ONE").c_str(), 0755);
+
+  // The list's directory is not writable: the file goes, the list stays as it was.
+  MakeBoard("ONE", "LISTS/GAMES.LST");
+  chmod((dir_.path() / "LISTS").c_str(), 0555);
+  result = run({"FOO.ZIP AA"});
+  EXPECT_NE(result.output.find("Unable to replace LISTS/GAMES.LST (DOS error 5"), std::string::npos)
+      << result.output;
+  EXPECT_EQ(dir_.Read("LISTS/GAMES.LST"), kList);
+  EXPECT_FALSE(dir_.Exists("ONE/FOO.ZIP"));
+  chmod((dir_.path() / "LISTS").c_str(), 0755);
+
+  // A read-only file stays, with its entry.
+  MakeBoard();
+  chmod((dir_.path() / "ONE/FOO.ZIP").c_str(), 0444);
+  result = run({"FOO.ZIP AA"});
+  EXPECT_NE(result.output.find("FILE LOCKED - ACCESS DENIED"), std::string::npos) << result.output;
+  EXPECT_EQ(dir_.Read("ONE/FOO.ZIP"), kContent);
+  EXPECT_EQ(dir_.Read("ONE/FILES.BBS"), kList);
+}
+
+
+// Checks what a run left: nothing lost, and a failure it survived shown with its DOS error.
+void CheckNothingLost(const TempDir& dir, bool rename, const ProgramResult& result, bool killed,
+                      const std::string& where) {
+  std::string list = dir.Read("ONE/FILES.BBS");
+  bool done = false;
+  if (rename) {
+    bool old = dir.Exists("ONE/FOO.ZIP"), renamed = dir.Exists("ONE/FOO!.ZIP");
+    EXPECT_NE(old, renamed) << where;
+    EXPECT_EQ(dir.Read(old ? "ONE/FOO.ZIP" : "ONE/FOO!.ZIP"), kContent) << where;
+    EXPECT_EQ(list, old ? kList : list == kList ? kList : kListAfterRename) << where;
+    done = renamed && list == kListAfterRename;
+  } else {
+    bool inArea = dir.Exists("ONE/FOO.ZIP");
+    EXPECT_EQ(dir.Read(inArea ? "ONE/FOO.ZIP" : "HOLD/FOO.ZIP"), kContent) << where;
+    EXPECT_EQ(list, inArea ? kList : list == kList ? kList : kListAfterRemoval) << where;
+    done = !inArea && list == kListAfterRemoval;
+  }
+  if (killed) return;
+  for (const char* sub : {"ONE", "HOLD"}) {
+    for (auto& entry : std::filesystem::directory_iterator(dir.path() / sub)) {
+      EXPECT_FALSE(entry.path().filename().string().starts_with("$$")) << where;
+    }
+  }
+  if (result.exitCode != 0) {
+    // A fatal stop names its error; a program that could not even start changed nothing.
+    EXPECT_TRUE(result.output.find("I/O error ") != std::string::npos || result.exitCode == 127)
+        << where << ": " << result.output;
+  } else if (!done) {
+    EXPECT_NE(result.output.find("(DOS error "), std::string::npos) << where << ": " << result.output;
+  }
+}
+
+TEST_F(SystemRemovalTest, StraceFailsOrKillsEverySystemCallOfARemovalAndARename) {
+  std::string strace = ToolPath("strace");
+  if (strace.empty()) GTEST_SKIP() << "strace is not installed";
+  MakeBoard();
+  if (RunProgram(strace, {"-f", "-o", "/dev/null", REMOVAL_DRIVER}).exitCode != 0) {
+    GTEST_SKIP() << "strace cannot trace here";
+  }
+  struct Fault {
+    const char* syscall;
+    const char* error;
+  };
+  const Fault faults[] = {{"openat", "EACCES"}, {"read", "EIO"},       {"write", "ENOSPC"},
+                          {"fsync", "EIO"},     {"close", "ENOSPC"},   {"fchmod", "EPERM"},
+                          {"rename", "EXDEV"},  {"renameat2", "EACCES"}, {"unlink", "EACCES"}};
+  int injected = 0;
+  for (bool rename : {false, true}) {
+    std::vector<std::string> arguments = {REMOVAL_DRIVER, "-hHOLD\\", "FOO.ZIP AA"};
+    if (rename) arguments.insert(arguments.begin() + 1, "-rename");
+    for (const Fault& fault : faults) {
+      MakeBoard();
+      std::filesystem::remove_all(dir_.path() / "HOLD");
+      std::filesystem::create_directory(dir_.path() / "HOLD");
+      std::vector<std::string> tracing = {"-f", "-o", "TRACE", "-e", std::string("trace=") + fault.syscall};
+      tracing.insert(tracing.end(), arguments.begin(), arguments.end());
+      RunProgram(strace, tracing);
+      std::string trace = dir_.Read("TRACE");
+      int calls = 0;
+      for (size_t at = trace.find(std::string(fault.syscall) + "("); at != std::string::npos;
+           at = trace.find(std::string(fault.syscall) + "(", at + 1)) {
+        ++calls;
+      }
+      for (int n = 1; n <= calls; ++n) {
+        for (bool killed : {false, true}) {
+          MakeBoard();
+          std::filesystem::remove_all(dir_.path() / "HOLD");
+          std::filesystem::create_directory(dir_.path() / "HOLD");
+          std::string inject = std::string("inject=") + fault.syscall + ":" +
+                               (killed ? std::string("signal=SIGKILL") : std::string("error=") + fault.error) +
+                               ":when=" + std::to_string(n);
+          std::vector<std::string> all = {"-f", "-o", "/dev/null", "-e", inject};
+          all.insert(all.end(), arguments.begin(), arguments.end());
+          ProgramResult result = RunProgram(strace, all);
+          CheckNothingLost(dir_, rename, result, killed, inject + (rename ? " (rename)" : " (removal)"));
+          ++injected;
+        }
+      }
+    }
+  }
+  std::printf("%d system call faults injected\n", injected);
+}
+
+}  // namespace

@@ -1,0 +1,143 @@
+#include <gtest/gtest.h>
+
+#include "platform/headless_console.h"
+#include "tests/support/removal_board.h"
+#include "twincull/removal/auto_resolve.h"
+#include "twincull/removal/rename_in_desc.h"
+#include "twincull/removal/rename_listed.h"
+#include "twincull/removal/rename_unique.h"
+#include "twincull/filelist/run_files.h"
+#include "twincull/run/run_options.h"
+#include "twincull/run/run_totals.h"
+
+namespace {
+
+class RenameTest : public RemovalTest {
+ protected:
+  void SetUp() override {
+    RemovalTest::SetUp();
+    dir_.Write("ONE/FILES.BBS", "A.ZIP a\r\nFOO.ZIP     foo\r\n | more\r\n");
+    dir_.Write("TWO/FILES.BBS", "FOO.ZIP two\n");
+    dir_.Write("ONE/FOO.ZIP", "one");
+    dir_.Write("TWO/FOO.ZIP", "two");
+    Build("AREA ONE\r\nAREA TWO\r\n");
+  }
+  bool Rename(const std::string& line) {
+    bool answer = false;
+    screen_ = Screen([&] { answer = RenameListedFile(line); });
+    return answer;
+  }
+  std::string screen_;
+};
+
+TEST_F(RenameTest, UniqueNamesTakeTheFirstFreeSuffix) {
+  dir_.Write(kFileList, "ABCDEFGH.ZIP AA\r\nFOO!.ZIP AA\r\nFOO.ZIP AA\r\nREADME AB\r\n");
+  struct Case {
+    const char* name;
+    const char* expected;
+  };
+  const Case cases[] = {
+      {"FOO.ZIP", "FOO1.ZIP"},          {"BAR.ZIP", "BAR!.ZIP"},
+      {"ABCDEFGH.ZIP", "ABCDEFG!.ZIP"}, {"README", "README!"},
+      {"ABCDEFGHIJ", "ABCDEFG!"},       {"A.TEXT", "A!.TEX"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(MakeUniqueName(c.name), c.expected) << c.name;
+  EXPECT_TRUE(NameInFileList("README"));
+  EXPECT_FALSE(NameInFileList("FOO"));
+}
+
+TEST_F(RenameTest, WhenEverySuffixIsTakenTheRenameIsRefused) {
+  std::string list;
+  for (char suffix : std::string_view(RenameSuffixChars)) list += std::string("FOO") + suffix + ".ZIP AB\r\n";
+  dir_.Write(kFileList, list + "FOO.ZIP AA\r\n");
+  EXPECT_EQ(MakeUniqueName("FOO.ZIP"), "");
+  EXPECT_FALSE(Rename("FOO.ZIP AA"));
+  EXPECT_NE(screen_.find("No unique name left for ONE\\FOO.ZIP"), std::string::npos) << screen_;
+  EXPECT_EQ(dir_.Read("ONE/FOO.ZIP"), "one");
+}
+
+TEST_F(RenameTest, EntryLineFormsUnderTheNewName) {
+  struct Case {
+    const char* line;
+    const char* expected;
+  };
+  const Case cases[] = {
+      {"FOO.ZIP     description", "FOO!.ZIP    description"},
+      {"FOO.ZIP description", "FOO!.ZIP     description"},
+      {"FOO.ZIP", "FOO!.ZIP    "},
+      {"foo.zip     lower", "FOO!.ZIP    lower"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(RenamedEntryLine(c.line, "FOO.ZIP", "FOO!.ZIP"), c.expected) << c.line;
+}
+
+TEST_F(RenameTest, RenamesTheFileAndOnlyItsEntryLine) {
+  EXPECT_TRUE(Rename("FOO.ZIP AA"));
+  EXPECT_EQ(dir_.Read("ONE/FOO!.ZIP"), "one");
+  EXPECT_FALSE(dir_.Exists("ONE/FOO.ZIP"));
+  EXPECT_EQ(dir_.Read("ONE/FILES.BBS"), "A.ZIP a\r\nFOO!.ZIP    foo\r\n | more\r\n");
+  EXPECT_NE(screen_.find(" \"FOO!.ZIP\": Are you SURE (Y/N)"), std::string::npos) << screen_;
+  EXPECT_NE(Log().find("Rename: ONE\\FOO.ZIP to FOO!.ZIP\r\nRenameInDesc(FOO.ZIP,FOO!.ZIP,ONE\\)\r\n"),
+            std::string::npos)
+      << Log();
+  // The other area gets the same new name in its own directory; its last line stays last.
+  EXPECT_TRUE(Rename("FOO.ZIP AB"));
+  EXPECT_EQ(dir_.Read("TWO/FOO!.ZIP"), "two");
+  EXPECT_EQ(dir_.Read("TWO/FILES.BBS"), "FOO!.ZIP     two\n");
+}
+
+TEST_F(RenameTest, ReportOnlyAnswersYesAndChangesNothing) {
+  RunOptions.ReportOnly = true;
+  EXPECT_TRUE(Rename("FOO.ZIP AA"));
+  EXPECT_EQ(dir_.Read("ONE/FOO.ZIP"), "one");
+  EXPECT_EQ(Log().find("Rename"), std::string::npos);
+}
+
+TEST_F(RenameTest, RenamingNeverReplacesAFile) {
+  for (const char* existing : {"ONE/FOO!.ZIP", "ONE/foo!.zip"}) {
+    dir_.Write(existing, "unlisted");
+    EXPECT_FALSE(Rename("FOO.ZIP AA")) << existing;
+    EXPECT_EQ(dir_.Read(existing), "unlisted");
+    EXPECT_EQ(dir_.Read("ONE/FOO.ZIP"), "one");
+    EXPECT_EQ(dir_.Read("ONE/FILES.BBS"), "A.ZIP a\r\nFOO.ZIP     foo\r\n | more\r\n");
+    EXPECT_NE(screen_.find("Unable to rename ONE\\FOO.ZIP to FOO!.ZIP (DOS error 5"), std::string::npos)
+        << screen_;
+    std::filesystem::remove(dir_.path() / existing);
+  }
+}
+
+TEST_F(RenameTest, RenameInsteadRenamesTheChosenCopyWithoutAsking) {
+  RunOptions.RenameInstead = true;
+  screen_ = Screen([] { AutoResolvePair("FOO.ZIP AA", "FOO.ZIP AB"); });
+  EXPECT_NE(screen_.find("Renaming: TWO\\FOO.ZIP"), std::string::npos) << screen_;
+  EXPECT_EQ(screen_.find("Are you SURE"), std::string::npos);
+  EXPECT_EQ(dir_.Read("TWO/FOO!.ZIP"), "two");
+  EXPECT_EQ(dir_.Read("TWO/FILES.BBS"), "FOO!.ZIP     two\n");
+  EXPECT_EQ(RunTotals.SpaceSaved, 0);
+  EXPECT_EQ(RunTotals.DuplicatesDeleted, 1);
+  // Report-only: the line is still shown and the report written, nothing changes.
+  RunOptions.ReportOnly = true;
+  Screen([] { AutoResolvePair("FOO.ZIP AA", "FOO!.ZIP AB"); });
+  EXPECT_EQ(dir_.Read("TWO/FOO!.ZIP"), "two");
+  EXPECT_FALSE(dir_.Exists("TWO/FOO!!.ZIP"));
+  EXPECT_NE(dir_.Read("R.RPT").find("dupe of"), std::string::npos);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(RenameTest, TheOperatorConfirmsTheNewNameOrDeclines) {
+  platform::HeadlessConsole console;
+  RunOptions.ReportOnly = false;
+  console.Keys("xn");
+  EXPECT_FALSE(RenameListedFile("FOO.ZIP AA"));
+  EXPECT_NE(console.WaitScreens().back().Line(11).find("\"FOO!.ZIP\": Are you SURE (Y/N)"), std::string::npos)
+      << console.WaitScreens().back().Line(11);
+  EXPECT_TRUE(dir_.Exists("ONE/FOO.ZIP"));
+  console.Keys("Y");
+  EXPECT_TRUE(RenameListedFile("FOO.ZIP AA"));
+  EXPECT_TRUE(dir_.Exists("ONE/FOO!.ZIP"));
+  EXPECT_FALSE(dir_.Exists("ONE/FOO.ZIP"));
+}
+
+}  // namespace

@@ -1,0 +1,163 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "common/files.h"
+#include "platform/clock.h"
+#include "platform/process.h"
+#include "tests/support/temp_dir.h"
+#include "twincull/run/log.h"
+#include "twincull/run/options.h"
+#include "twincull/run/report.h"
+#include "twincull/run/run_options.h"
+#include "twincull/run/run_totals.h"
+
+namespace {
+
+// 5 December, 09:07:03; ticks move only when waited for.
+class FixedClock : public platform::Clock {
+ public:
+  uint64_t Ticks() override { return ticks_; }
+  void SleepUntil(uint64_t tick) override { ticks_ = std::max(ticks_, tick); }
+  platform::DateTime Now() override { return {2026, 12, 5, 9, 7, 3}; }
+
+ private:
+  uint64_t ticks_ = 0;
+};
+
+class LogAndReport : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    platform::SetClock(&clock_);
+    RunOptions = RunOptionsRecord{};
+    ResetRunTotals();
+  }
+  void TearDown() override {
+    platform::SetClock(nullptr);
+    RunOptions = RunOptionsRecord{};
+  }
+
+  FixedClock clock_;
+  TempDir dir_;
+};
+
+std::string Text(const std::vector<std::string>& lines) {
+  std::string text;
+  for (const std::string& line : lines) text += line + "\r\n";
+  return text;
+}
+
+const std::string kDateLine = "Dec 05 09:07:03";
+const std::string kHeader =
+    std::string(14, ' ') + "Start Twincull Duplicate File Report Dec 05 09:07:03";
+
+TEST_F(LogAndReport, NoLogFileWritesNothing) {
+  WriteLog("Done.");
+  EXPECT_TRUE(std::filesystem::is_empty(dir_.path()));
+}
+
+TEST_F(LogAndReport, ConfigurationLogAndSwitchLogEachGetTheirLines) {
+  dir_.Write("first.log", "earlier start\r\n");
+  dir_.Write("TWINCULL.CFG",
+             "OFFSET 40\r\nLOGFILE first.log\r\nareafile Areas.lst\r\nOFFSET 50\r\n"
+             "TEMPAREA hold\r\nCHECKSIZE\r\nAREA x\r\n");
+  std::vector<std::string> arguments = {"twincull", "-Lsecond.log", "-O60", "-Tc:\\x\\"};
+  std::vector<char*> argv;
+  for (std::string& argument : arguments) argv.push_back(argument.data());
+  platform::SetArguments(static_cast<int>(argv.size()), argv.data());
+  LoadOptions();
+  WriteLog("Done.");
+  EXPECT_EQ(dir_.Read("first.log"),
+            Text({"earlier start", kDateLine, "Logfile set to \"FIRST.LOG\"",
+                  "Area List File set to \"AREAS.LST\"", "Offset set to 50 spaces.",
+                  "TempArea set to \"HOLD\\\""}));
+  // Switch texts are upper case, so the new log gets an upper-case name.
+  EXPECT_EQ(dir_.Read("SECOND.LOG"), Text({kDateLine, "Logfile set to \"SECOND.LOG\"", "Done."}));
+}
+
+TEST_F(LogAndReport, LogFileLineWithoutValueStopsLogging) {
+  dir_.Write("TWINCULL.CFG", "LOGFILE a.log\r\nLOGFILE\r\nOFFSET 40\r\nAREA x\r\n");
+  std::vector<std::string> arguments = {"twincull"};
+  char* argv[] = {arguments[0].data()};
+  platform::SetArguments(1, argv);
+  LoadOptions();
+  EXPECT_EQ(dir_.Read("a.log"), Text({kDateLine, "Logfile set to \"A.LOG\""}));
+}
+
+struct FrameCase {
+  const char* name;
+  void (*set)(RunOptionsRecord&);
+  std::string criteria;
+  std::string preference;
+};
+
+TEST_F(LogAndReport, StartReportWritesTheFrameHeader) {
+  // clang-format off
+  const FrameCase cases[] = {
+      {"nothing set", [](RunOptionsRecord&) {}, " None.", " Delete Second File."},
+      {"only SameDate", [](RunOptionsRecord& o) { o.SameDate = true; }, " SameDate.",
+       " Delete Second File."},
+      {"all four criteria, NoNums not listed",
+       [](RunOptionsRecord& o) {
+         o.CheckSize = o.SameDate = o.CompareFiles = o.CheckExt = o.NoNums = true;
+       },
+       " CheckSize, SameDate, CompareFiles, CheckExtension.", " Delete Second File."},
+      {"size and extension",
+       [](RunOptionsRecord& o) {
+         o.CheckExt = o.CheckSize = true;
+         o.DeleteFirst = true;
+       },
+       " CheckSize, CheckExtension.", " Delete First File."},
+      {"KeepOldest", [](RunOptionsRecord& o) { o.KeepOldest = true; }, " None.", " Keep Oldest File."},
+      {"KeepNewest", [](RunOptionsRecord& o) { o.KeepNewest = true; }, " None.", " Keep Newest File."},
+      {"KeepOldestDir", [](RunOptionsRecord& o) { o.KeepOldestDir = true; }, " None.",
+       " Oldest Directory."},
+      {"KeepNewestDir", [](RunOptionsRecord& o) { o.KeepNewestDir = true; }, " None.",
+       " Newest Directory."},
+  };
+  // clang-format on
+  for (const FrameCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    RunOptions = RunOptionsRecord{};
+    c.set(RunOptions);
+    dir_.Write("TWINCULL.RPT", "last week's report\r\n");
+    StartReport();
+    EXPECT_EQ(dir_.Read("TWINCULL.RPT"),
+              Text({kHeader, "", "DUPLICATE FILE SEARCH CRITERIA:" + c.criteria,
+                    "DELETE SELECT PREFERENCE:" + c.preference, ""}));
+  }
+}
+
+TEST_F(LogAndReport, EndReportWritesTheFooter) {
+  RunOptions.ReportFile = "WEEKLY.RPT";
+  StartReport();
+  AppendLine("WEEKLY.RPT", "a pair line");
+  EndReport();
+  const std::vector<std::string> frame = {kHeader, "", "DUPLICATE FILE SEARCH CRITERIA: None.",
+                                          "DELETE SELECT PREFERENCE: Delete Second File.", ""};
+  std::vector<std::string> complete = frame;
+  complete.insert(complete.end(), {"a pair line", "", "End of report."});
+  EXPECT_EQ(dir_.Read("WEEKLY.RPT"), Text(complete));
+
+  RunTotals.Aborted = true;
+  StartReport();
+  EndReport();
+  std::vector<std::string> aborted = frame;
+  aborted.insert(aborted.end(), {"", "Output aborted...", "End of report."});
+  EXPECT_EQ(dir_.Read("WEEKLY.RPT"), Text(aborted));
+}
+
+TEST_F(LogAndReport, UnwritableFilesEndTheProgramWithTheirDosError) {
+  RunOptions.ReportFile = "NODIR\\X.RPT";
+  EXPECT_EXIT(StartReport(), ::testing::ExitedWithCode(3), "");
+  dir_.Write("LOCKED.RPT", "kept\r\n");
+  std::filesystem::permissions(dir_.path() / "LOCKED.RPT", std::filesystem::perms::owner_read);
+  RunOptions.ReportFile = "LOCKED.RPT";
+  EXPECT_EXIT(StartReport(), ::testing::ExitedWithCode(5), "");
+  RunOptions.LogFile = "NODIR\\X.LOG";
+  EXPECT_EXIT(WriteLog("Done."), ::testing::ExitedWithCode(3), "");
+}
+
+}  // namespace

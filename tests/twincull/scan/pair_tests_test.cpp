@@ -1,0 +1,102 @@
+#include "twincull/scan/pair_tests.h"
+
+#include <unistd.h>
+
+#include <filesystem>
+
+#include <gtest/gtest.h>
+
+#include "common/strings.h"
+#include "tests/support/temp_dir.h"
+#include "twincull/filelist/areas.h"
+#include "twincull/filelist/run_files.h"
+#include "twincull/run/run_options.h"
+#include "twincull/run/run_totals.h"
+
+namespace {
+
+TEST(NamesMatchIgnoringVersion, FollowsItsRules) {
+  struct Case {
+    const char* first;
+    const char* second;
+    bool match;
+  };
+  const Case cases[] = {
+      {"DISK1.ZIP", "DISK2.ZIP", false}, {"GAMEA.ZIP", "GAMEB.ZIP", false},
+      {"DISK1.ZIP", "DISK3.ZIP", true},  {"DISK2.ZIP", "DISK1.ZIP", true},
+      {"PKZ204G.EXE", "PKZ110.EXE", true}, {"FOO12B.ZIP", "FOO1A.ZIP", true},
+      {"FOO.A01", "FOO.A02", true},      {"FOO12A.", "FOO3.", true},
+      {"", "FOO.ZIP", false},            {"FOO.ZIP", "", false},
+      {".A", ".B", false},               {"FOO.ZIP", "BAR.ZIP", false},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(NamesMatchIgnoringVersion(c.first, c.second), c.match) << c.first << " / " << c.second;
+  }
+}
+
+class PairTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    RunOptions = RunOptionsRecord{};
+    ResetRunTotals();
+    PrepareRunFiles();
+    dir_.Write("AREAS.CFG", "AREA A\r\nAREA B\r\nAREA C\r\n");
+    RunOptions.AreaListFile = "AREAS.CFG";
+    BuildFileList();
+  }
+  TempDir dir_;
+};
+
+TEST_F(PairTest, AppliesTheTestsInOrder) {
+  dir_.Write("A/FIRE.TXT", "same");
+  dir_.Write("B/FIRE.ASC", "same");
+  dir_.Write("A/READ", "x");
+  dir_.Write("B/README", "x");
+  dir_.Write("A/FOO12A.ZIP", "1");
+  dir_.Write("B/FOO3.ARJ", "1");
+  EXPECT_FALSE(IsDupePair("FIRE.TXT AA", "FIRE.TXT AA"));
+  EXPECT_TRUE(IsDupePair("FIRE.TXT AA", "FIRE.ASC AB"));
+  EXPECT_FALSE(IsDupePair("READ AA", "README AB"));
+  RunOptions.NoNums = true;
+  EXPECT_TRUE(IsDupePair("FOO12A.ZIP AA", "FOO3.ARJ AB"));
+  RunOptions.CheckExt = true;
+  EXPECT_FALSE(IsDupePair("FOO12A.ZIP AA", "FOO3.ARJ AB"));
+  EXPECT_FALSE(IsDupePair("FIRE.TXT AA", "FIRE.ASC AB"));
+}
+
+TEST_F(PairTest, SizeDateAndContentTests) {
+  RunOptions.CheckSize = RunOptions.SameDate = RunOptions.CompareFiles = true;
+  // Both missing: 0 equals 0 and "00-00-0000" equals itself, but missing files are never identical.
+  RunOptions.CompareFiles = false;
+  EXPECT_TRUE(IsDupePair("GONE.ZIP AA", "GONE.ZIP AB"));
+  RunOptions.CompareFiles = true;
+  EXPECT_FALSE(IsDupePair("GONE.ZIP AA", "GONE.ZIP AB"));
+  dir_.Write("A/EMPTY.TXT", "");
+  dir_.Write("B/EMPTY.TXT", "");
+  EXPECT_TRUE(IsDupePair("EMPTY.TXT AA", "EMPTY.TXT AB"));
+  dir_.Write("A/PART.ZIP", "abc");
+  dir_.Write("B/PART.ZIP", "abcd");
+  RunOptions.CheckSize = false;
+  EXPECT_FALSE(IsDupePair("PART.ZIP AA", "PART.ZIP AB"));
+  EXPECT_FALSE(IsDupePair("PART.ZIP AB", "PART.ZIP AA"));
+  std::string big(5000, 'x');
+  dir_.Write("A/BIG.ZIP", big);
+  big[4500] = 'y';
+  dir_.Write("B/BIG.ZIP", big);
+  EXPECT_FALSE(IsDupePair("BIG.ZIP AA", "BIG.ZIP AB"));
+  dir_.Write("C/BIG.ZIP", big);
+  EXPECT_TRUE(IsDupePair("BIG.ZIP AB", "BIG.ZIP AC"));
+}
+
+TEST_F(PairTest, OneFileReachedTwiceIsNoPair) {
+  dir_.Write("A/FOO.ZIP", "data");
+  std::filesystem::remove_all(dir_.path() / "B");
+  std::filesystem::create_directory_symlink(dir_.path() / "A", dir_.path() / "B");
+  dir_.Write("C/BAR.ZIP", "data");
+  ASSERT_EQ(link((dir_.path() / "C/BAR.ZIP").c_str(), (dir_.path() / "A/BAR.ZIP").c_str()), 0);
+  RunOptions.CompareFiles = true;
+  EXPECT_FALSE(IsDupePair("FOO.ZIP AA", "FOO.ZIP AB"));
+  EXPECT_FALSE(IsDupePair("BAR.ZIP AA", "BAR.ZIP AC"));
+}
+
+}  // namespace

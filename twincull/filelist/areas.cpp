@@ -1,0 +1,123 @@
+#include "twincull/filelist/areas.h"
+
+#include <string>
+#include <vector>
+
+#include "common/fatal.h"
+#include "common/files.h"
+#include "common/strings.h"
+#include "common/text_file.h"
+#include "platform/console.h"
+#include "twincull/filelist/area_codes.h"
+#include "twincull/filelist/description_reader.h"
+#include "twincull/run/log.h"
+#include "twincull/filelist/run_files.h"
+#include "twincull/run/run_options.h"
+#include "twincull/run/run_totals.h"
+
+int16_t CurrentArea = 0;
+
+namespace {
+
+// The lines of one area table, read from its file once and kept in step with what
+// BuildFileList appends, so that a lookup costs no read of the file from its start.
+class AreaTable {
+ public:
+  explicit AreaTable(const char* fileName) : fileName_(fileName) {}
+
+  void Append(const ShortString& line) {
+    AppendLine(fileName_, line);
+    if (loaded_) lines_.push_back(line);
+  }
+  // Line n counted from 1, or empty beyond the table.
+  ShortString Line(int n) {
+    if (!loaded_) Load();
+    return n >= 1 && static_cast<size_t>(n) <= lines_.size() ? lines_[static_cast<size_t>(n - 1)] : ShortString{};
+  }
+  void Forget() {
+    loaded_ = false;
+    lines_.clear();
+  }
+
+ private:
+  void Load() {
+    loaded_ = true;
+    if (!FileExists(fileName_)) return;
+    TextReader reader(fileName_);
+    ShortString line;
+    while (reader.ReadLine(line)) lines_.push_back(line);
+    reader.Close();
+  }
+
+  const char* fileName_;
+  bool loaded_ = false;
+  std::vector<ShortString> lines_;
+};
+
+AreaTable& Directories() {
+  static AreaTable table(kAreaTable);
+  return table;
+}
+
+AreaTable& AlternateLists() {
+  static AreaTable table(kAltListTable);
+  return table;
+}
+
+bool IsAreaLine(const ShortString& line) { return UpperCase(FirstWord(line)) == "AREA"; }
+
+}  // namespace
+
+void CheckAreas() {
+  if (RunOptions.AreaListFile.empty()) {
+    RunOptions.AreaListFile = RunOptions.ConfigFile;
+    WriteLog("Area List File set to \"" + UpperCase(RunOptions.AreaListFile) + "\"");
+  }
+  TextReader reader(RunOptions.AreaListFile);
+  ShortString line;
+  int areas = 0;
+  while (reader.ReadLine(line)) {
+    if (IsAreaLine(line)) ++areas;
+  }
+  reader.Close();
+  if (areas == 0) StopOnBadInput("ERROR: No AREAs defined!  See TWINCULL.CFG for details...");
+  if (areas > kMaxAreas) {
+    StopOnBadInput("ERROR: " + IntToText(areas) + " AREAs defined; at most " + IntToText(kMaxAreas) +
+         " can be told apart in the file list.");
+  }
+}
+
+void BuildFileList() {
+  platform::ConsoleWriteLine("Reading file areas...");
+  TextReader reader(RunOptions.AreaListFile);
+  ShortString line;
+  bool first = true;
+  while (reader.ReadLine(line)) {
+    line = UpperCase(line);
+    if (FirstWord(line) != "AREA") continue;
+    if (first) WriteLog("Creating File List");
+    first = false;
+    ShortString directory = WordN(line, 2);
+    platform::ConsoleWrite(directory);
+    platform::ClrEol();
+    Directories().Append(AddTrailingBackslash(directory));
+    AlternateLists().Append(WordN(line, 3));
+    ReadDescriptionList(directory, AreaCodeOf(RunTotals.NextAreaIndex));
+    ++RunTotals.NextAreaIndex;
+    ++RunTotals.TotalDirectories;
+  }
+  reader.Close();
+  platform::ConsoleWriteLine();
+}
+
+ShortString AreaDirectory(int index) { return AddTrailingBackslash(Directories().Line(index + 1)); }
+
+ShortString DescriptionListPath(const ShortString& defaultPath) {
+  ShortString alternate = AlternateLists().Line(CurrentArea + 1);
+  return alternate.empty() ? defaultPath : alternate;
+}
+
+void ForgetAreaTables() {
+  Directories().Forget();
+  AlternateLists().Forget();
+}

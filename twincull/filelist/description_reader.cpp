@@ -1,0 +1,74 @@
+#include "twincull/filelist/description_reader.h"
+
+#include "common/fatal.h"
+#include "common/files.h"
+#include "common/screen.h"
+#include "common/strings.h"
+#include "common/text_file.h"
+#include "platform/console.h"
+#include "platform/dos_fs.h"
+#include "twincull/filelist/areas.h"
+#include "twincull/run/log.h"
+#include "twincull/filelist/run_files.h"
+#include "twincull/run/run_totals.h"
+
+namespace {
+// A DOS 8.3 name lies within the first 12 characters of its entry line.
+constexpr size_t kEntryStart = 12;
+constexpr size_t kFlushSize = 65536;
+
+// The file list, opened once per area and appended to in large writes.
+class FileListAppender {
+ public:
+  FileListAppender() {
+    CheckIo(file_.Open(kFileList, dos::File::Mode::kWrite), "open", kFileList);
+    uint64_t size = 0;
+    CheckIo(file_.Size(size), "read", kFileList);
+    CheckIo(file_.Seek(size), "seek", kFileList);
+  }
+  void Append(const ShortString& line) {
+    pending_ += line;
+    pending_ += "\r\n";
+    if (pending_.size() >= kFlushSize) Flush();
+  }
+  void Close() {
+    Flush();
+    CheckIo(file_.Close(), "close", kFileList);
+  }
+
+ private:
+  void Flush() {
+    CheckIo(file_.Write(pending_.data(), pending_.size()), "write", kFileList);
+    pending_.clear();
+  }
+  dos::File file_;
+  std::string pending_;
+};
+}  // namespace
+
+void ReadDescriptionList(const ShortString& directory, const ShortString& code) {
+  CurrentArea = static_cast<int16_t>(AreaIndexOf(code));
+  ShortString listPath = DescriptionListPath(AddTrailingBackslash(directory) + "FILES.BBS");
+  if (!FileExists(listPath)) {
+    platform::ConsoleWriteLine("Unable to open " + listPath);
+    WriteLog("Unable to open " + UpperCase(listPath));
+    return;
+  }
+  TextReader list(listPath);
+  FileListAppender fileList;
+  ShortString previousEntry;
+  ShortString line;
+  while (list.ReadLine(line, kEntryStart)) {
+    ShortString start = UpperCase(line);
+    if (start.empty() || start[0] == ' ' || start == previousEntry) continue;
+    ShortString name = FirstWord(start);
+    if (name.empty()) continue;
+    fileList.Append(name + " " + code);
+    previousEntry = start;
+    SpinProgress();
+    ++RunTotals.TotalFiles;
+  }
+  platform::ConsoleWrite("\r");
+  list.Close();
+  fileList.Close();
+}

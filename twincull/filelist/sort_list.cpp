@@ -1,0 +1,21 @@
+#include "twincull/filelist/sort_list.h"
+
+#include "common/fatal.h"
+#include "common/files.h"
+#include "platform/command.h"
+#include "platform/console.h"
+#include "platform/dos_fs.h"
+#include "twincull/run/log.h"
+#include "twincull/filelist/run_files.h"
+#include "twincull/run/run_options.h"
+
+void SortFileList() {
+  platform::ConsoleWriteLine("Sorting list...");
+  WriteLog("Sort list");
+  std::string tail = "/c " + RunOptions.SortProgram + " <" + platform::QuoteForShell(kFileList) + " >" +
+                     platform::QuoteForShell(kSortedList);
+  // A failed sort must not pass for an empty board: its output is thrown away.
+  if (platform::RunCommandTail(tail) != 0) EraseFile(kSortedList);
+  EraseFile(kFileList);
+  CheckIo(dos::Rename(kSortedList, kFileList), "rename", kSortedList);
+}

@@ -1,5 +1,0 @@
-#include "twincull/run_options.h"
-#include "twincull/run_totals.h"
-
-RunOptionsRecord RunOptions;
-RunTotalsRecord RunTotals;

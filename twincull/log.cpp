@@ -1,8 +1,0 @@
-#include "twincull/log.h"
-
-#include "common/files.h"
-#include "twincull/run_options.h"
-
-void WriteLog(const ShortString& text) {
-  if (!RunOptions.LogFile.empty()) AppendLine(RunOptions.LogFile, Short(text));
-}

@@ -1,4 +1,0 @@
-#include "platform/process.h"
-#include "twincull/program.h"
-
-int main(int argc, char** argv) { platform::ExitProgram(TwincullMain(argc, argv)); }

@@ -1,0 +1,81 @@
+#include "twincull/program/runs.h"
+
+#include "common/screen.h"
+#include "platform/console.h"
+#include "pictures/screen_images.h"
+#include "twincull/filelist/areas.h"
+#include "twincull/ui/dialogs.h"
+#include "twincull/ui/key_wait.h"
+#include "twincull/run/log.h"
+#include "twincull/ui/progress_fields.h"
+#include "twincull/run/report.h"
+#include "twincull/filelist/run_files.h"
+#include "twincull/run/run_options.h"
+#include "twincull/run/run_totals.h"
+#include "twincull/scan/scan.h"
+#include "twincull/filelist/sort_list.h"
+
+namespace {
+
+constexpr uint8_t kBlinkingMessageAttr = 0x9A;
+
+// Both kinds of run start from zeroed counters and a fresh, empty file list.
+void StartRun(bool interactive) {
+  ResetRunTotals();
+  PrepareRunFiles();
+  if (!interactive && RunOptions.ReportOnly) StartReport();
+  RunTotals.Aborted = false;
+  RunOptions.Interactive = interactive;
+}
+
+void LogRunEnd() {
+  WriteLog(RunTotals.Aborted ? "Aborted." : "Done.");
+  WriteLog("");
+}
+
+}  // namespace
+
+void RunNonInteractive() {
+  StartRun(false);
+  ShowScreenImage(ProgressScreen);
+  StampVersion();
+  ShowMessageArea();
+  BuildFileList();
+  ShowListCounters();
+  SortFileList();
+  if (RunOptions.ReportOnly) {
+    platform::SetTextAttr(kBlinkingMessageAttr);
+    platform::ConsoleWriteLine("REPORT ONLY MODE: No files are being removed... See " + RunOptions.ReportFile +
+                               "...");
+    platform::SetTextAttr(kMessageAttr);
+  }
+  ScanForDupes();
+  RemoveRunFiles();
+  if (RunOptions.ReportOnly) EndReport();
+  LogRunEnd();
+  platform::ConsoleWrite(RunTotals.Aborted ? "Aborted...   Press SPACE to continue..."
+                                           : "Done.   Press SPACE to continue...");
+  WaitKey(" ");
+  platform::Window(1, 1, 80, 25);
+}
+
+void RunInteractive() {
+  StartRun(true);
+  ShowScanFrame();
+  platform::Window(2, 2, 78, 9);
+  platform::SetTextAttr(0x1E);
+  BuildFileList();
+  SortFileList();
+  platform::Window(1, 1, 80, 25);
+  ScanForDupes();
+  RemoveRunFiles();
+  LogRunEnd();
+  ShowScanFrame();
+  platform::GotoXY(2, 7);
+  if (RunTotals.Aborted) {
+    platform::ConsoleWrite("Aborted...");
+    return;
+  }
+  platform::ConsoleWrite("Done.   Press SPACE to continue...");
+  WaitKey(" ");
+}

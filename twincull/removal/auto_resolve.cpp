@@ -1,0 +1,97 @@
+#include "twincull/removal/auto_resolve.h"
+
+#include "common/dates.h"
+#include "common/files.h"
+#include "common/strings.h"
+#include "platform/clock.h"
+#include "platform/console.h"
+#include "platform/dos_fs.h"
+#include "twincull/filelist/areas.h"
+#include "twincull/removal/delete_dupe.h"
+#include "twincull/run/log.h"
+#include "twincull/filelist/file_list_line.h"
+#include "twincull/removal/rename_listed.h"
+#include "twincull/run/run_options.h"
+#include "twincull/run/run_totals.h"
+
+namespace {
+
+enum class Choice { kFirst, kSecond };
+
+// The date of a file as a number that orders chronologically ("00-00-0000" gives 0).
+int32_t ChronologicalDate(const ShortString& path) {
+  ShortString text = FileDateText(path);  // MM-DD-YYYY
+  return TextToInt(text.substr(6, 4)) * 10000 + TextToInt(text.substr(0, 2)) * 100 +
+         TextToInt(text.substr(3, 2));
+}
+
+int32_t AreaAgeDays(const ShortString& line) {
+  return DirectoryAgeDays(StripTrailingBackslash(AreaDirectory(ListArea(line))));
+}
+
+// Keeps the copy with the larger (keepLarger) or the smaller value; a tie removes the second.
+Choice KeepByOrder(int64_t first, int64_t second, bool keepLarger) {
+  if (first == second) return Choice::kSecond;
+  bool firstIsLarger = first > second;
+  return firstIsLarger == keepLarger ? Choice::kSecond : Choice::kFirst;
+}
+
+Choice PreferredChoice(const ShortString& firstLine, const ShortString& secondLine,
+                       const ShortString& p1, const ShortString& p2) {
+  if (RunOptions.KeepOldest) return KeepByOrder(ChronologicalDate(p1), ChronologicalDate(p2), false);
+  if (RunOptions.KeepNewest) return KeepByOrder(ChronologicalDate(p1), ChronologicalDate(p2), true);
+  if (RunOptions.KeepOldestDir) return KeepByOrder(AreaAgeDays(firstLine), AreaAgeDays(secondLine), true);
+  if (RunOptions.KeepNewestDir) return KeepByOrder(AreaAgeDays(firstLine), AreaAgeDays(secondLine), false);
+  return RunOptions.DeleteFirst ? Choice::kFirst : Choice::kSecond;
+}
+
+ShortString SizeAndDate(const ShortString& path) {
+  return "(" + std::to_string(TotalSize(path)) + "," + FileDateText(path) + ")";
+}
+
+}  // namespace
+
+int32_t DirectoryAgeDays(const ShortString& directory) {
+  dos::FindSearch search;
+  dos::DirEntry entry;
+  if (search.First(directory, dos::kAttrDirectory, entry) != dos::kOk || entry.attr != dos::kAttrDirectory) {
+    return 0;
+  }
+  platform::DateTime today = platform::TheClock().Now();
+  auto day = [](int value) { return static_cast<uint16_t>(value); };
+  return DayNumber(day(today.year), day(today.month), day(today.day)) -
+         DayNumber(day(1980 + (entry.date >> 9)), day((entry.date >> 5) & 0x0F), day(entry.date & 0x1F));
+}
+
+void AutoResolvePair(const ShortString& firstLine, const ShortString& secondLine) {
+  ShortString p1 = ListPath(firstLine);
+  ShortString p2 = ListPath(secondLine);
+  WriteLog(firstLine + " = " + secondLine);
+  Choice choice = PreferredChoice(firstLine, secondLine, p1, p2);
+  // An empty (or vanished) copy is the one to go.
+  if (TotalSize(p1) == 0 && choice == Choice::kSecond) choice = Choice::kFirst;
+  if (TotalSize(p2) == 0 && choice == Choice::kFirst) choice = Choice::kSecond;
+  if (IsReadOnly(p1) && choice == Choice::kFirst) choice = Choice::kSecond;
+  if (IsReadOnly(p2) && choice == Choice::kSecond) choice = Choice::kFirst;
+  const ShortString& removed = choice == Choice::kFirst ? p1 : p2;
+  const ShortString& kept = choice == Choice::kFirst ? p2 : p1;
+  if (IsReadOnly(removed)) {
+    AppendLine(RunOptions.ReportFile,
+               p1 + SizeAndDate(p1) + " dupe of " + p2 + SizeAndDate(p2) + ", but both are locked!");
+  } else {
+    const ShortString& chosenLine = choice == Choice::kFirst ? firstLine : secondLine;
+    ShortString action = RunOptions.RenameInstead ? "Renaming: " : "Removing: ";
+    platform::ConsoleWriteLine(action + removed);
+    WriteLog(action + removed);
+    if (RunOptions.RenameInstead) {
+      RenameWithoutAsking(chosenLine);
+    } else {
+      RunTotals.SpaceSaved += TotalSize(removed);
+      DeleteDupe(chosenLine);
+    }
+    if (RunOptions.ReportOnly) {
+      AppendLine(RunOptions.ReportFile, removed + SizeAndDate(removed) + " dupe of " + kept + SizeAndDate(kept));
+    }
+  }
+  ++RunTotals.DuplicatesDeleted;
+}

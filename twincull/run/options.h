@@ -1,0 +1,12 @@
+#pragma once
+
+#include "twincull/run/run_options.h"
+
+// Fills RunOptions from defaults, the configuration file and the command line.
+void LoadOptions();
+
+// One of the five deletion preferences: DeleteFirst, KeepOldest, KeepNewest, KeepOldestDir,
+// KeepNewestDir.
+using DeletePreference = bool RunOptionsRecord::*;
+// Sets the preference to `on` and turns the other four off, so at most one is ever on.
+void SetDeletePreference(DeletePreference preference, bool on = true);

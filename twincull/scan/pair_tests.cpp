@@ -1,0 +1,103 @@
+#include "twincull/scan/pair_tests.h"
+#include "twincull/filelist/file_list_line.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "common/dates.h"
+#include "common/fatal.h"
+#include "common/files.h"
+#include "common/strings.h"
+#include "platform/dos_fs.h"
+#include "twincull/filelist/areas.h"
+#include "twincull/run/run_options.h"
+
+namespace {
+
+constexpr size_t kCompareBlock = 2048;
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+// The name up to and including its first dot; a name without a dot is its own stem.
+ShortString Stem(const ShortString& name) {
+  size_t dot = name.find('.');
+  return dot == std::string::npos ? name : name.substr(0, dot + 1);
+}
+
+// A version letter after a number counts as a digit: PKZ204G reads as PKZ2041.
+void ReplaceVersionLetter(ShortString& text, size_t dot) {
+  if (dot >= 2 && IsDigit(text[dot - 2]) && !IsDigit(text[dot - 1])) text[dot - 1] = '1';
+}
+
+ShortString WithoutDigits(const ShortString& text) {
+  ShortString out;
+  for (char c : text) {
+    if (!IsDigit(c)) out += c;
+  }
+  return out;
+}
+
+void ReadBlock(dos::File& file, char* block, const ShortString& path, size_t& got) {
+  CheckIo(file.Read(block, kCompareBlock, got), "read", path);
+}
+
+}  // namespace
+
+
+bool NamesMatchIgnoringVersion(const ShortString& first, const ShortString& second) {
+  if (first.empty() || second.empty()) return false;
+  ShortString a = first + ".";
+  ShortString b = second + ".";
+  size_t dotA = a.find('.');
+  size_t dotB = b.find('.');
+  // Consecutive parts (DISK1, DISK2) are different files, not versions of one.
+  if (dotB > 0) {
+    ShortString b2 = b;
+    b2[dotB - 1] = static_cast<char>(b2[dotB - 1] - 1);
+    if (a == b2) return false;
+  }
+  ReplaceVersionLetter(a, dotA);
+  ReplaceVersionLetter(b, dotB);
+  return WithoutDigits(a) == WithoutDigits(b);
+}
+
+bool FilesIdentical(const ShortString& firstPath, const ShortString& secondPath) {
+  if (!FileExists(firstPath) || !FileExists(secondPath)) return false;
+  dos::File first, second;
+  CheckIo(first.Open(firstPath, dos::File::Mode::kRead), "open", firstPath);
+  CheckIo(second.Open(secondPath, dos::File::Mode::kRead), "open", secondPath);
+  char blockA[kCompareBlock], blockB[kCompareBlock];
+  bool identical = true;
+  for (;;) {
+    size_t gotA = 0, gotB = 0;
+    ReadBlock(first, blockA, firstPath, gotA);
+    ReadBlock(second, blockB, secondPath, gotB);
+    if (gotA != gotB || std::memcmp(blockA, blockB, gotA) != 0) {
+      identical = false;
+      break;
+    }
+    if (gotA == 0) break;
+  }
+  CheckIo(first.Close(), "close", firstPath);
+  CheckIo(second.Close(), "close", secondPath);
+  return identical;
+}
+
+bool IsDupePair(const ShortString& firstLine, const ShortString& secondLine) {
+  if (ListCode(firstLine) == ListCode(secondLine)) return false;
+  ShortString nameA = ListName(firstLine);
+  ShortString nameB = ListName(secondLine);
+  if (!RunOptions.CheckExt) {
+    nameA = Stem(nameA);
+    nameB = Stem(nameB);
+  }
+  if (RunOptions.NoNums ? !NamesMatchIgnoringVersion(nameA, nameB) : nameA != nameB) return false;
+  ShortString pathA = ListPath(firstLine);
+  ShortString pathB = ListPath(secondLine);
+  // One file reached through two areas is no duplicate: removing it would remove the only copy.
+  if (dos::SameFile(pathA, pathB)) return false;
+  if (RunOptions.CheckSize && TotalSize(pathA) != TotalSize(pathB)) return false;
+  if (RunOptions.SameDate && FileDateText(pathA) != FileDateText(pathB)) return false;
+  if (RunOptions.CompareFiles && !FilesIdentical(pathA, pathB)) return false;
+  return true;
+}

@@ -1,0 +1,58 @@
+#include "twincull/ui/progress_fields.h"
+
+#include <cmath>
+
+#include "common/dates.h"
+#include "common/strings.h"
+#include "platform/console.h"
+#include "twincull/run/run_totals.h"
+
+namespace {
+
+constexpr uint8_t kBarAttr = 0x4E;
+
+// Writes one field at a whole-screen place and gives the message area back as it was.
+void WriteField(int column, int row, const std::string& text, uint8_t attribute = kMessageAttr) {
+  int x = platform::WhereX();
+  int y = platform::WhereY();
+  platform::Window(1, 1, 80, 25);
+  platform::GotoXY(column, row);
+  platform::SetTextAttr(attribute);
+  platform::ConsoleWrite(text);
+  ShowMessageArea();
+  platform::GotoXY(x, y);
+}
+
+// Rounds to the nearest whole number, halves away from zero.
+int64_t Rounded(double value) { return static_cast<int64_t>(std::lround(value)); }
+
+}  // namespace
+
+void ShowMessageArea() {
+  platform::Window(2, 6, 77, 20);
+  platform::SetTextAttr(kMessageAttr);
+}
+
+const std::string ProgressBarText = std::string(37, '\xB0') + "%50" + std::string(38, '\xB0');
+
+int BarLength() {
+  if (RunTotals.TotalFiles <= 0) return 0;
+  return static_cast<int>(Rounded(RunTotals.LinesRead * 78.0 / RunTotals.TotalFiles));
+}
+
+void ShowListCounters() {
+  WriteField(29, 3, IntToText(RunTotals.TotalDirectories));
+  WriteField(23, 4, IntToText(RunTotals.TotalFiles));
+}
+
+void ShowScanCounters(bool scanStart) {
+  WriteField(62, 3, IntToText(RunTotals.DuplicatesDeleted));
+  std::string percentage = "0";
+  if (!scanStart && RunTotals.LinesRead > 0) {
+    percentage = std::to_string(Rounded(RunTotals.DuplicatesDeleted * 100.0 / RunTotals.LinesRead));
+  }
+  WriteField(75, 3, percentage);
+  WriteField(54, 4, SizeText(RunTotals.SpaceSaved));
+}
+
+void ShowProgressBar(int length) { WriteField(2, 22, ProgressBarText.substr(0, static_cast<size_t>(length)), kBarAttr); }
