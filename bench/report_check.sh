@@ -37,7 +37,7 @@ run() {
   (cd "$work" && rm -f TWINCULL.RPT RUN.LOG &&
     TWINCULL_DRIVE_C="$work" "$program" -GO -LRUN.LOG "$@" </dev/null >/dev/null)
   sed '1s/Report .*$/Report <time>/' "$work/TWINCULL.RPT" >"$out/$name.rpt"
-  sed -E 's/^[A-Z][a-z]{2} [0-9]{2} [0-9]{2}:[0-9]{2}:[0-9]{2}$/<time>/' "$work/RUN.LOG" >"$out/$name.log"
+  sed -E 's/^[A-Z][a-z]{2} [0-9]{2} [0-9]{2}:[0-9]{2}:[0-9]{2}\r?$/<time>/' "$work/RUN.LOG" >"$out/$name.log"
 }
 
 for layout in upper drive host; do

@@ -21,12 +21,20 @@ class TextReader {
   void Close();
 
  private:
+  static constexpr size_t kUnknown = static_cast<size_t>(-1);
+
   bool Fill();
+  // Where the next `c` at or after begin_ is in the buffer (end_ when none), each byte of the
+  // buffer searched once for it.
+  size_t Next(size_t& cached, char c) const;
   bool ReadCapped(std::string& line, std::string& ending, size_t keep);
   dos::File file_;
   std::string path_;
   char buffer_[65536];
   size_t begin_ = 0;
   size_t end_ = 0;
+  size_t nextCr_ = kUnknown;
+  size_t nextLf_ = kUnknown;
+  size_t nextEndOfText_ = kUnknown;
   bool atEnd_ = false;
 };

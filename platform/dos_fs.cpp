@@ -1,6 +1,7 @@
 #include "platform/dos_fs.h"
 
 #include <fcntl.h>
+#include <poll.h>
 #include <stdio.h>
 #include <sys/stat.h>
 #include <sys/statvfs.h>
@@ -11,6 +12,7 @@
 #include <cerrno>
 #include <map>
 
+#include "platform/internal/host_entry.h"
 #include "platform/internal/host_path.h"
 #include "platform/internal/lookup.h"
 
@@ -50,18 +52,23 @@ void FillEntry(const struct stat& st, const std::string& hostPath, DirEntry& ent
   }
   entry.size = S_ISDIR(st.st_mode) ? 0 : static_cast<uint64_t>(st.st_size);
   PackStamp(st.st_mtim.tv_sec, entry.date, entry.time);
+  entry.id = {static_cast<uint64_t>(st.st_dev), static_cast<uint64_t>(st.st_ino)};
 }
 
-void NamedEntry(const struct stat& st, const std::string& hostPath, DirEntry& entry) {
+}  // namespace
+
+void host::NamedEntry(const struct stat& st, const std::string& hostPath, DirEntry& entry) {
   size_t slash = hostPath.find_last_of('/');
   entry.name = slash == std::string::npos ? hostPath : hostPath.substr(slash + 1);
   FillEntry(st, hostPath, entry);
 }
 
+namespace {
+
 int StatEntry(const std::string& hostPath, DirEntry& entry) {
   struct stat st {};
   if (stat(hostPath.c_str(), &st) != 0) return host::FromErrno(errno, false);
-  NamedEntry(st, hostPath, entry);
+  host::NamedEntry(st, hostPath, entry);
   return kOk;
 }
 
@@ -70,7 +77,7 @@ int LookedUpEntry(const std::string& path, DirEntry& entry) {
   std::string hostPath;
   struct stat st {};
   int error = host::LookUp(path, hostPath, st);
-  if (!error) NamedEntry(st, hostPath, entry);
+  if (!error) host::NamedEntry(st, hostPath, entry);
   return error;
 }
 
@@ -125,7 +132,7 @@ bool WantedByMask(uint8_t attr, uint8_t mask) {
 int ResolveFile(const std::string& path, std::string& hostPath, DirEntry& entry) {
   struct stat st {};
   int error = host::LookUpOnDisk(path, hostPath, st);
-  if (!error) NamedEntry(st, hostPath, entry);
+  if (!error) host::NamedEntry(st, hostPath, entry);
   return error;
 }
 
@@ -235,7 +242,6 @@ int File::Open(const std::string& path, Mode mode) {
   if (fd_ >= 0) Close();
   if (int fault = host::InjectedFault("open")) return fault;
   std::string hostPath;
-  int flags = O_CLOEXEC;
   if (mode == Mode::kCreate) {
     int error = host::ResolveForCreate(path, hostPath);
     if (error) return error;
@@ -245,19 +251,21 @@ int File::Open(const std::string& path, Mode mode) {
       FillEntry(st, hostPath, entry);
       if ((error = RefuseProtected(entry))) return error;
     }
-    flags |= O_WRONLY | O_CREAT | O_TRUNC;
   } else {
     DirEntry entry;
     int error = ResolveFile(path, hostPath, entry);
     if (error) return error;
     if (entry.attr & kAttrDirectory) return host::FromErrno(EISDIR, false);
-    if (mode == Mode::kWrite && (error = RefuseProtected(entry))) return error;
-    // Non-blocking open so that a FIFO without a writer cannot hang the program.
-    flags |= mode == Mode::kWrite ? O_RDWR : (O_RDONLY | O_NONBLOCK);
+    if (mode != Mode::kRead && (error = RefuseProtected(entry))) return error;
   }
-  fd_ = ::open(hostPath.c_str(), flags, 0666);
+  return OpenHost(hostPath, mode);
+}
+
+int File::OpenHost(const std::string& hostPath, Mode mode) {
+  // A read never blocks at the open: a FIFO without a writer cannot hang the program.
+  constexpr int kFlags[] = {O_RDONLY | O_NONBLOCK, O_WRONLY | O_CREAT | O_TRUNC, O_RDWR, O_RDWR | O_APPEND};
+  fd_ = ::open(hostPath.c_str(), kFlags[static_cast<int>(mode)] | O_CLOEXEC, 0666);
   if (fd_ < 0) return host::FromErrno(errno, mode != Mode::kRead);
-  if (mode == Mode::kRead) fcntl(fd_, F_SETFL, fcntl(fd_, F_GETFL) & ~O_NONBLOCK);
   hostDir_ = host::ParentOf(hostPath);
   if (mode == Mode::kCreate) host::DirectoryChanged(hostDir_);
   namesGeneration_ = host::NamesGeneration(hostDir_);
@@ -273,7 +281,13 @@ int File::Read(void* buffer, size_t count, size_t& got) {
       got = static_cast<size_t>(n);
       return kOk;
     }
-    if (errno != EINTR) return host::FromErrno(errno, false);
+    // Opened without blocking: a FIFO with a writer is waited for as a blocking read would.
+    if (errno == EAGAIN) {
+      pollfd ready{fd_, POLLIN, 0};
+      poll(&ready, 1, -1);
+    } else if (errno != EINTR) {
+      return host::FromErrno(errno, false);
+    }
   }
 }
 
@@ -320,10 +334,8 @@ int File::Sync() {
   return kOk;
 }
 
-bool File::StillNamed(uint64_t size) {
-  struct stat st {};
-  return fd_ >= 0 && host::NamesGeneration(hostDir_) == namesGeneration_ && fstat(fd_, &st) == 0 &&
-         st.st_nlink > 0 && static_cast<uint64_t>(st.st_size) == size;
+bool File::NamesUnchanged() const {
+  return fd_ >= 0 && host::NamesGeneration(hostDir_) == namesGeneration_;
 }
 
 int File::Close() {

@@ -85,12 +85,6 @@ const DirIndex* IndexOf(const std::string& hostDir, bool trustRacy) {
   return &(indexes[hostDir] = std::move(index));
 }
 
-std::string Join(const std::string& dir, const std::string& name) {
-  if (dir.empty() || dir == ".") return name;
-  if (dir.back() == '/') return dir + name;
-  return dir + "/" + name;
-}
-
 bool Exists(const std::string& hostPath, bool* isDirectory) {
   struct stat st {};
   if (stat(hostPath.c_str(), &st) != 0) return false;
@@ -210,6 +204,13 @@ int ResolveDirectory(const std::string& dosPath, std::string& hostDir, std::stri
   return WalkDirectories(hostDir, parts, parts.size() - 1);
 }
 
+int ResolveDirectoryPath(const std::string& dosPath, std::string& hostDir) {
+  std::vector<std::string> parts;
+  int error = Split(dosPath, hostDir, parts);
+  if (error) return error;
+  return WalkDirectories(hostDir, parts, parts.size());
+}
+
 int ResolveExisting(const std::string& dosPath, std::string& hostPath) {
   std::string dir, name;
   int error = ResolveDirectory(dosPath, dir, name);
@@ -263,6 +264,12 @@ void DirectoryChanged(const std::string& hostDir) {
 }
 
 uint64_t NamesGeneration(const std::string& hostDir) { return NameChanges()[hostDir]; }
+
+std::string Join(const std::string& dir, const std::string& name) {
+  if (dir.empty() || dir == ".") return name;
+  if (dir.back() == '/') return dir + name;
+  return dir + "/" + name;
+}
 
 std::string ParentOf(const std::string& hostPath) {
   size_t slash = hostPath.find_last_of('/');

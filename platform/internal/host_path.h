@@ -17,6 +17,8 @@ int ExactHostPath(const std::string& dosPath, std::string& hostPath);
 int ResolveForCreate(const std::string& dosPath, std::string& hostPath);
 // Resolves the directory of a path and hands back its last component untouched.
 int ResolveDirectory(const std::string& dosPath, std::string& hostDir, std::string& lastName);
+// Resolves a DOS path whose every component must be an existing directory. Errors: 3, 15.
+int ResolveDirectoryPath(const std::string& dosPath, std::string& hostDir);
 // The entry of a resolved host directory that `name` means. Errors: 2.
 int ResolveInDirectory(const std::string& hostDir, const std::string& name, std::string& hostPath);
 // As ResolveInDirectory, when the exact spelling is already known to be missing; 3 when the
@@ -29,6 +31,8 @@ void DirectoryChanged(const std::string& hostDir);
 // Counts the changes of names (created, deleted, renamed) made in a directory through this layer.
 uint64_t NamesGeneration(const std::string& hostDir);
 std::string ParentOf(const std::string& hostPath);
+// A name below a host directory ("." stands for the working directory).
+std::string Join(const std::string& dir, const std::string& name);
 
 // Records errno for LastHostErrorText and answers the DOS number for it.
 int FromErrno(int hostErrno, bool writing);

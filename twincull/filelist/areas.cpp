@@ -34,6 +34,10 @@ class AreaTable {
     if (!loaded_) Load();
     return n >= 1 && static_cast<size_t>(n) <= lines_.size() ? lines_[static_cast<size_t>(n - 1)] : ShortString{};
   }
+  size_t Count() {
+    if (!loaded_) Load();
+    return lines_.size();
+  }
   void Forget() {
     loaded_ = false;
     lines_.clear();
@@ -62,6 +66,12 @@ AreaTable& Directories() {
 AreaTable& AlternateLists() {
   static AreaTable table(kAltListTable);
   return table;
+}
+
+// The area directories as found on disk, in step with the lines of the directory table.
+std::vector<dos::Directory>& DirectoriesOnDisk() {
+  static std::vector<dos::Directory> directories;
+  return directories;
 }
 
 bool IsAreaLine(const ShortString& line) { return UpperCase(FirstWord(line)) == "AREA"; }
@@ -101,6 +111,8 @@ void BuildFileList() {
     platform::ConsoleWrite(directory);
     platform::ClrEol();
     Directories().Append(AddTrailingBackslash(directory));
+    // Found once per run, here, so that each of its files later costs one stat.
+    AreaDirectoryOnDisk(RunTotals.NextAreaIndex).Find();
     AlternateLists().Append(WordN(line, 3));
     ReadDescriptionList(directory, AreaCodeOf(RunTotals.NextAreaIndex));
     ++RunTotals.NextAreaIndex;
@@ -112,6 +124,17 @@ void BuildFileList() {
 
 ShortString AreaDirectory(int index) { return AddTrailingBackslash(Directories().Line(index + 1)); }
 
+dos::Directory& AreaDirectoryOnDisk(int index) {
+  auto& found = DirectoriesOnDisk();
+  // The areas of a table this process did not build are found at their first use.
+  while (found.size() < Directories().Count()) found.emplace_back(AreaDirectory(static_cast<int>(found.size())));
+  if (index < 0 || static_cast<size_t>(index) >= found.size()) {
+    static dos::Directory beyondTheTable(AreaDirectory(-1));
+    return beyondTheTable;
+  }
+  return found[static_cast<size_t>(index)];
+}
+
 ShortString DescriptionListPath(const ShortString& defaultPath) {
   ShortString alternate = AlternateLists().Line(CurrentArea + 1);
   return alternate.empty() ? defaultPath : alternate;
@@ -120,4 +143,5 @@ ShortString DescriptionListPath(const ShortString& defaultPath) {
 void ForgetAreaTables() {
   Directories().Forget();
   AlternateLists().Forget();
+  DirectoriesOnDisk().clear();
 }

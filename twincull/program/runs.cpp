@@ -1,5 +1,6 @@
 #include "twincull/program/runs.h"
 
+#include "common/files.h"
 #include "common/screen.h"
 #include "platform/console.h"
 #include "pictures/screen_images.h"
@@ -21,6 +22,8 @@ constexpr uint8_t kBlinkingMessageAttr = 0x9A;
 
 // Both kinds of run start from zeroed counters and a fresh, empty file list.
 void StartRun(bool interactive) {
+  // A log or report changed by hand between runs is opened afresh.
+  CloseAppends();
   ResetRunTotals();
   PrepareRunFiles();
   if (!interactive && RunOptions.ReportOnly) StartReport();
@@ -31,6 +34,7 @@ void StartRun(bool interactive) {
 void LogRunEnd() {
   WriteLog(RunTotals.Aborted ? "Aborted." : "Done.");
   WriteLog("");
+  CloseAppends();
 }
 
 }  // namespace

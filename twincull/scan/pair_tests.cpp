@@ -14,7 +14,8 @@
 
 namespace {
 
-constexpr size_t kCompareBlock = 2048;
+// Large blocks: a compare costs few reads, however large the files.
+constexpr size_t kCompareBlock = 65536;
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
@@ -66,7 +67,7 @@ bool FilesIdentical(const ShortString& firstPath, const ShortString& secondPath)
   dos::File first, second;
   CheckIo(first.Open(firstPath, dos::File::Mode::kRead), "open", firstPath);
   CheckIo(second.Open(secondPath, dos::File::Mode::kRead), "open", secondPath);
-  char blockA[kCompareBlock], blockB[kCompareBlock];
+  static char blockA[kCompareBlock], blockB[kCompareBlock];
   bool identical = true;
   for (;;) {
     size_t gotA = 0, gotB = 0;

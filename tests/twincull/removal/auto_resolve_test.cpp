@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "common/files.h"
 #include "platform/clock.h"
 #include "tests/support/temp_dir.h"
 #include "twincull/filelist/areas.h"
@@ -42,7 +43,7 @@ class AutoResolveTest : public testing::Test {
     dir_.Write("TWO/FOO.ZIP", std::string(static_cast<size_t>(size2), 'a'));
     SetFileDate(dir_.path() / "ONE/FOO.ZIP", year1, month1, day1);
     SetFileDate(dir_.path() / "TWO/FOO.ZIP", year2, month2, day2);
-    std::filesystem::remove(dir_.path() / "R.RPT");
+    EraseFile("R.RPT");
     AutoResolvePair("FOO.ZIP AA", "FOO.ZIP AB");
     return dir_.Read("R.RPT");
   }
@@ -108,12 +109,12 @@ TEST_F(AutoResolveTest, EmptyAndLockedCopies) {
   SetFileDate(dir_.path() / "TWO/FOO.ZIP", 1996, 5, 17);
   chmod((dir_.path() / "ONE/FOO.ZIP").c_str(), 0444);
   RunOptions.DeleteFirst = true;
-  std::filesystem::remove(dir_.path() / "R.RPT");
+  EraseFile("R.RPT");
   AutoResolvePair("FOO.ZIP AA", "FOO.ZIP AB");
   EXPECT_EQ(dir_.Read("R.RPT"), "TWO\\FOO.ZIP(3,05-17-1996) dupe of ONE\\FOO.ZIP(5,05-17-1996)\r\n");
   chmod((dir_.path() / "TWO/FOO.ZIP").c_str(), 0444);
   ResetRunTotals();
-  std::filesystem::remove(dir_.path() / "R.RPT");
+  EraseFile("R.RPT");
   AutoResolvePair("FOO.ZIP AA", "FOO.ZIP AB");
   EXPECT_EQ(dir_.Read("R.RPT"),
             "ONE\\FOO.ZIP(5,05-17-1996) dupe of TWO\\FOO.ZIP(3,05-17-1996), but both are locked!\r\n");

@@ -1,0 +1,38 @@
+// A directory of the board found on disk once, so that each file in it costs one stat.
+#pragma once
+
+#include <string>
+
+#include "platform/dos_fs.h"
+
+namespace dos {
+
+// Keeps the host directory that a DOS directory path names (each component matched without
+// regard to case, once). A file in it is then one stat away; only a name not spelled as on disk
+// is looked for in the directory's case-ignoring index. A directory that is no longer where it
+// was found (removed or renamed by someone else) is looked for again from its DOS path.
+class Directory {
+ public:
+  Directory() = default;
+  // `dosPath` ends in a separator; nothing is looked at on disk before the first use.
+  explicit Directory(std::string dosPath) : dosPath_(std::move(dosPath)) {}
+
+  const std::string& DosPath() const { return dosPath_; }
+  // Finds the directory on disk now. Errors: 3, 15.
+  int Find();
+  // The entry of the file `name` in it, as GetEntry of the DOS path would find it. Errors: 2, 3, 15.
+  int Entry(const std::string& name, DirEntry& entry);
+  // Opens for reading the file `name` in it (a directory opens, but cannot be read).
+  int OpenRead(const std::string& name, File& file);
+
+ private:
+  int EntryOnce(const std::string& name, std::string& hostPath, DirEntry& entry);
+  // EntryOnce, and once more after a fresh walk when the directory has gone from its place.
+  int EntryFound(const std::string& name, std::string& hostPath, DirEntry& entry);
+
+  std::string dosPath_;
+  std::string hostPath_;
+  bool found_ = false;
+};
+
+}  // namespace dos
