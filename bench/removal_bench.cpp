@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "twincull/filelist/areas.h"
+#include "twincull/filelist/file_list_line.h"
 #include "twincull/removal/delete_dupe.h"
 #include "twincull/filelist/run_files.h"
 #include "twincull/run/run_options.h"
@@ -84,7 +85,7 @@ double RunLibrary(const fs::path& root) {
   BuildFileList();
   auto start = std::chrono::steady_clock::now();
   for (int area = kAreaPairs; area < 2 * kAreaPairs; ++area) {
-    for (int entry = 0; entry < kEntries; ++entry) DeleteDupe(Name(entry) + " " + AreaCodeOf(area));
+    for (int entry = 0; entry < kEntries; ++entry) DeleteDupe(ParseListLine(Name(entry) + " " + AreaCodeOf(area)));
   }
   return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }

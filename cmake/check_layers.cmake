@@ -8,7 +8,7 @@ set(rules
   "viewer|viewer/ common/ platform/"
   "twincull/run|twincull/run/ common/ platform/"
   "twincull/filelist|twincull/filelist/ twincull/run/ common/ platform/"
-  "twincull/removal|twincull/removal/ twincull/filelist/ twincull/run/ common/ platform/ twincull/ui/"
+  "twincull/removal|twincull/removal/ twincull/filelist/ twincull/run/ common/ platform/"
   "twincull/ui|twincull/ui/ twincull/removal/ twincull/filelist/ twincull/run/ viewer/ mouse/ pictures/ common/ platform/"
   "twincull/scan|twincull/scan/ twincull/ui/ twincull/removal/ twincull/filelist/ twincull/run/ common/ platform/"
   "twincull/program|twincull/ twincull/run/ mouse/ pictures/ common/ platform/"

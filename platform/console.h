@@ -30,6 +30,7 @@ void ConsoleLineUp();
 void Window(int left, int top, int right, int bottom);
 struct WindowRect {
   int left, top, right, bottom;
+  bool operator==(const WindowRect&) const = default;
 };
 WindowRect CurrentWindow();
 // The cursor in columns and rows from 1, relative to the window; a place outside it is ignored.

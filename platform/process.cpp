@@ -10,11 +10,15 @@ std::vector<ExitHandler>& Handlers() {
   static std::vector<ExitHandler> handlers;
   return handlers;
 }
+int exitingCode = 0;
 }  // namespace
 
 void AddExitHandler(ExitHandler handler) { Handlers().push_back(handler); }
 
+int ExitingCode() { return exitingCode; }
+
 void ExitProgram(int code) {
+  exitingCode = code;
   auto& handlers = Handlers();
   while (!handlers.empty()) {
     ExitHandler handler = handlers.back();

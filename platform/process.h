@@ -11,6 +11,8 @@ using ExitHandler = void (*)();
 void AddExitHandler(ExitHandler handler);
 // Runs the exit handlers, then ends the program with `code`.
 [[noreturn]] void ExitProgram(int code);
+// The code the program is ending with, for the exit handlers.
+int ExitingCode();
 
 std::string GetEnv(const std::string& name);
 

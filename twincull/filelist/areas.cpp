@@ -140,6 +140,11 @@ ShortString DescriptionListPath(const ShortString& defaultPath) {
   return alternate.empty() ? defaultPath : alternate;
 }
 
+ShortString SelectArea(int area, const ShortString& dir) {
+  CurrentArea = static_cast<int16_t>(area);
+  return DescriptionListPath(dir + "FILES.BBS");
+}
+
 void ForgetAreaTables() {
   Directories().Forget();
   AlternateLists().Forget();

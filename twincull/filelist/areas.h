@@ -22,5 +22,8 @@ ShortString AreaDirectory(int index);
 dos::Directory& AreaDirectoryOnDisk(int index);
 // The alternate description list of CurrentArea, or `defaultPath` when it has none.
 ShortString DescriptionListPath(const ShortString& defaultPath);
+// Makes `area` the CurrentArea and answers its description list: its alternate list, or
+// FILES.BBS in `dir` (with its trailing backslash). The one place CurrentArea is set.
+ShortString SelectArea(int area, const ShortString& dir);
 // Forgets the tables read so far; a run calls it when it deletes them.
 void ForgetAreaTables();

@@ -8,13 +8,12 @@
 #include "platform/console.h"
 #include "platform/dos_fs.h"
 #include "twincull/filelist/areas.h"
+#include "twincull/filelist/name_field.h"
 #include "twincull/run/log.h"
 #include "twincull/filelist/run_files.h"
 #include "twincull/run/run_totals.h"
 
 namespace {
-// A DOS 8.3 name lies within the first 12 characters of its entry line.
-constexpr size_t kEntryStart = 12;
 constexpr size_t kFlushSize = 65536;
 
 // The file list, opened once per area and appended to in large writes.
@@ -47,8 +46,7 @@ class FileListAppender {
 }  // namespace
 
 void ReadDescriptionList(const ShortString& directory, const ShortString& code) {
-  CurrentArea = static_cast<int16_t>(AreaIndexOf(code));
-  ShortString listPath = DescriptionListPath(AddTrailingBackslash(directory) + "FILES.BBS");
+  ShortString listPath = SelectArea(AreaIndexOf(code), AddTrailingBackslash(directory));
   if (!FileExists(listPath)) {
     platform::ConsoleWriteLine("Unable to open " + listPath);
     WriteLog("Unable to open " + UpperCase(listPath));
@@ -58,7 +56,7 @@ void ReadDescriptionList(const ShortString& directory, const ShortString& code) 
   FileListAppender fileList;
   ShortString previousEntry;
   ShortString line;
-  while (list.ReadLine(line, kEntryStart)) {
+  while (list.ReadLine(line, kNameField)) {
     ShortString start = UpperCase(line);
     if (start.empty() || start[0] == ' ' || start == previousEntry) continue;
     ShortString name = FirstWord(start);

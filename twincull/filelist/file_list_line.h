@@ -3,10 +3,18 @@
 
 #include "common/short_string.h"
 
+// A file-list line taken apart once, where the scan reads it, and passed on whole.
+struct FileListLine {
+  ShortString text;  // the line as it stands in the list
+  ShortString name;  // before the first space
+  ShortString code;  // the second word
+  int area = 0;      // the area the code names
+  ShortString dir;   // its directory, with its trailing backslash
+  ShortString path;  // dir followed by name
+};
+
+FileListLine ParseListLine(const ShortString& line);
 // The name part (before the first space) of a file-list line.
 ShortString ListName(const ShortString& line);
-// The area code (second word) of a file-list line, and the area it names.
+// The area code (second word) of a file-list line.
 ShortString ListCode(const ShortString& line);
-int ListArea(const ShortString& line);
-// The full path of a file-list line: its area directory and its name.
-ShortString ListPath(const ShortString& line);

@@ -2,6 +2,7 @@
 
 #include "common/fatal.h"
 #include "common/screen.h"
+#include "common/screen_areas.h"
 #include "platform/console.h"
 #include "platform/keyboard.h"
 #include "platform/process.h"
@@ -23,7 +24,7 @@ void ChooseRuns() {
 }
 
 void EndOfProgram() {
-  platform::Window(1, 1, 80, 25);
+  SetWindow(kWholeScreen);
   platform::SetTextAttr(0x07);
   platform::ClrScr();
   WriteLog("");

@@ -2,6 +2,7 @@
 
 #include "common/files.h"
 #include "common/screen.h"
+#include "common/screen_areas.h"
 #include "platform/console.h"
 #include "pictures/screen_images.h"
 #include "twincull/filelist/areas.h"
@@ -60,7 +61,7 @@ void RunNonInteractive() {
   platform::ConsoleWrite(RunTotals.Aborted ? "Aborted...   Press SPACE to continue..."
                                            : "Done.   Press SPACE to continue...");
   WaitKey(" ");
-  platform::Window(1, 1, 80, 25);
+  SetWindow(kWholeScreen);
 }
 
 void RunInteractive() {
@@ -70,7 +71,7 @@ void RunInteractive() {
   platform::SetTextAttr(0x1E);
   BuildFileList();
   SortFileList();
-  platform::Window(1, 1, 80, 25);
+  SetWindow(kWholeScreen);
   ScanForDupes();
   RemoveRunFiles();
   LogRunEnd();

@@ -4,13 +4,11 @@
 #include "common/files.h"
 #include "common/strings.h"
 #include "platform/clock.h"
-#include "platform/console.h"
 #include "platform/dos_fs.h"
-#include "twincull/filelist/areas.h"
 #include "twincull/removal/delete_dupe.h"
+#include "twincull/removal/rename_dupe.h"
 #include "twincull/run/log.h"
-#include "twincull/filelist/file_list_line.h"
-#include "twincull/removal/rename_listed.h"
+#include "twincull/run/outcome_report.h"
 #include "twincull/run/run_options.h"
 #include "twincull/run/run_totals.h"
 
@@ -25,9 +23,7 @@ int32_t ChronologicalDate(const ShortString& path) {
          TextToInt(text.substr(3, 2));
 }
 
-int32_t AreaAgeDays(const ShortString& line) {
-  return DirectoryAgeDays(StripTrailingBackslash(AreaDirectory(ListArea(line))));
-}
+int32_t AreaAgeDays(const FileListLine& line) { return DirectoryAgeDays(StripTrailingBackslash(line.dir)); }
 
 // Keeps the copy with the larger (keepLarger) or the smaller value; a tie removes the second.
 Choice KeepByOrder(int64_t first, int64_t second, bool keepLarger) {
@@ -36,12 +32,13 @@ Choice KeepByOrder(int64_t first, int64_t second, bool keepLarger) {
   return firstIsLarger == keepLarger ? Choice::kSecond : Choice::kFirst;
 }
 
-Choice PreferredChoice(const ShortString& firstLine, const ShortString& secondLine,
-                       const ShortString& p1, const ShortString& p2) {
+Choice PreferredChoice(const FileListLine& first, const FileListLine& second) {
+  const ShortString& p1 = first.path;
+  const ShortString& p2 = second.path;
   if (RunOptions.KeepOldest) return KeepByOrder(ChronologicalDate(p1), ChronologicalDate(p2), false);
   if (RunOptions.KeepNewest) return KeepByOrder(ChronologicalDate(p1), ChronologicalDate(p2), true);
-  if (RunOptions.KeepOldestDir) return KeepByOrder(AreaAgeDays(firstLine), AreaAgeDays(secondLine), true);
-  if (RunOptions.KeepNewestDir) return KeepByOrder(AreaAgeDays(firstLine), AreaAgeDays(secondLine), false);
+  if (RunOptions.KeepOldestDir) return KeepByOrder(AreaAgeDays(first), AreaAgeDays(second), true);
+  if (RunOptions.KeepNewestDir) return KeepByOrder(AreaAgeDays(first), AreaAgeDays(second), false);
   return RunOptions.DeleteFirst ? Choice::kFirst : Choice::kSecond;
 }
 
@@ -63,35 +60,36 @@ int32_t DirectoryAgeDays(const ShortString& directory) {
          DayNumber(day(1980 + (entry.date >> 9)), day((entry.date >> 5) & 0x0F), day(entry.date & 0x1F));
 }
 
-void AutoResolvePair(const ShortString& firstLine, const ShortString& secondLine) {
-  ShortString p1 = ListPath(firstLine);
-  ShortString p2 = ListPath(secondLine);
-  WriteLog(firstLine + " = " + secondLine);
-  Choice choice = PreferredChoice(firstLine, secondLine, p1, p2);
+FileOutcome AutoResolvePair(const FileListLine& first, const FileListLine& second) {
+  const ShortString& p1 = first.path;
+  const ShortString& p2 = second.path;
+  WriteLog(first.text + " = " + second.text);
+  Choice choice = PreferredChoice(first, second);
   // An empty (or vanished) copy is the one to go.
   if (TotalSize(p1) == 0 && choice == Choice::kSecond) choice = Choice::kFirst;
   if (TotalSize(p2) == 0 && choice == Choice::kFirst) choice = Choice::kSecond;
   if (IsReadOnly(p1) && choice == Choice::kFirst) choice = Choice::kSecond;
   if (IsReadOnly(p2) && choice == Choice::kSecond) choice = Choice::kFirst;
-  const ShortString& removed = choice == Choice::kFirst ? p1 : p2;
+  const FileListLine& chosen = choice == Choice::kFirst ? first : second;
+  const ShortString& removed = chosen.path;
   const ShortString& kept = choice == Choice::kFirst ? p2 : p1;
+  FileOutcome outcome;
   if (IsReadOnly(removed)) {
     AppendLine(RunOptions.ReportFile,
                p1 + SizeAndDate(p1) + " dupe of " + p2 + SizeAndDate(p2) + ", but both are locked!");
   } else {
-    const ShortString& chosenLine = choice == Choice::kFirst ? firstLine : secondLine;
     ShortString action = RunOptions.RenameInstead ? "Renaming: " : "Removing: ";
-    platform::ConsoleWriteLine(action + removed);
-    WriteLog(action + removed);
+    ShowAndLog(action + removed);
     if (RunOptions.RenameInstead) {
-      RenameWithoutAsking(chosenLine);
+      outcome = RenameWithoutAsking(chosen);
     } else {
       RunTotals.SpaceSaved += TotalSize(removed);
-      DeleteDupe(chosenLine);
+      outcome = DeleteDupe(chosen);
     }
     if (RunOptions.ReportOnly) {
       AppendLine(RunOptions.ReportFile, removed + SizeAndDate(removed) + " dupe of " + kept + SizeAndDate(kept));
     }
   }
   ++RunTotals.DuplicatesDeleted;
+  return outcome;
 }

@@ -4,7 +4,12 @@
 #include <cstdint>
 
 #include "common/short_string.h"
+#include "twincull/filelist/file_list_line.h"
+#include "twincull/run/file_outcome.h"
 
-void AutoResolvePair(const ShortString& firstLine, const ShortString& secondLine);
+// Chooses the copy to go, removes (or under RenameInstead renames) it and counts the pair;
+// answers what happened to the chosen copy, for the caller to tell (kKept without a note
+// when both copies are locked, which only the report tells).
+FileOutcome AutoResolvePair(const FileListLine& first, const FileListLine& second);
 // Days since the directory's date stamp; 0 when it cannot be found as a plain directory.
 int32_t DirectoryAgeDays(const ShortString& directory);

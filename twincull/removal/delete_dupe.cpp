@@ -1,54 +1,41 @@
 #include "twincull/removal/delete_dupe.h"
 
 #include "common/files.h"
-#include "common/strings.h"
 #include "platform/dos_fs.h"
 #include "platform/dos_replace.h"
-#include "twincull/filelist/areas.h"
-#include "twincull/run/failure_report.h"
 #include "twincull/removal/kill_desc.h"
-#include "twincull/ui/locked_box.h"
 #include "twincull/run/log.h"
-#include "twincull/filelist/file_list_line.h"
 #include "twincull/run/run_options.h"
 
 namespace {
 
 // Erases the file, after a complete copy to the holding area when there is one.
-// False, shown and logged, when the file is still in its area.
-bool RemoveFromArea(const ShortString& path, const ShortString& name) {
+FileOutcome RemoveFromArea(const FileListLine& file) {
+  FileOutcome outcome{
+      RunOptions.TempArea.empty() ? FileOutcome::Kind::kRemoved : FileOutcome::Kind::kHeld, {}};
   // A file already gone leaves only its entry to remove.
-  if (!FileExists(path)) return true;
+  if (!FileExists(file.path)) return outcome;
   if (!RunOptions.TempArea.empty()) {
-    ShortString held = RunOptions.TempArea + name;
-    if (int error = dos::ReplaceWithCopy(held, path)) {
-      ReportFailure("Unable to move " + path + " to " + held, error);
-      return false;
+    ShortString held = RunOptions.TempArea + file.name;
+    if (int error = dos::ReplaceWithCopy(held, file.path)) {
+      return {FileOutcome::Kind::kKept,
+              OutcomeNote::Failure("Unable to move " + file.path + " to " + held, error)};
     }
   }
-  int error = dos::Delete(path);
+  int error = dos::Delete(file.path);
   if (error && error != dos::kFileNotFound) {
-    ReportFailure("Unable to delete " + path, error);
-    return false;
+    return {FileOutcome::Kind::kKept, OutcomeNote::Failure("Unable to delete " + file.path, error)};
   }
-  return true;
+  return outcome;
 }
 
 }  // namespace
 
-bool DeleteDupe(const ShortString& line) {
-  ShortString name = ListName(line);
-  int area = ListArea(line);
-  ShortString dir = AreaDirectory(area);
-  ShortString path = dir + name;
-  if (IsReadOnly(path)) {
-    ShowLockedBox();
-    return false;
-  }
-  if (RunOptions.ReportOnly) return true;
-  WriteLog("Delete: " + path);
-  if (!RemoveFromArea(path, name)) return false;
-  CurrentArea = static_cast<int16_t>(area);
-  KillDesc(name, dir);
-  return true;
+FileOutcome DeleteDupe(const FileListLine& file) {
+  if (IsReadOnly(file.path)) return {FileOutcome::Kind::kLocked, {}};
+  if (RunOptions.ReportOnly) return {FileOutcome::Kind::kReportOnly, {}};
+  WriteLog("Delete: " + file.path);
+  FileOutcome outcome = RemoveFromArea(file);
+  if (outcome.Dealt()) outcome.note = KillDesc(file);
+  return outcome;
 }

@@ -1,9 +1,10 @@
 // Removing one copy of a duplicate pair, with its description entry.
 #pragma once
 
-#include "common/short_string.h"
+#include "twincull/filelist/file_list_line.h"
+#include "twincull/run/file_outcome.h"
 
 // Deletes the file, or moves it whole to the holding area, then takes its entry out of its
-// list. Yes when dealt with (or ReportOnly keeps everything); no when it is locked, or when
-// it could not be removed (shown and logged), and then its entry stays.
-bool DeleteDupe(const ShortString& line);
+// list. A locked file, or one that could not be removed, stays with its entry; ReportOnly
+// changes nothing.
+FileOutcome DeleteDupe(const FileListLine& file);

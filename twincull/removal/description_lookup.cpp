@@ -3,6 +3,7 @@
 #include "common/files.h"
 #include "common/strings.h"
 #include "twincull/filelist/areas.h"
+#include "twincull/filelist/name_field.h"
 #include "twincull/removal/continuation.h"
 #include "twincull/removal/list_rewrite.h"
 
@@ -10,12 +11,7 @@ std::array<ShortString, 9> DescriptionLines;
 
 namespace {
 
-constexpr size_t kNameField = 12;
 constexpr size_t kDescriptionWidth = 78;
-
-ShortString NameFieldOf(const ShortString& text) {
-  return (text.substr(0, kNameField) + ShortString(kNameField, ' ')).substr(0, kNameField);
-}
 
 ShortString TrimSpaces(const ShortString& text) {
   size_t first = text.find_first_not_of(' ');
@@ -30,7 +26,7 @@ bool FillFromEntries(const DescriptionList& list, const ShortString& key, Fold f
   size_t next = 0;
   bool matched = false;
   for (size_t i = 0; i < list.lines.size(); ++i) {
-    if (fold(NameFieldOf(list.lines[i].text)) != key) continue;
+    if (fold(NameField(list.lines[i].text)) != key) continue;
     matched = true;
     const std::string& entry = list.lines[i].text;
     DescriptionLines[next++] = entry.size() > kNameField ? entry.substr(kNameField, kDescriptionWidth) : "";
@@ -46,13 +42,13 @@ bool FillFromEntries(const DescriptionList& list, const ShortString& key, Fold f
 
 }  // namespace
 
-void LookupDescription(const ShortString& dir, const ShortString& name) {
+void LookupDescription(const FileListLine& file) {
   DescriptionLines.fill({});
-  ShortString listPath = DescriptionListPath(dir + "FILES.BBS");
+  ShortString listPath = SelectArea(file.area, file.dir);
   // A list gone since the file list was built has nothing to show.
   if (!FileExists(listPath)) return;
   DescriptionList list = ReadDescriptionFile(listPath);
-  ShortString key = NameFieldOf(name);
+  ShortString key = NameField(file.name);
   if (FillFromEntries(list, key, [](const ShortString& field) { return field; })) return;
   FillFromEntries(list, UpperCase(key), UpperCase);
 }

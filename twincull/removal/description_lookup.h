@@ -4,9 +4,10 @@
 #include <array>
 
 #include "common/short_string.h"
+#include "twincull/filelist/file_list_line.h"
 
 // Description lines 1 to 9 (at index 0 to 8), at most 78 characters each.
 extern std::array<ShortString, 9> DescriptionLines;
 
-// Fills DescriptionLines from every entry of `name` in the list of CurrentArea.
-void LookupDescription(const ShortString& dir, const ShortString& name);
+// Fills DescriptionLines from every entry of the file in its area's list.
+void LookupDescription(const FileListLine& file);

@@ -2,14 +2,11 @@
 
 #include "common/fatal.h"
 #include "common/files.h"
-#include "common/sound.h"
 #include "common/strings.h"
 #include "common/text_file.h"
-#include "platform/console.h"
 #include "platform/dos_fs.h"
 #include "platform/dos_replace.h"
-#include "twincull/run/failure_report.h"
-#include "twincull/run/log.h"
+#include "twincull/filelist/areas.h"
 
 namespace {
 
@@ -37,6 +34,18 @@ int WriteScratch(const std::string& bytes) {
   if (!error) error = scratch.Write(bytes.data(), bytes.size());
   int closeError = scratch.Close();
   return error ? error : closeError;
+}
+
+// Writes the list to $$FILES.TMP and replaces the file at `path` with it in one step.
+OutcomeNote ReplaceDescriptionList(const ShortString& path, const DescriptionList& list) {
+  if (int error = WriteScratch(ListBytes(list))) {
+    return OutcomeNote::Failure(ShortString("Unable to write ") + kScratchList + " for " + path,
+                                error);
+  }
+  if (int error = dos::ReplaceWithCopy(path, kScratchList))
+    return OutcomeNote::Failure("Unable to replace " + path, error);
+  EraseFile(kScratchList);
+  return {};
 }
 
 }  // namespace
@@ -67,16 +76,6 @@ DescriptionList ReadDescriptionFile(const ShortString& path) {
   return list;
 }
 
-bool ReadListForRewrite(const ShortString& path, DescriptionList& list) {
-  if (!FileExists(path)) {
-    platform::ConsoleWriteLine("Unable to open " + UpperCase(path));
-    WriteLog("Unable to open " + UpperCase(path));
-    return false;
-  }
-  list = ReadDescriptionFile(path);
-  return true;
-}
-
 std::optional<size_t> FindEntryLine(const DescriptionList& list, const ShortString& name) {
   const ShortString folded = UpperCase(name);
   std::optional<size_t> caseless;
@@ -91,21 +90,13 @@ std::optional<size_t> FindEntryLine(const DescriptionList& list, const ShortStri
   return caseless;
 }
 
-void ReportNoEntry(const ShortString& dir, const ShortString& name) {
-  Beep();
-  platform::ConsoleWriteLine("Description not found for " + dir + name);
-  WriteLog("Description not found for " + dir + name);
-}
-
-bool ReplaceDescriptionList(const ShortString& path, const DescriptionList& list) {
-  if (int error = WriteScratch(ListBytes(list))) {
-    ReportFailure(ShortString("Unable to write ") + kScratchList + " for " + path, error);
-    return false;
-  }
-  if (int error = dos::ReplaceWithCopy(path, kScratchList)) {
-    ReportFailure("Unable to replace " + path, error);
-    return false;
-  }
-  EraseFile(kScratchList);
-  return true;
+OutcomeNote RewriteEntry(const FileListLine& file, const EntryEdit& edit) {
+  ShortString listPath = SelectArea(file.area, file.dir);
+  if (!FileExists(listPath)) return OutcomeNote::NoList(listPath);
+  DescriptionList list = ReadDescriptionFile(listPath);
+  std::optional<size_t> entry = FindEntryLine(list, file.name);
+  // Without its entry the list keeps every line: there is nothing to write back.
+  if (!entry) return OutcomeNote::NoEntry(file.path);
+  edit(list, *entry);
+  return ReplaceDescriptionList(listPath, list);
 }

@@ -1,11 +1,14 @@
 // Reading a description list whole and putting a rewritten one in its place without loss.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "common/short_string.h"
+#include "twincull/filelist/file_list_line.h"
+#include "twincull/run/file_outcome.h"
 
 inline constexpr const char* kScratchList = "$$FILES.TMP";
 
@@ -21,13 +24,14 @@ struct DescriptionList {
 
 // Reads the list; a failure to open or read it is fatal.
 DescriptionList ReadDescriptionFile(const ShortString& path);
-// Reads the list for a rewrite; false, with "Unable to open " shown and logged, when it is missing.
-bool ReadListForRewrite(const ShortString& path, DescriptionList& list);
 // The entry line of `name`: the first of exactly that spelling, else the first without
 // regard to ASCII case.
 std::optional<size_t> FindEntryLine(const DescriptionList& list, const ShortString& name);
-// The beep and "Description not found for " on the screen and in the log.
-void ReportNoEntry(const ShortString& dir, const ShortString& name);
-// Writes the list to $$FILES.TMP and replaces the file at `path` with it in one step.
-// On failure the file is as it was, $$FILES.TMP stays, and the failure is shown and logged.
-bool ReplaceDescriptionList(const ShortString& path, const DescriptionList& list);
+
+// Changes the list from the entry line at the index on.
+using EntryEdit = std::function<void(DescriptionList& list, size_t entry)>;
+// Reads the description list of the file's area, finds the file's entry, lets `edit`
+// change it and puts the list back in one step. A missing list or entry leaves the list as
+// it is; a list that cannot be replaced stays as it was, with $$FILES.TMP kept. The note
+// says which.
+OutcomeNote RewriteEntry(const FileListLine& file, const EntryEdit& edit);

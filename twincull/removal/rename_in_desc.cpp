@@ -1,17 +1,9 @@
 #include "twincull/removal/rename_in_desc.h"
 
 #include "common/strings.h"
-#include "twincull/filelist/areas.h"
+#include "twincull/filelist/name_field.h"
 #include "twincull/removal/list_rewrite.h"
 #include "twincull/run/log.h"
-
-namespace {
-constexpr size_t kNameField = 12;
-
-ShortString NameField(const ShortString& name) {
-  return (name + ShortString(kNameField, ' ')).substr(0, kNameField);
-}
-}  // namespace
 
 ShortString RenamedEntryLine(const ShortString& line, const ShortString& oldName,
                              const ShortString& newName) {
@@ -23,14 +15,10 @@ ShortString RenamedEntryLine(const ShortString& line, const ShortString& oldName
   return NameField(newName) + (space == ShortString::npos ? "" : line.substr(space));
 }
 
-void RenameInDesc(const ShortString& oldName, const ShortString& newName, const ShortString& dir) {
-  WriteLog("RenameInDesc(" + oldName + "," + newName + "," + dir + ")");
-  ShortString listPath = DescriptionListPath(dir + "FILES.BBS");
-  DescriptionList list;
-  if (!ReadListForRewrite(listPath, list)) return;
-  std::optional<size_t> entry = FindEntryLine(list, oldName);
-  if (!entry) return ReportNoEntry(dir, oldName);
-  std::string& text = list.lines[*entry].text;
-  text = RenamedEntryLine(text, oldName, newName);
-  ReplaceDescriptionList(listPath, list);
+OutcomeNote RenameInDesc(const FileListLine& file, const ShortString& newName) {
+  WriteLog("RenameInDesc(" + file.name + "," + newName + "," + file.dir + ")");
+  return RewriteEntry(file, [&](DescriptionList& list, size_t entry) {
+    std::string& text = list.lines[entry].text;
+    text = RenamedEntryLine(text, file.name, newName);
+  });
 }

@@ -1,7 +1,9 @@
 #include "twincull/run/options.h"
 
 #include <string>
+#include <vector>
 
+#include "common/box.h"
 #include "common/dates.h"
 #include "common/fatal.h"
 #include "common/files.h"
@@ -194,12 +196,12 @@ void ApplySwitches() {
 // Version-blind matching may pair different files, so an unattended run may only report it.
 void CheckGoWithNoNums() {
   if (!RunOptions.Go || !RunOptions.NoNums || RunOptions.ReportOnly) return;
-  const std::string rule(56, '\xC4');
-  platform::ConsoleWriteLine("\xDA" + rule + "\xBF");
-  platform::ConsoleWriteLine("\xB3  \"Ignore Version Number\" Mode is *only* available in   \xB3");
-  platform::ConsoleWriteLine(
-      "\xB3       \"Report Only\" Mode or \"Interactive\" Mode.        \xB3");
-  StopOnBadInput("\xC0" + rule + "\xD9");
+  std::vector<std::string> box =
+      BoxLines(kSingleFrame, {"  \"Ignore Version Number\" Mode is *only* available in   ",
+                              "       \"Report Only\" Mode or \"Interactive\" Mode.        "});
+  // The stop writes the bottom line.
+  for (size_t line = 0; line + 1 < box.size(); ++line) platform::ConsoleWriteLine(box[line]);
+  StopOnBadInput(box.back());
 }
 
 void CheckOffset() {

@@ -1,5 +1,4 @@
 #include "twincull/scan/pair_tests.h"
-#include "twincull/filelist/file_list_line.h"
 
 #include <algorithm>
 #include <cstring>
@@ -9,7 +8,6 @@
 #include "common/files.h"
 #include "common/strings.h"
 #include "platform/dos_fs.h"
-#include "twincull/filelist/areas.h"
 #include "twincull/run/run_options.h"
 
 namespace {
@@ -84,17 +82,17 @@ bool FilesIdentical(const ShortString& firstPath, const ShortString& secondPath)
   return identical;
 }
 
-bool IsDupePair(const ShortString& firstLine, const ShortString& secondLine) {
-  if (ListCode(firstLine) == ListCode(secondLine)) return false;
-  ShortString nameA = ListName(firstLine);
-  ShortString nameB = ListName(secondLine);
+bool IsDupePair(const FileListLine& first, const FileListLine& second) {
+  if (first.code == second.code) return false;
+  ShortString nameA = first.name;
+  ShortString nameB = second.name;
   if (!RunOptions.CheckExt) {
     nameA = Stem(nameA);
     nameB = Stem(nameB);
   }
   if (RunOptions.NoNums ? !NamesMatchIgnoringVersion(nameA, nameB) : nameA != nameB) return false;
-  ShortString pathA = ListPath(firstLine);
-  ShortString pathB = ListPath(secondLine);
+  const ShortString& pathA = first.path;
+  const ShortString& pathB = second.path;
   // One file reached through two areas is no duplicate: removing it would remove the only copy.
   if (dos::SameFile(pathA, pathB)) return false;
   if (RunOptions.CheckSize && TotalSize(pathA) != TotalSize(pathB)) return false;

@@ -2,7 +2,8 @@
 #pragma once
 
 #include "common/short_string.h"
+#include "twincull/filelist/file_list_line.h"
 
-bool IsDupePair(const ShortString& firstLine, const ShortString& secondLine);
+bool IsDupePair(const FileListLine& first, const FileListLine& second);
 bool NamesMatchIgnoringVersion(const ShortString& first, const ShortString& second);
 bool FilesIdentical(const ShortString& firstPath, const ShortString& secondPath);

@@ -45,8 +45,9 @@ void ScanForDupes() {
   RunTotals.LinesRead = 0;
   int barDrawn = 0;
   TextReader list(kFileList);
-  ShortString current, next;
-  list.ReadLine(current);
+  ShortString line;
+  list.ReadLine(line);
+  FileListLine current = ParseListLine(line);
   bool pairSeen = false;
   std::optional<dos::LookupScope> copiesLookedAt;
   if (!interactive) ShowScanCounters(true);
@@ -60,7 +61,8 @@ void ScanForDupes() {
       }
       AnswerKey();
     }
-    if (!list.ReadLine(next)) next.clear();
+    if (!list.ReadLine(line)) line.clear();
+    FileListLine next = ParseListLine(line);
     // The copies of one name are looked at on disk once, however many pairs they make.
     if (!copiesLookedAt) copiesLookedAt.emplace();
     if (IsDupePair(current, next)) {
@@ -70,9 +72,9 @@ void ScanForDupes() {
       PairPrompt(current, next);
       if (RunTotals.Aborted) break;
       // The current copy stays to meet every later copy of its name while it exists.
-      if (!FileExists(ListPath(current))) current = next;
+      if (!FileExists(current.path)) current = std::move(next);
     } else {
-      current = next;
+      current = std::move(next);
       copiesLookedAt.reset();
     }
     if (list.AtEnd()) break;

@@ -3,14 +3,13 @@
 #include <cstring>
 #include <string>
 
+#include "common/box.h"
 #include "platform/console.h"
 #include "twincull/run/version.h"
 
 namespace {
 
-// Code page 437 frame characters.
-constexpr char kTopLeft = '\xDA', kTopRight = '\xBF', kBottomLeft = '\xC0', kBottomRight = '\xD9';
-constexpr char kHorizontal = '\xC4', kVertical = '\xB3';
+constexpr int kInnerWidth = 77;
 
 constexpr const char* kHelpLines[] = {
     "\xC3""\xC4""\xC4""\xC4""\xC4""\xC4""\xC4""\xC4""\xC4""\xC4""\xC4""\xC4""\xC4""\xC4""\xC4""\xC4""\xC4""\xC4""\xC4""\xC4""\xC4""\xC4""\xC4""\xC4""\xC4""\xC4""\xC4""\xC4""\xC4""\xC4""\xC4""\xC4""\xC4""\xC4""\xC4""\xC4""\xC4""\xC4""\xC4""\xC4""\xC4""\xC4""\xC4""\xC2""\xC4""\xC4""\xC4""\xC4""\xC4""\xC4""\xC4""\xC4""\xC4""\xC4""\xC4""\xC4""\xC4""\xC4""\xC4""\xC4""\xC4""\xC4""\xC4""\xC4""\xC4""\xC4""\xC4""\xC4""\xC4""\xC4""\xC4""\xC4""\xC4""\xC4""\xC4""\xC4""\xC4""\xC4""\xB4""",
@@ -32,23 +31,19 @@ constexpr const char* kHelpLines[] = {
     "\xC3""\xC4""\xC4""\xC4""\xC4""\xC4""\xC4""\xC4""\xC4""\xC4""\xC4""\xC4""\xC4""\xC4""\xC4""\xC4""\xC4""\xC4""\xC4""\xC4""\xC4""\xC4""\xC4""\xC4""\xC4""\xC4""\xC4""\xC4""\xC4""\xC4""\xC4""\xC4""\xC4""\xC4""\xC4""\xC4""\xC4""\xC4""\xC4""\xC4""\xC4""\xC4""\xC4""\xC4""\xC4""\xC4""\xC4""\xC4""\xC4""\xC4""\xC4""\xC4""\xC4""\xC4""\xC4""\xC4""\xC4""\xC4""\xC4""\xC4""\xC4""\xC4""\xC4""\xC4""\xC4""\xC4""\xC4""\xC4""\xC4""\xC4""\xC4""\xC4""\xC4""\xC4""\xC4""\xC4""\xC4""\xC4""\xB4""",
     "\xB3""       NOTE: -V mode will *ignore* -GO, unless in \"Report Only Mode\".        \xB3"""};
 
-std::string Border(char left, char right) { return left + std::string(77, kHorizontal) + right; }
-
 }  // namespace
 
 void PrintBanner() {
-  platform::ConsoleWriteLine(Border(kTopLeft, kTopRight));
-  std::string title = kVertical + std::string(14, ' ') + "Twincull " + VersionText +
-                      " - File Area Duplicate File Remover";
-  title.resize(78, ' ');
-  platform::ConsoleWriteLine(title + kVertical);
-  platform::ConsoleWriteLine(Border(kBottomLeft, kBottomRight));
+  std::string title =
+      std::string(14, ' ') + "Twincull " + VersionText + " - File Area Duplicate File Remover";
+  title.resize(kInnerWidth, ' ');
+  for (const std::string& line : BoxLines(kSingleFrame, {title})) platform::ConsoleWriteLine(line);
 }
 
 void PrintHelpBox() {
   platform::ConsoleLineUp();
   for (const char* line : kHelpLines) platform::ConsoleWriteLine(line);
-  platform::ConsoleWriteLine(Border(kBottomLeft, kBottomRight));
+  platform::ConsoleWriteLine(BoxBottom(kSingleFrame, kInnerWidth));
 }
 
 bool IsHelpRequest(const char* firstArgument) {

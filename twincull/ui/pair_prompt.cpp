@@ -2,7 +2,8 @@
 
 #include "twincull/removal/auto_resolve.h"
 #include "twincull/run/run_options.h"
+#include "twincull/ui/show_outcome.h"
 
-void PairPrompt(const ShortString& firstLine, const ShortString& secondLine) {
-  if (!RunOptions.Interactive) AutoResolvePair(firstLine, secondLine);
+void PairPrompt(const FileListLine& first, const FileListLine& second) {
+  if (!RunOptions.Interactive) ShowOutcome(AutoResolvePair(first, second));
 }

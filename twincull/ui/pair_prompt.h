@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/short_string.h"
+#include "twincull/filelist/file_list_line.h"
 
 // One duplicate pair: the operator decides it, or the automatic choice does.
-void PairPrompt(const ShortString& firstLine, const ShortString& secondLine);
+void PairPrompt(const FileListLine& first, const FileListLine& second);

@@ -3,6 +3,8 @@
 #include <cmath>
 
 #include "common/dates.h"
+#include "common/screen_areas.h"
+#include "common/screen_guard.h"
 #include "common/strings.h"
 #include "platform/console.h"
 #include "twincull/run/run_totals.h"
@@ -13,23 +15,22 @@ constexpr uint8_t kBarAttr = 0x4E;
 
 // Writes one field at a whole-screen place and gives the message area back as it was.
 void WriteField(int column, int row, const std::string& text, uint8_t attribute = kMessageAttr) {
-  int x = platform::WhereX();
-  int y = platform::WhereY();
-  platform::Window(1, 1, 80, 25);
+  ScreenStateGuard keep(kMessageArea);
+  SetWindow(kWholeScreen);
   platform::GotoXY(column, row);
   platform::SetTextAttr(attribute);
   platform::ConsoleWrite(text);
-  ShowMessageArea();
-  platform::GotoXY(x, y);
 }
 
 // Rounds to the nearest whole number, halves away from zero.
-int64_t Rounded(double value) { return static_cast<int64_t>(std::lround(value)); }
+int64_t Rounded(double value) {
+  return static_cast<int64_t>(std::lround(value));
+}
 
 }  // namespace
 
 void ShowMessageArea() {
-  platform::Window(2, 6, 77, 20);
+  SetWindow(kMessageArea);
   platform::SetTextAttr(kMessageAttr);
 }
 
@@ -55,4 +56,6 @@ void ShowScanCounters(bool scanStart) {
   WriteField(54, 4, SizeText(RunTotals.SpaceSaved));
 }
 
-void ShowProgressBar(int length) { WriteField(2, 22, ProgressBarText.substr(0, static_cast<size_t>(length)), kBarAttr); }
+void ShowProgressBar(int length) {
+  WriteField(2, 22, ProgressBarText.substr(0, static_cast<size_t>(length)), kBarAttr);
+}

@@ -4,12 +4,15 @@
 #include <random>
 #include <string>
 
+#include "common/box.h"
 #include "common/dates.h"
 #include "common/screen.h"
+#include "common/screen_areas.h"
+#include "common/screen_guard.h"
+#include "mouse/mouse.h"
 #include "platform/clock.h"
 #include "platform/console.h"
 #include "platform/keyboard.h"
-#include "mouse/mouse.h"
 
 namespace {
 
@@ -37,19 +40,10 @@ void WriteAt(int column, int row, const std::string& text) {
   platform::ConsoleWrite(text);
 }
 
-}  // namespace
-
-void ScreenSaver() {
-  if (MousePresent) MouseHide();
-  uint8_t attribute = platform::TextAttr();
-  bool cursorWasVisible = CursorVisible;
-  HideCursor();
-  // The shift-state flags cannot be read from a terminal: only a key wakes the saver.
-  uint16_t privateCopy[platform::kScreenCells];
-  std::copy_n(ScreenBuffer, platform::kScreenCells, privateCopy);
-  platform::WindowRect window = platform::CurrentWindow();
-  SaveScreen();
-  platform::Window(1, 1, platform::kScreenColumns, platform::kScreenRows);
+// A blank screen with a message box moving about until a key comes, which answers nothing.
+void MoveMessagesUntilKey() {
+  ScreenStateGuard keep;
+  SetWindow(kWholeScreen);
   platform::SetTextAttr(0x0F);
   platform::ClrScr();
   std::mt19937 random(static_cast<uint32_t>(platform::TheClock().Ticks()));
@@ -61,28 +55,31 @@ void ScreenSaver() {
     int x = below(75 - length) + 1, y = below(20) + 1;
     auto frame = static_cast<uint8_t>(below(15) + 1), text = static_cast<uint8_t>(below(15) + 1);
     uint64_t redraw = clock.Ticks() + kRedrawTicks;
-    std::string line(static_cast<size_t>(length) + 2, '\xC4');
     platform::SetTextAttr(frame);
-    WriteAt(x, y, "\xDA" + line + "\xBF");
-    WriteAt(x, y + 1, "\xB3 ");
-    platform::SetTextAttr(text);
-    platform::ConsoleWrite(message);
-    platform::SetTextAttr(frame);
-    platform::ConsoleWrite(" \xB3");
-    WriteAt(x, y + 2, "\xC0" + line + "\xD9");
+    DrawBox(x, y, kSingleFrame, {message}, BoxLineEnds::kNone, 1, text);
     bool woken = false;
     while (!(woken = platform::KeyPressed()) && clock.Ticks() < redraw)
       platform::WaitForKey(redraw);
     platform::SetTextAttr(0x0F);
-    for (int row = y; row <= y + 2; ++row) WriteAt(x, row, std::string(line.size() + 2, ' '));
+    for (int row = y; row <= y + 2; ++row) WriteAt(x, row, std::string(message.size() + 4, ' '));
     if (woken) break;
   }
-  // The key that woke the saver answers nothing.
   while (platform::KeyPressed()) platform::ReadKey();
-  platform::Window(window.left, window.top, window.right, window.bottom);
+}
+
+}  // namespace
+
+void ScreenSaver() {
+  if (MousePresent) MouseHide();
+  bool cursorWasVisible = CursorVisible;
+  HideCursor();
+  // The shift-state flags cannot be read from a terminal: only a key wakes the saver.
+  uint16_t privateCopy[platform::kScreenCells];
+  std::copy_n(ScreenBuffer, platform::kScreenCells, privateCopy);
+  SaveScreen();
+  MoveMessagesUntilKey();
   RestoreScreen();
   std::copy_n(privateCopy, platform::kScreenCells, ScreenBuffer);
-  platform::SetTextAttr(attribute);
   if (cursorWasVisible) ShowCursor();
   if (MousePresent) MouseShow();
 }

@@ -4,9 +4,11 @@
 #include <cstdio>
 #include <string>
 
+#include "twincull/filelist/file_list_line.h"
 #include "twincull/removal/delete_dupe.h"
-#include "twincull/removal/rename_listed.h"
+#include "twincull/removal/rename_dupe.h"
 #include "twincull/run/run_options.h"
+#include "twincull/ui/show_outcome.h"
 
 int main(int argc, char** argv) {
   RunOptions.ReportOnly = false;
@@ -21,8 +23,9 @@ int main(int argc, char** argv) {
     } else if (argument == "-rename") {
       rename = true;
     } else {
-      bool answer = rename ? RenameWithoutAsking(argument) : DeleteDupe(argument);
-      std::printf("%s: %s\n", argument.c_str(), answer ? "yes" : "no");
+      FileListLine file = ParseListLine(argument);
+      FileOutcome outcome = rename ? RenameWithoutAsking(file) : DeleteDupe(file);
+      std::printf("%s: %s\n", argument.c_str(), ShowOutcome(outcome) ? "yes" : "no");
     }
   }
   return 0;

@@ -23,6 +23,9 @@ class FixedToday final : public platform::Clock {
   platform::DateTime Now() override { return {1997, 1, 31, 10, 0, 0}; }
 };
 
+// The pair the tests decide: FOO.ZIP in both areas.
+void ResolveFoo() { AutoResolvePair(ParseListLine("FOO.ZIP AA"), ParseListLine("FOO.ZIP AB")); }
+
 class AutoResolveTest : public testing::Test {
  protected:
   void SetUp() override {
@@ -44,7 +47,7 @@ class AutoResolveTest : public testing::Test {
     SetFileDate(dir_.path() / "ONE/FOO.ZIP", year1, month1, day1);
     SetFileDate(dir_.path() / "TWO/FOO.ZIP", year2, month2, day2);
     EraseFile("R.RPT");
-    AutoResolvePair("FOO.ZIP AA", "FOO.ZIP AB");
+    ResolveFoo();
     return dir_.Read("R.RPT");
   }
 
@@ -91,10 +94,10 @@ TEST_F(AutoResolveTest, DirectoryPreferencesKeepTheOlderOrNewerArea) {
   EXPECT_EQ(DirectoryAgeDays("TWO"), 30);
   EXPECT_EQ(DirectoryAgeDays("MISSING"), 0);
   RunOptions.KeepOldestDir = true;
-  AutoResolvePair("FOO.ZIP AA", "FOO.ZIP AB");
+  ResolveFoo();
   RunOptions.KeepOldestDir = false;
   RunOptions.KeepNewestDir = true;
-  AutoResolvePair("FOO.ZIP AA", "FOO.ZIP AB");
+  ResolveFoo();
   std::string report = dir_.Read("R.RPT");
   EXPECT_EQ(report.find(kSecondGoes), 0u) << report;
   EXPECT_NE(report.find("\r\nONE\\FOO.ZIP("), std::string::npos) << report;
@@ -110,12 +113,12 @@ TEST_F(AutoResolveTest, EmptyAndLockedCopies) {
   chmod((dir_.path() / "ONE/FOO.ZIP").c_str(), 0444);
   RunOptions.DeleteFirst = true;
   EraseFile("R.RPT");
-  AutoResolvePair("FOO.ZIP AA", "FOO.ZIP AB");
+  ResolveFoo();
   EXPECT_EQ(dir_.Read("R.RPT"), "TWO\\FOO.ZIP(3,05-17-1996) dupe of ONE\\FOO.ZIP(5,05-17-1996)\r\n");
   chmod((dir_.path() / "TWO/FOO.ZIP").c_str(), 0444);
   ResetRunTotals();
   EraseFile("R.RPT");
-  AutoResolvePair("FOO.ZIP AA", "FOO.ZIP AB");
+  ResolveFoo();
   EXPECT_EQ(dir_.Read("R.RPT"),
             "ONE\\FOO.ZIP(5,05-17-1996) dupe of TWO\\FOO.ZIP(3,05-17-1996), but both are locked!\r\n");
   EXPECT_EQ(RunTotals.SpaceSaved, 0);

@@ -6,6 +6,7 @@
 #include "tests/support/removal_board.h"
 #include "twincull/removal/delete_dupe.h"
 #include "twincull/run/run_options.h"
+#include "twincull/ui/show_outcome.h"
 
 namespace {
 
@@ -25,7 +26,7 @@ class DeleteDupeTest : public RemovalTest {
   }
   bool Delete() {
     bool answer = false;
-    screen_ = Screen([&] { answer = DeleteDupe("FOO.ZIP AA"); });
+    screen_ = Screen([&] { answer = ShowOutcome(DeleteDupe(ParseListLine("FOO.ZIP AA"))); });
     return answer;
   }
   bool NoStrayFiles() const {

@@ -9,8 +9,9 @@
 #include "platform/dos_fs.h"
 #include "tests/support/removal_board.h"
 #include "twincull/removal/delete_dupe.h"
-#include "twincull/removal/rename_listed.h"
+#include "twincull/removal/rename_dupe.h"
 #include "twincull/run/run_options.h"
+#include "twincull/ui/show_outcome.h"
 
 namespace {
 
@@ -63,11 +64,8 @@ class FaultStepTest : public RemovalTest {
       dup2(out, STDOUT_FILENO);
       RunOptions.TempArea = action == Action::kHold ? "HOLD\\" : "";
       dos::SetFaultHook(Step, &hook);
-      if (action == Action::kRename) {
-        RenameWithoutAsking("FOO.ZIP AA");
-      } else {
-        DeleteDupe("FOO.ZIP AA");
-      }
+      FileListLine file = ParseListLine("FOO.ZIP AA");
+      ShowOutcome(action == Action::kRename ? RenameWithoutAsking(file) : DeleteDupe(file));
       dos::SetFaultHook(nullptr, nullptr);
       fflush(stdout);
       FILE* count = fopen("CALLS", "w");

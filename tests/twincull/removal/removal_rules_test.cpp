@@ -7,6 +7,7 @@
 #include "twincull/removal/description_lookup.h"
 #include "twincull/removal/kill_desc.h"
 #include "twincull/run/run_options.h"
+#include "twincull/run/outcome_report.h"
 
 namespace {
 
@@ -20,12 +21,11 @@ class KillDescTest : public RemovalTest {
     RemovalTest::SetUp();
     dir_.Write("ONE/FILES.BBS", "");
     Build("AREA ONE\r\n");
-    CurrentArea = 0;
   }
   // Runs KillDesc of FOO.ZIP on the list; answers the list afterwards.
   std::string Kill(const std::string& list) {
     dir_.Write("ONE/FILES.BBS", list);
-    screen_ = Screen([] { KillDesc("FOO.ZIP", "ONE\\"); });
+    screen_ = Screen([] { ReportNote(KillDesc(ParseListLine("FOO.ZIP AA"))); });
     return dir_.Read("ONE/FILES.BBS");
   }
   std::string screen_;
@@ -82,7 +82,7 @@ TEST_F(KillDescTest, NukedRecordsPathEntryAndContinuationLinesInOrder) {
   // No list: nothing at all.
   EraseFile("HOLD\\NUKED");
   std::filesystem::remove(dir_.path() / "ONE/FILES.BBS");
-  screen_ = Screen([] { KillDesc("FOO.ZIP", "ONE\\"); });
+  screen_ = Screen([] { ReportNote(KillDesc(ParseListLine("FOO.ZIP AA"))); });
   EXPECT_FALSE(dir_.Exists("HOLD/NUKED"));
   EXPECT_NE(screen_.find("Unable to open ONE\\FILES.BBS"), std::string::npos) << screen_;
   EXPECT_NE(Log().find("KillDesc(FOO.ZIP,ONE\\)\r\nUnable to open ONE\\FILES.BBS\r\n"), std::string::npos);
@@ -92,8 +92,7 @@ TEST_F(KillDescTest, AlternateListIsRewrittenInItsOwnPlace) {
   dir_.Write("LISTS/GAMES.LST", "FOO.ZIP f\r\nB.ZIP b\r\n");
   dir_.Write("TWO/FOO.ZIP", "x");
   Build("AREA ONE\r\nAREA TWO LISTS\\GAMES.LST\r\n");
-  CurrentArea = 1;
-  Screen([] { KillDesc("FOO.ZIP", "TWO\\"); });
+  Screen([] { ReportNote(KillDesc(ParseListLine("FOO.ZIP AB"))); });
   EXPECT_EQ(dir_.Read("LISTS/GAMES.LST"), "B.ZIP b\r\n");
   EXPECT_FALSE(dir_.Exists("TWO/FILES.BBS"));
 }
@@ -102,7 +101,7 @@ class LookupTest : public KillDescTest {
  protected:
   std::vector<std::string> Lookup(const std::string& list, const std::string& name = "FOO.ZIP") {
     dir_.Write("ONE/FILES.BBS", list);
-    LookupDescription("ONE\\", name);
+    LookupDescription(ParseListLine(name + " AA"));
     std::vector<std::string> filled;
     for (const ShortString& line : DescriptionLines) {
       if (!line.empty()) filled.push_back(line);
@@ -133,7 +132,7 @@ TEST_F(LookupTest, DescriptionLinesFollowTheListRules) {
   };
   for (const Case& c : cases) EXPECT_EQ(Lookup(c.list), c.expected) << c.what;
   std::filesystem::remove(dir_.path() / "ONE/FILES.BBS");
-  LookupDescription("ONE\\", "FOO.ZIP");
+  LookupDescription(ParseListLine("FOO.ZIP AA"));
   EXPECT_EQ(DescriptionLines[0], "");
 }
 

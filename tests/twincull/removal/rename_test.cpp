@@ -4,11 +4,11 @@
 #include "tests/support/removal_board.h"
 #include "twincull/removal/auto_resolve.h"
 #include "twincull/removal/rename_in_desc.h"
-#include "twincull/removal/rename_listed.h"
 #include "twincull/removal/rename_unique.h"
 #include "twincull/filelist/run_files.h"
 #include "twincull/run/run_options.h"
 #include "twincull/run/run_totals.h"
+#include "twincull/ui/rename_listed.h"
 
 namespace {
 
@@ -24,7 +24,7 @@ class RenameTest : public RemovalTest {
   }
   bool Rename(const std::string& line) {
     bool answer = false;
-    screen_ = Screen([&] { answer = RenameListedFile(line); });
+    screen_ = Screen([&] { answer = RenameListedFile(ParseListLine(line)); });
     return answer;
   }
   std::string screen_;
@@ -107,7 +107,7 @@ TEST_F(RenameTest, RenamingNeverReplacesAFile) {
 
 TEST_F(RenameTest, RenameInsteadRenamesTheChosenCopyWithoutAsking) {
   RunOptions.RenameInstead = true;
-  screen_ = Screen([] { AutoResolvePair("FOO.ZIP AA", "FOO.ZIP AB"); });
+  screen_ = Screen([] { AutoResolvePair(ParseListLine("FOO.ZIP AA"), ParseListLine("FOO.ZIP AB")); });
   EXPECT_NE(screen_.find("Renaming: TWO\\FOO.ZIP"), std::string::npos) << screen_;
   EXPECT_EQ(screen_.find("Are you SURE"), std::string::npos);
   EXPECT_EQ(dir_.Read("TWO/FOO!.ZIP"), "two");
@@ -116,7 +116,7 @@ TEST_F(RenameTest, RenameInsteadRenamesTheChosenCopyWithoutAsking) {
   EXPECT_EQ(RunTotals.DuplicatesDeleted, 1);
   // Report-only: the line is still shown and the report written, nothing changes.
   RunOptions.ReportOnly = true;
-  Screen([] { AutoResolvePair("FOO.ZIP AA", "FOO!.ZIP AB"); });
+  Screen([] { AutoResolvePair(ParseListLine("FOO.ZIP AA"), ParseListLine("FOO!.ZIP AB")); });
   EXPECT_EQ(dir_.Read("TWO/FOO!.ZIP"), "two");
   EXPECT_FALSE(dir_.Exists("TWO/FOO!!.ZIP"));
   EXPECT_NE(dir_.Read("R.RPT").find("dupe of"), std::string::npos);
@@ -130,12 +130,12 @@ TEST_F(RenameTest, TheOperatorConfirmsTheNewNameOrDeclines) {
   platform::HeadlessConsole console;
   RunOptions.ReportOnly = false;
   console.Keys("xn");
-  EXPECT_FALSE(RenameListedFile("FOO.ZIP AA"));
+  EXPECT_FALSE(RenameListedFile(ParseListLine("FOO.ZIP AA")));
   EXPECT_NE(console.WaitScreens().back().Line(11).find("\"FOO!.ZIP\": Are you SURE (Y/N)"), std::string::npos)
       << console.WaitScreens().back().Line(11);
   EXPECT_TRUE(dir_.Exists("ONE/FOO.ZIP"));
   console.Keys("Y");
-  EXPECT_TRUE(RenameListedFile("FOO.ZIP AA"));
+  EXPECT_TRUE(RenameListedFile(ParseListLine("FOO.ZIP AA")));
   EXPECT_TRUE(dir_.Exists("ONE/FOO!.ZIP"));
   EXPECT_FALSE(dir_.Exists("ONE/FOO.ZIP"));
 }

@@ -47,6 +47,11 @@ class PairTest : public testing::Test {
   TempDir dir_;
 };
 
+// The pair test on two file-list lines, as the scan reads them.
+bool IsPair(const ShortString& first, const ShortString& second) {
+  return IsDupePair(ParseListLine(first), ParseListLine(second));
+}
+
 TEST_F(PairTest, AppliesTheTestsInOrder) {
   dir_.Write("A/FIRE.TXT", "same");
   dir_.Write("B/FIRE.ASC", "same");
@@ -54,38 +59,38 @@ TEST_F(PairTest, AppliesTheTestsInOrder) {
   dir_.Write("B/README", "x");
   dir_.Write("A/FOO12A.ZIP", "1");
   dir_.Write("B/FOO3.ARJ", "1");
-  EXPECT_FALSE(IsDupePair("FIRE.TXT AA", "FIRE.TXT AA"));
-  EXPECT_TRUE(IsDupePair("FIRE.TXT AA", "FIRE.ASC AB"));
-  EXPECT_FALSE(IsDupePair("READ AA", "README AB"));
+  EXPECT_FALSE(IsPair("FIRE.TXT AA", "FIRE.TXT AA"));
+  EXPECT_TRUE(IsPair("FIRE.TXT AA", "FIRE.ASC AB"));
+  EXPECT_FALSE(IsPair("READ AA", "README AB"));
   RunOptions.NoNums = true;
-  EXPECT_TRUE(IsDupePair("FOO12A.ZIP AA", "FOO3.ARJ AB"));
+  EXPECT_TRUE(IsPair("FOO12A.ZIP AA", "FOO3.ARJ AB"));
   RunOptions.CheckExt = true;
-  EXPECT_FALSE(IsDupePair("FOO12A.ZIP AA", "FOO3.ARJ AB"));
-  EXPECT_FALSE(IsDupePair("FIRE.TXT AA", "FIRE.ASC AB"));
+  EXPECT_FALSE(IsPair("FOO12A.ZIP AA", "FOO3.ARJ AB"));
+  EXPECT_FALSE(IsPair("FIRE.TXT AA", "FIRE.ASC AB"));
 }
 
 TEST_F(PairTest, SizeDateAndContentTests) {
   RunOptions.CheckSize = RunOptions.SameDate = RunOptions.CompareFiles = true;
   // Both missing: 0 equals 0 and "00-00-0000" equals itself, but missing files are never identical.
   RunOptions.CompareFiles = false;
-  EXPECT_TRUE(IsDupePair("GONE.ZIP AA", "GONE.ZIP AB"));
+  EXPECT_TRUE(IsPair("GONE.ZIP AA", "GONE.ZIP AB"));
   RunOptions.CompareFiles = true;
-  EXPECT_FALSE(IsDupePair("GONE.ZIP AA", "GONE.ZIP AB"));
+  EXPECT_FALSE(IsPair("GONE.ZIP AA", "GONE.ZIP AB"));
   dir_.Write("A/EMPTY.TXT", "");
   dir_.Write("B/EMPTY.TXT", "");
-  EXPECT_TRUE(IsDupePair("EMPTY.TXT AA", "EMPTY.TXT AB"));
+  EXPECT_TRUE(IsPair("EMPTY.TXT AA", "EMPTY.TXT AB"));
   dir_.Write("A/PART.ZIP", "abc");
   dir_.Write("B/PART.ZIP", "abcd");
   RunOptions.CheckSize = false;
-  EXPECT_FALSE(IsDupePair("PART.ZIP AA", "PART.ZIP AB"));
-  EXPECT_FALSE(IsDupePair("PART.ZIP AB", "PART.ZIP AA"));
+  EXPECT_FALSE(IsPair("PART.ZIP AA", "PART.ZIP AB"));
+  EXPECT_FALSE(IsPair("PART.ZIP AB", "PART.ZIP AA"));
   std::string big(5000, 'x');
   dir_.Write("A/BIG.ZIP", big);
   big[4500] = 'y';
   dir_.Write("B/BIG.ZIP", big);
-  EXPECT_FALSE(IsDupePair("BIG.ZIP AA", "BIG.ZIP AB"));
+  EXPECT_FALSE(IsPair("BIG.ZIP AA", "BIG.ZIP AB"));
   dir_.Write("C/BIG.ZIP", big);
-  EXPECT_TRUE(IsDupePair("BIG.ZIP AB", "BIG.ZIP AC"));
+  EXPECT_TRUE(IsPair("BIG.ZIP AB", "BIG.ZIP AC"));
 }
 
 TEST_F(PairTest, OneFileReachedTwiceIsNoPair) {
@@ -95,8 +100,8 @@ TEST_F(PairTest, OneFileReachedTwiceIsNoPair) {
   dir_.Write("C/BAR.ZIP", "data");
   ASSERT_EQ(link((dir_.path() / "C/BAR.ZIP").c_str(), (dir_.path() / "A/BAR.ZIP").c_str()), 0);
   RunOptions.CompareFiles = true;
-  EXPECT_FALSE(IsDupePair("FOO.ZIP AA", "FOO.ZIP AB"));
-  EXPECT_FALSE(IsDupePair("BAR.ZIP AA", "BAR.ZIP AC"));
+  EXPECT_FALSE(IsPair("FOO.ZIP AA", "FOO.ZIP AB"));
+  EXPECT_FALSE(IsPair("BAR.ZIP AA", "BAR.ZIP AC"));
 }
 
 }  // namespace

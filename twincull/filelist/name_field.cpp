@@ -1,0 +1,7 @@
+#include "twincull/filelist/name_field.h"
+
+ShortString NameField(const ShortString& text) {
+  ShortString field = text.substr(0, kNameField);
+  field.resize(kNameField, ' ');
+  return field;
+}
