@@ -45,9 +45,13 @@ ShortString SizeText(int64_t count) {
 ShortString FileDateText(const ShortString& path) {
   dos::DirEntry entry;
   if (!FileExists(path) || dos::GetEntry(path, entry) != dos::kOk) return "00-00-0000";
-  int year = 1980 + (entry.date >> 9);
-  int month = (entry.date >> 5) & 0x0F;
-  int day = entry.date & 0x1F;
+  return DosDateText(entry.date);
+}
+
+ShortString DosDateText(uint16_t date) {
+  int year = 1980 + (date >> 9);
+  int month = (date >> 5) & 0x0F;
+  int day = date & 0x1F;
   return PadNumber(month, 2, '0') + "-" + PadNumber(day, 2, '0') + "-" + PadNumber(year, 2, '0');
 }
 

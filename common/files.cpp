@@ -129,10 +129,8 @@ OpenAppend& AppendTo(const ShortString& fileName) {
 void AppendLine(const ShortString& fileName, const ShortString& line) {
   if (fileName.empty()) return;
   OpenAppend& append = AppendTo(fileName);
-  std::string text;
-  text.reserve(line.size() + 2);
-  text += line;
-  text += "\r\n";
+  static std::string text;
+  text.assign(line).append("\r\n");
   CheckIo(append.file.Write(text.data(), text.size()), "write", fileName);
 }
 

@@ -14,6 +14,10 @@ TextReader::TextReader(const std::string& path) : path_(path) {
   CheckIo(file_.Open(path, dos::File::Mode::kRead), "open", path);
 }
 
+TextReader::TextReader(dos::Directory& directory, const std::string& name) : path_(directory.DosPath() + name) {
+  CheckIo(directory.OpenRead(name, file_), "open", path_);
+}
+
 bool TextReader::Fill() {
   if (atEnd_) return false;
   size_t got = 0;

@@ -4,12 +4,15 @@
 #include <string>
 
 #include "common/short_string.h"
+#include "platform/dos_directory.h"
 #include "platform/dos_fs.h"
 
 class TextReader {
  public:
   // Opens the file; a failure is fatal.
   explicit TextReader(const std::string& path);
+  // Opens the file `name` of a directory found on disk; a failure is fatal.
+  TextReader(dos::Directory& directory, const std::string& name);
   // The next line, cut to 255 bytes (the rest of it skipped); false at the end of the text.
   bool ReadLine(std::string& line) { return ReadLine(line, kShortStringMax); }
   // The next line's first `keep` bytes only.

@@ -131,7 +131,7 @@ bool WantedByMask(uint8_t attr, uint8_t mask) {
 
 int ResolveFile(const std::string& path, std::string& hostPath, DirEntry& entry) {
   struct stat st {};
-  int error = host::LookUpOnDisk(path, hostPath, st);
+  int error = host::LookUp(path, hostPath, st);
   if (!error) host::NamedEntry(st, hostPath, entry);
   return error;
 }
@@ -303,7 +303,6 @@ int File::Write(const void* data, size_t count) {
     if (n == 0) return host::FromErrno(ENOSPC, true);
     bytes += n;
     count -= static_cast<size_t>(n);
-    host::ForgetLookupsIn(hostDir_);
   }
   return kOk;
 }
@@ -324,7 +323,6 @@ int File::Size(uint64_t& size) {
 int File::Truncate(uint64_t size) {
   if (int fault = host::InjectedFault("truncate")) return fault;
   if (ftruncate(fd_, static_cast<off_t>(size)) != 0) return host::FromErrno(errno, true);
-  host::ForgetLookupsIn(hostDir_);
   return kOk;
 }
 

@@ -88,17 +88,6 @@ class File {
   uint64_t namesGeneration_ = 0;
 };
 
-// While one lives, the facts of a path (existence, size, date, attributes) are read from the
-// disk once and then remembered until something changes in its directory through this layer.
-// Changes made behind the program's back are seen once the scope ends.
-class LookupScope {
- public:
-  LookupScope();
-  ~LookupScope();
-  LookupScope(const LookupScope&) = delete;
-  LookupScope& operator=(const LookupScope&) = delete;
-};
-
 // Test seam: every file operation asks the hook first; a non-zero answer fails the
 // operation with that DOS error. `op` names the operation ("open", "write", ...).
 using FaultHook = int (*)(const char* op, void* context);

@@ -11,7 +11,6 @@
 
 #include "platform/dos_errors.h"
 #include "platform/internal/host_path.h"
-#include "platform/internal/lookup.h"
 
 namespace dos::host {
 namespace {
@@ -208,7 +207,28 @@ int ResolveDirectoryPath(const std::string& dosPath, std::string& hostDir) {
   std::vector<std::string> parts;
   int error = Split(dosPath, hostDir, parts);
   if (error) return error;
-  return WalkDirectories(hostDir, parts, parts.size());
+  // The areas of a board are mostly folders of one parent: the parent found for the last
+  // directory is tried first, and only its last component looked for.
+  static std::string lastBase, lastHostParent;
+  static std::vector<std::string> lastParentParts;
+  bool plainLast = !parts.empty() && parts.back() != "." && parts.back() != "..";
+  if (plainLast && hostDir == lastBase && lastParentParts.size() == parts.size() - 1 &&
+      std::equal(lastParentParts.begin(), lastParentParts.end(), parts.begin())) {
+    std::string found;
+    bool isDirectory = false;
+    if (MatchEntry(lastHostParent, parts.back(), found, &isDirectory) && isDirectory) {
+      hostDir = std::move(found);
+      return kOk;
+    }
+  }
+  std::string base = hostDir;
+  error = WalkDirectories(hostDir, parts, parts.size());
+  if (!error && plainLast) {
+    lastBase = std::move(base);
+    lastParentParts.assign(parts.begin(), parts.end() - 1);
+    lastHostParent = ParentOf(hostDir);
+  }
+  return error;
 }
 
 int ResolveExisting(const std::string& dosPath, std::string& hostPath) {
@@ -260,7 +280,6 @@ std::unordered_map<std::string, uint64_t>& NameChanges() {
 void DirectoryChanged(const std::string& hostDir) {
   Indexes().erase(hostDir.empty() ? "." : hostDir);
   ++NameChanges()[hostDir];
-  ForgetLookupsIn(hostDir);
 }
 
 uint64_t NamesGeneration(const std::string& hostDir) { return NameChanges()[hostDir]; }

@@ -15,6 +15,7 @@
 
 namespace {
 constexpr size_t kFlushSize = 65536;
+constexpr const char* kDefaultList = "FILES.BBS";
 
 // The file list, opened once per area and appended to in large writes.
 class FileListAppender {
@@ -25,9 +26,8 @@ class FileListAppender {
     CheckIo(file_.Size(size), "read", kFileList);
     CheckIo(file_.Seek(size), "seek", kFileList);
   }
-  void Append(const ShortString& line) {
-    pending_ += line;
-    pending_ += "\r\n";
+  void Append(const ShortString& name, const ShortString& code) {
+    pending_.append(name).append(1, ' ').append(code).append("\r\n");
     if (pending_.size() >= kFlushSize) Flush();
   }
   void Close() {
@@ -46,13 +46,21 @@ class FileListAppender {
 }  // namespace
 
 void ReadDescriptionList(const ShortString& directory, const ShortString& code) {
-  ShortString listPath = SelectArea(AreaIndexOf(code), AddTrailingBackslash(directory));
-  if (!FileExists(listPath)) {
+  int area = AreaIndexOf(code);
+  ShortString defaultPath = AddTrailingBackslash(directory) + kDefaultList;
+  ShortString listPath = SelectArea(area, AddTrailingBackslash(directory));
+  // FILES.BBS is opened in the area's directory as found for the run; an alternate list by its path.
+  dos::Directory& areaDirectory = AreaDirectoryOnDisk(area);
+  bool inArea = listPath == defaultPath && areaDirectory.DosPath() == AddTrailingBackslash(directory);
+  dos::DirEntry entry;
+  bool exists = inArea ? areaDirectory.Entry(kDefaultList, entry) == dos::kOk && entry.attr != dos::kAttrDirectory
+                       : FileExists(listPath);
+  if (!exists) {
     platform::ConsoleWriteLine("Unable to open " + listPath);
     WriteLog("Unable to open " + UpperCase(listPath));
     return;
   }
-  TextReader list(listPath);
+  TextReader list = inArea ? TextReader(areaDirectory, kDefaultList) : TextReader(listPath);
   FileListAppender fileList;
   ShortString previousEntry;
   ShortString line;
@@ -61,7 +69,7 @@ void ReadDescriptionList(const ShortString& directory, const ShortString& code) 
     if (start.empty() || start[0] == ' ' || start == previousEntry) continue;
     ShortString name = FirstWord(start);
     if (name.empty()) continue;
-    fileList.Append(name + " " + code);
+    fileList.Append(name, code);
     previousEntry = start;
     SpinProgress();
     ++RunTotals.TotalFiles;

@@ -32,7 +32,7 @@ FileOutcome RemoveFromArea(const FileListLine& file) {
 }  // namespace
 
 FileOutcome DeleteDupe(const FileListLine& file) {
-  if (IsReadOnly(file.path)) return {FileOutcome::Kind::kLocked, {}};
+  if (file.Facts().readOnly) return {FileOutcome::Kind::kLocked, {}};
   if (RunOptions.ReportOnly) return {FileOutcome::Kind::kReportOnly, {}};
   WriteLog("Delete: " + file.path);
   FileOutcome outcome = RemoveFromArea(file);

@@ -3,11 +3,9 @@
 #include <algorithm>
 #include <cstring>
 
-#include "common/dates.h"
 #include "common/fatal.h"
-#include "common/files.h"
-#include "common/strings.h"
 #include "platform/dos_fs.h"
+#include "twincull/filelist/areas.h"
 #include "twincull/run/run_options.h"
 
 namespace {
@@ -36,8 +34,16 @@ ShortString WithoutDigits(const ShortString& text) {
   return out;
 }
 
-void ReadBlock(dos::File& file, char* block, const ShortString& path, size_t& got) {
-  CheckIo(file.Read(block, kCompareBlock, got), "read", path);
+void ReadBlock(dos::File& file, char* block, const FileListLine& listed, size_t& got) {
+  CheckIo(file.Read(block, kCompareBlock, got), "read", listed.path);
+}
+
+// Opens the listed file in its area's directory; false when it has gone since it was looked at.
+bool OpenListed(const FileListLine& listed, dos::File& file) {
+  int error = AreaDirectoryOnDisk(listed.area).OpenRead(listed.name, file);
+  if (error == dos::kFileNotFound || error == dos::kPathNotFound) return false;
+  CheckIo(error, "open", listed.path);
+  return true;
 }
 
 }  // namespace
@@ -60,25 +66,27 @@ bool NamesMatchIgnoringVersion(const ShortString& first, const ShortString& seco
   return WithoutDigits(a) == WithoutDigits(b);
 }
 
-bool FilesIdentical(const ShortString& firstPath, const ShortString& secondPath) {
-  if (!FileExists(firstPath) || !FileExists(secondPath)) return false;
-  dos::File first, second;
-  CheckIo(first.Open(firstPath, dos::File::Mode::kRead), "open", firstPath);
-  CheckIo(second.Open(secondPath, dos::File::Mode::kRead), "open", secondPath);
+bool FilesIdentical(const FileListLine& first, const FileListLine& second) {
+  const FileFacts& a = first.Facts();
+  const FileFacts& b = second.Facts();
+  // Files of two sizes differ somewhere: no need to read them.
+  if (!a.exists || !b.exists || a.size != b.size) return false;
+  dos::File fileA, fileB;
+  if (!OpenListed(first, fileA) || !OpenListed(second, fileB)) return false;
   static char blockA[kCompareBlock], blockB[kCompareBlock];
   bool identical = true;
   for (;;) {
     size_t gotA = 0, gotB = 0;
-    ReadBlock(first, blockA, firstPath, gotA);
-    ReadBlock(second, blockB, secondPath, gotB);
+    ReadBlock(fileA, blockA, first, gotA);
+    ReadBlock(fileB, blockB, second, gotB);
     if (gotA != gotB || std::memcmp(blockA, blockB, gotA) != 0) {
       identical = false;
       break;
     }
     if (gotA == 0) break;
   }
-  CheckIo(first.Close(), "close", firstPath);
-  CheckIo(second.Close(), "close", secondPath);
+  CheckIo(fileA.Close(), "close", first.path);
+  CheckIo(fileB.Close(), "close", second.path);
   return identical;
 }
 
@@ -91,12 +99,13 @@ bool IsDupePair(const FileListLine& first, const FileListLine& second) {
     nameB = Stem(nameB);
   }
   if (RunOptions.NoNums ? !NamesMatchIgnoringVersion(nameA, nameB) : nameA != nameB) return false;
-  const ShortString& pathA = first.path;
-  const ShortString& pathB = second.path;
+  const FileFacts& a = first.Facts();
+  const FileFacts& b = second.Facts();
   // One file reached through two areas is no duplicate: removing it would remove the only copy.
-  if (dos::SameFile(pathA, pathB)) return false;
-  if (RunOptions.CheckSize && TotalSize(pathA) != TotalSize(pathB)) return false;
-  if (RunOptions.SameDate && FileDateText(pathA) != FileDateText(pathB)) return false;
-  if (RunOptions.CompareFiles && !FilesIdentical(pathA, pathB)) return false;
+  if (a.id && a.id == b.id) return false;
+  if (RunOptions.CheckSize && a.size != b.size) return false;
+  // The date word tells two dates apart as their texts do.
+  if (RunOptions.SameDate && a.date != b.date) return false;
+  if (RunOptions.CompareFiles && !FilesIdentical(first, second)) return false;
   return true;
 }

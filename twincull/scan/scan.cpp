@@ -1,11 +1,9 @@
 #include "twincull/scan/scan.h"
 
-#include <optional>
+#include <utility>
 
-#include "common/files.h"
 #include "common/text_file.h"
 #include "platform/console.h"
-#include "platform/dos_fs.h"
 #include "platform/keyboard.h"
 #include "twincull/ui/dialogs.h"
 #include "twincull/ui/pair_prompt.h"
@@ -48,8 +46,8 @@ void ScanForDupes() {
   ShortString line;
   list.ReadLine(line);
   FileListLine current = ParseListLine(line);
+  FileListLine next;
   bool pairSeen = false;
-  std::optional<dos::LookupScope> copiesLookedAt;
   if (!interactive) ShowScanCounters(true);
   for (;;) {
     ++RunTotals.LinesRead;
@@ -62,20 +60,24 @@ void ScanForDupes() {
       AnswerKey();
     }
     if (!list.ReadLine(line)) line.clear();
-    FileListLine next = ParseListLine(line);
-    // The copies of one name are looked at on disk once, however many pairs they make.
-    if (!copiesLookedAt) copiesLookedAt.emplace();
+    // Each line carries what the disk says of its file, so a copy that meets several others
+    // is looked at once.
+    ParseListLine(line, next);
     if (IsDupePair(current, next)) {
       pairSeen = true;
       if (!interactive) ShowScanCounters(false);
       if (RunTotals.Aborted) break;
       PairPrompt(current, next);
       if (RunTotals.Aborted) break;
+      // Only a run that may remove or rename has changed what was read of the two copies.
+      if (!RunOptions.ReportOnly) {
+        current.LookAgain();
+        next.LookAgain();
+      }
       // The current copy stays to meet every later copy of its name while it exists.
-      if (!FileExists(current.path)) current = std::move(next);
+      if (!current.Facts().exists) std::swap(current, next);
     } else {
-      current = std::move(next);
-      copiesLookedAt.reset();
+      std::swap(current, next);
     }
     if (list.AtEnd()) break;
   }
