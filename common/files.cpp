@@ -127,10 +127,14 @@ OpenAppend& AppendTo(const ShortString& fileName) {
 }  // namespace
 
 void AppendLine(const ShortString& fileName, const ShortString& line) {
-  if (fileName.empty()) return;
-  OpenAppend& append = AppendTo(fileName);
   static std::string text;
   text.assign(line).append("\r\n");
+  AppendText(fileName, text);
+}
+
+void AppendText(const ShortString& fileName, const std::string& text) {
+  if (fileName.empty()) return;
+  OpenAppend& append = AppendTo(fileName);
   CheckIo(append.file.Write(text.data(), text.size()), "write", fileName);
 }
 

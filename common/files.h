@@ -1,6 +1,8 @@
 // File tests and actions shared by both programs.
 #pragma once
 
+#include <string>
+
 #include "common/short_string.h"
 
 bool FileExists(const ShortString& path);
@@ -13,6 +15,8 @@ bool CopyFile(const ShortString& source, const ShortString& destination);
 // Appends one line with CR LF, overwriting an end-of-text mark in the last 128 bytes. The file
 // stays open for the next line; each line is written to it at once.
 void AppendLine(const ShortString& fileName, const ShortString& line);
+// As AppendLine, lines already ended, in one write.
+void AppendText(const ShortString& fileName, const std::string& text);
 // Closes the files AppendLine keeps open.
 void CloseAppends();
 // Line n of a text file (n <= 1 reads the first); empty past the end or when missing.

@@ -3,6 +3,7 @@
 #include "platform/dos_fs.h"
 #include "twincull/filelist/areas.h"
 #include "twincull/filelist/run_files.h"
+#include "twincull/run/report.h"
 #include "twincull/run/run_options.h"
 #include "twincull/run/run_totals.h"
 
@@ -17,6 +18,8 @@ void RemovalTest::SetUp() {
 }
 
 void RemovalTest::TearDown() {
+  // Report lines a test gathered go to its own report, not the next test's.
+  FlushReport();
   dos::SetFaultHook(nullptr, nullptr);
   platform::SetClock(nullptr);
 }

@@ -33,6 +33,7 @@ void StartRun(bool interactive) {
 }
 
 void LogRunEnd() {
+  FlushReport();
   WriteLog(RunTotals.Aborted ? "Aborted." : "Done.");
   WriteLog("");
   CloseAppends();

@@ -9,6 +9,7 @@
 #include "twincull/removal/rename_dupe.h"
 #include "twincull/run/log.h"
 #include "twincull/run/outcome_report.h"
+#include "twincull/run/report.h"
 #include "twincull/run/run_options.h"
 #include "twincull/run/run_totals.h"
 
@@ -76,7 +77,7 @@ FileOutcome AutoResolvePair(const FileListLine& first, const FileListLine& secon
   const FileListLine& kept = choice == Choice::kFirst ? second : first;
   FileOutcome outcome;
   if (chosen.Facts().readOnly) {
-    AppendLine(RunOptions.ReportFile, ReportedCopy(first) + " dupe of " + ReportedCopy(second) + ", but both are locked!");
+    ReportLine(ReportedCopy(first) + " dupe of " + ReportedCopy(second) + ", but both are locked!");
   } else {
     ShortString action = RunOptions.RenameInstead ? "Renaming: " : "Removing: ";
     ShowAndLog(action + chosen.path);
@@ -87,7 +88,7 @@ FileOutcome AutoResolvePair(const FileListLine& first, const FileListLine& secon
       outcome = DeleteDupe(chosen);
     }
     // Only a report-only run writes it, and it has changed nothing since the copies were looked at.
-    if (RunOptions.ReportOnly) AppendLine(RunOptions.ReportFile, ReportedCopy(chosen) + " dupe of " + ReportedCopy(kept));
+    if (RunOptions.ReportOnly) ReportLine(ReportedCopy(chosen) + " dupe of " + ReportedCopy(kept));
   }
   ++RunTotals.DuplicatesDeleted;
   return outcome;

@@ -11,6 +11,7 @@
 #include "twincull/filelist/file_list_line.h"
 #include "twincull/ui/progress_fields.h"
 #include "twincull/filelist/run_files.h"
+#include "twincull/run/report.h"
 #include "twincull/run/run_options.h"
 #include "twincull/run/run_totals.h"
 
@@ -56,6 +57,8 @@ void ScanForDupes() {
       if (bar != barDrawn) {
         barDrawn = bar;
         ShowProgressBar(bar);
+        // The report holds every pair up to where the bar stands.
+        FlushReport();
       }
       AnswerKey();
     }
@@ -82,6 +85,7 @@ void ScanForDupes() {
     if (list.AtEnd()) break;
   }
   list.Close();
+  FlushReport();
   if (!pairSeen) {
     if (interactive) platform::GotoXY(2, 6);
     platform::ConsoleWriteLine("No DUPES found...");

@@ -11,6 +11,7 @@
 #include "tests/support/temp_dir.h"
 #include "twincull/filelist/areas.h"
 #include "twincull/filelist/run_files.h"
+#include "twincull/run/report.h"
 #include "twincull/run/run_options.h"
 #include "twincull/run/run_totals.h"
 
@@ -24,7 +25,11 @@ class FixedToday final : public platform::Clock {
 };
 
 // The pair the tests decide: FOO.ZIP in both areas.
-void ResolveFoo() { AutoResolvePair(ParseListLine("FOO.ZIP AA"), ParseListLine("FOO.ZIP AB")); }
+// One pair of FOO.ZIP, its report line written out.
+void ResolveFoo() {
+  AutoResolvePair(ParseListLine("FOO.ZIP AA"), ParseListLine("FOO.ZIP AB"));
+  FlushReport();
+}
 
 class AutoResolveTest : public testing::Test {
  protected:
@@ -38,7 +43,10 @@ class AutoResolveTest : public testing::Test {
     RunOptions.AreaListFile = "AREAS.CFG";
     BuildFileList();
   }
-  void TearDown() override { platform::SetClock(nullptr); }
+  void TearDown() override {
+    FlushReport();
+    platform::SetClock(nullptr);
+  }
 
   // Two copies of FOO.ZIP with the given sizes and dates; answers the report line.
   std::string Resolve(int size1, int size2, int year1, int month1, int day1, int year2, int month2, int day2) {
