@@ -49,10 +49,17 @@ ShortString FileDateText(const ShortString& path) {
 }
 
 ShortString DosDateText(uint16_t date) {
-  int year = 1980 + (date >> 9);
+  int year = 1980 + (date >> 9);  // 1980 to 2107: always four digits
   int month = (date >> 5) & 0x0F;
   int day = date & 0x1F;
-  return PadNumber(month, 2, '0') + "-" + PadNumber(day, 2, '0') + "-" + PadNumber(year, 2, '0');
+  ShortString text = "00-00-0000";
+  auto put = [&](size_t at, int value, int digits) {
+    for (int i = digits - 1; i >= 0; --i, value /= 10) text[at + static_cast<size_t>(i)] = static_cast<char>('0' + value % 10);
+  };
+  put(0, month, 2);
+  put(3, day, 2);
+  put(6, year, 4);
+  return text;
 }
 
 int32_t DayNumber(uint16_t year, uint16_t month, uint16_t day) {

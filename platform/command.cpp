@@ -1,5 +1,6 @@
 #include "platform/command.h"
 
+#include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -83,12 +84,11 @@ int RunCommandTail(const std::string& tail) {
   if (interpreter.empty()) interpreter = "/bin/sh";
   ConsoleSettle();
   std::fflush(stdout);
-  pid_t child = fork();
-  if (child < 0) return -1;
-  if (child == 0) {
-    execl(interpreter.c_str(), interpreter.c_str(), "-c", text.c_str(), static_cast<char*>(nullptr));
-    _exit(127);
-  }
+  // Spawned rather than forked: the child does not copy this program's memory first.
+  std::string dashC = "-c";
+  char* arguments[] = {interpreter.data(), dashC.data(), text.data(), nullptr};
+  pid_t child = 0;
+  if (posix_spawn(&child, interpreter.c_str(), nullptr, nullptr, arguments, environ) != 0) return 127;
   int status = 0;
   while (waitpid(child, &status, 0) < 0) {
   }

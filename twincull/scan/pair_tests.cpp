@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <string_view>
 
 #include "common/fatal.h"
 #include "platform/dos_fs.h"
@@ -16,9 +17,9 @@ constexpr size_t kCompareBlock = 65536;
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 // The name up to and including its first dot; a name without a dot is its own stem.
-ShortString Stem(const ShortString& name) {
+std::string_view Stem(std::string_view name) {
   size_t dot = name.find('.');
-  return dot == std::string::npos ? name : name.substr(0, dot + 1);
+  return dot == std::string_view::npos ? name : name.substr(0, dot + 1);
 }
 
 // A version letter after a number counts as a digit: PKZ204G reads as PKZ2041.
@@ -92,13 +93,15 @@ bool FilesIdentical(const FileListLine& first, const FileListLine& second) {
 
 bool IsDupePair(const FileListLine& first, const FileListLine& second) {
   if (first.code == second.code) return false;
-  ShortString nameA = first.name;
-  ShortString nameB = second.name;
+  std::string_view nameA = first.name;
+  std::string_view nameB = second.name;
   if (!RunOptions.CheckExt) {
     nameA = Stem(nameA);
     nameB = Stem(nameB);
   }
-  if (RunOptions.NoNums ? !NamesMatchIgnoringVersion(nameA, nameB) : nameA != nameB) return false;
+  if (RunOptions.NoNums ? !NamesMatchIgnoringVersion(ShortString(nameA), ShortString(nameB)) : nameA != nameB) {
+    return false;
+  }
   const FileFacts& a = first.Facts();
   const FileFacts& b = second.Facts();
   // One file reached through two areas is no duplicate: removing it would remove the only copy.

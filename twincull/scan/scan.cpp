@@ -46,8 +46,11 @@ void ScanForDupes() {
   TextReader list(kFileList);
   ShortString line;
   list.ReadLine(line);
-  FileListLine current = ParseListLine(line);
-  FileListLine next;
+  // Two lines parsed in place in turn: the current one and the one read after it.
+  FileListLine lines[2];
+  FileListLine* current = &lines[0];
+  FileListLine* next = &lines[1];
+  ParseListLine(line, *current);
   bool pairSeen = false;
   if (!interactive) ShowScanCounters(true);
   for (;;) {
@@ -65,20 +68,20 @@ void ScanForDupes() {
     if (!list.ReadLine(line)) line.clear();
     // Each line carries what the disk says of its file, so a copy that meets several others
     // is looked at once.
-    ParseListLine(line, next);
-    if (IsDupePair(current, next)) {
+    ParseListLine(line, *next);
+    if (IsDupePair(*current, *next)) {
       pairSeen = true;
       if (!interactive) ShowScanCounters(false);
       if (RunTotals.Aborted) break;
-      PairPrompt(current, next);
+      PairPrompt(*current, *next);
       if (RunTotals.Aborted) break;
       // Only a run that may remove or rename has changed what was read of the two copies.
       if (!RunOptions.ReportOnly) {
-        current.LookAgain();
-        next.LookAgain();
+        current->LookAgain();
+        next->LookAgain();
       }
       // The current copy stays to meet every later copy of its name while it exists.
-      if (!current.Facts().exists) std::swap(current, next);
+      if (!current->Facts().exists) std::swap(current, next);
     } else {
       std::swap(current, next);
     }
