@@ -18,7 +18,7 @@ bool IsPlainName(const std::string& name) {
 }  // namespace
 
 int Directory::Find() {
-  found_ = false;
+  found_ = listingRead_ = false;
   int error = host::ResolveDirectoryPath(dosPath_, hostPath_);
   found_ = error == kOk;
   return error;
@@ -32,7 +32,10 @@ int Directory::EntryOnce(const std::string& name, std::string& hostPath, DirEntr
   struct stat st {};
   if (stat(hostPath.c_str(), &st) != 0) {
     if (errno != ENOENT && errno != ENOTDIR) return host::FromErrno(errno, false);
-    if (int error = host::MatchOtherCase(hostPath_, name, hostPath)) return error;
+    // The listing read at the first miss of the run answers for names it lacks.
+    int error = host::MatchOtherCase(hostPath_, name, hostPath, listingRead_);
+    listingRead_ = error != kPathNotFound;
+    if (error) return error;
     if (stat(hostPath.c_str(), &st) != 0) return host::FromErrno(errno, false);
   }
   host::NamedEntry(st, hostPath, entry);

@@ -9,8 +9,10 @@ namespace dos {
 
 // Keeps the host directory that a DOS directory path names (each component matched without
 // regard to case, once). A file in it is then one stat away; only a name not spelled as on disk
-// is looked for in the directory's case-ignoring index. A directory that is no longer where it
-// was found (removed or renamed by someone else) is looked for again from its DOS path.
+// is looked for in the directory's case-ignoring index, read at the first such miss and trusted
+// from then on for names it lacks (a file that others add in another spelling during the run is
+// seen by the next one). A directory that is no longer where it was found (removed or renamed by
+// someone else) is looked for again from its DOS path as soon as a file it listed is missing.
 class Directory {
  public:
   Directory() = default;
@@ -33,6 +35,8 @@ class Directory {
   std::string dosPath_;
   std::string hostPath_;
   bool found_ = false;
+  // Its listing was read (or found unchanged) at a miss in this run.
+  bool listingRead_ = false;
 };
 
 }  // namespace dos

@@ -243,7 +243,18 @@ int ResolveExisting(const std::string& dosPath, std::string& hostPath) {
   return ResolveInDirectory(dir, name, hostPath);
 }
 
-int MatchOtherCase(const std::string& hostDir, const std::string& name, std::string& hostPath) {
+int MatchOtherCase(const std::string& hostDir, const std::string& name, std::string& hostPath, bool trustListing) {
+  if (trustListing) {
+    auto& indexes = Indexes();
+    auto known = indexes.find(hostDir.empty() ? "." : hostDir);
+    if (known != indexes.end()) {
+      const DirIndex* index = &known->second;
+      // A name the listing lacks is missing; one it has is looked at, and if that fails the
+      // directory is read again below.
+      if (index->firstByFolded.find(Folded(name)) == index->firstByFolded.end()) return FromErrno(ENOENT, false);
+      if (MatchInIndex(index, hostDir, name, hostPath, nullptr)) return kOk;
+    }
+  }
   bool dirFound = false;
   if (MatchIndexed(hostDir, name, hostPath, nullptr, &dirFound)) return kOk;
   return FromErrno(dirFound ? ENOENT : ENOTDIR, false);

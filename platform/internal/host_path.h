@@ -22,8 +22,10 @@ int ResolveDirectoryPath(const std::string& dosPath, std::string& hostDir);
 // The entry of a resolved host directory that `name` means. Errors: 2.
 int ResolveInDirectory(const std::string& hostDir, const std::string& name, std::string& hostPath);
 // As ResolveInDirectory, when the exact spelling is already known to be missing; 3 when the
-// directory does not exist as spelled.
-int MatchOtherCase(const std::string& hostDir, const std::string& name, std::string& hostPath);
+// directory does not exist as spelled. `trustListing` answers from the directory's listing as
+// last read, without looking whether the directory has changed since, for a name it lacks.
+int MatchOtherCase(const std::string& hostDir, const std::string& name, std::string& hostPath,
+                   bool trustListing = false);
 // Names in a host directory in byte order (without . and ..), from the index.
 const std::vector<std::string>& DirectoryNames(const std::string& hostDir);
 // Our own change to a directory: its index is rebuilt on next use.

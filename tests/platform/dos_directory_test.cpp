@@ -73,11 +73,16 @@ TEST_F(DirectoryTest, FollowsWhatOthersChangeOnDisk) {
   dos::Directory games("C:\\BBS\\FILES\\GAMES\\");
   ASSERT_EQ(games.Find(), dos::kOk);
   dos::DirEntry entry;
-  // A file that appears in another case after a miss is found: the directory has changed.
+  // After a miss the listing answers for names it lacks: a file that appears in the listed
+  // spelling is seen at once, one in another spelling when the directory is found again.
   EXPECT_EQ(games.Entry("LATE.ZIP", entry), dos::kFileNotFound);
-  dir.Write("bbs/files/games/Late.Zip", "late");
-  ASSERT_EQ(games.Entry("LATE.ZIP", entry), dos::kOk);
-  EXPECT_EQ(entry.name, "Late.Zip");
+  dir.Write("bbs/files/games/LATE.ZIP", "late");
+  dir.Write("bbs/files/games/Other.Zip", "other");
+  EXPECT_EQ(games.Entry("LATE.ZIP", entry), dos::kOk);
+  EXPECT_EQ(games.Entry("OTHER.ZIP", entry), dos::kFileNotFound);
+  ASSERT_EQ(games.Find(), dos::kOk);
+  ASSERT_EQ(games.Entry("OTHER.ZIP", entry), dos::kOk);
+  EXPECT_EQ(entry.name, "Other.Zip");
   // A directory renamed to another case, or moved away and replaced, is walked to again.
   fs::rename(dir.path() / "bbs/files/games", dir.path() / "bbs/files/GAMES");
   ASSERT_EQ(games.Entry("FOO.ZIP", entry), dos::kOk);
