@@ -5,6 +5,7 @@
 #include "common/strings.h"
 #include "platform/clock.h"
 #include "platform/console.h"
+#include "platform/dos_date.h"
 #include "platform/dos_fs.h"
 #include "twincull/filelist/areas.h"
 #include "twincull/removal/delete_dupe.h"
@@ -58,9 +59,10 @@ int32_t DirectoryAgeDays(const ShortString& directory) {
     return 0;
   }
   platform::DateTime today = platform::TheClock().Now();
+  platform::DateTime stamp = dos::UnpackDateTime(entry.date, entry.time);
   auto day = [](int value) { return static_cast<uint16_t>(value); };
   return DayNumber(day(today.year), day(today.month), day(today.day)) -
-         DayNumber(day(1980 + (entry.date >> 9)), day((entry.date >> 5) & 0x0F), day(entry.date & 0x1F));
+         DayNumber(day(stamp.year), day(stamp.month), day(stamp.day));
 }
 
 void AutoResolvePair(const ShortString& firstLine, const ShortString& secondLine) {
