@@ -20,8 +20,13 @@
 namespace dos {
 namespace {
 
-bool MountedReadOnly(dev_t device, const std::string& hostPath) {
+std::map<dev_t, bool>& ReadOnlyByDevice() {
   static std::map<dev_t, bool> readOnlyByDevice;
+  return readOnlyByDevice;
+}
+
+bool MountedReadOnly(dev_t device, const std::string& hostPath) {
+  auto& readOnlyByDevice = ReadOnlyByDevice();
   auto found = readOnlyByDevice.find(device);
   if (found != readOnlyByDevice.end()) return found->second;
   struct statvfs vfs {};
@@ -218,6 +223,8 @@ int Rename(const std::string& from, const std::string& to) {
   host::DirectoryChanged(host::ParentOf(toHost));
   return kOk;
 }
+
+void ForgetReadOnlyMounts() { ReadOnlyByDevice().clear(); }
 
 bool SameFile(const std::string& a, const std::string& b) {
   std::string hostA, hostB;

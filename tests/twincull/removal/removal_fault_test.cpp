@@ -7,7 +7,8 @@
 #include <gtest/gtest.h>
 
 #include "platform/dos_fs.h"
-#include "tests/support/removal_board.h"
+#include "tests/support/board.h"
+#include "tests/support/fault_hook.h"
 #include "twincull/removal/delete_dupe.h"
 #include "twincull/removal/rename_listed.h"
 #include "twincull/run/run_options.h"
@@ -28,19 +29,18 @@ struct StepHook {
   int calls = 0;
 };
 
-int Step(const char*, void* context) {
-  auto* hook = static_cast<StepHook*>(context);
-  if (++hook->calls != hook->failAt) return 0;
-  if (hook->kill) _exit(kKilled);
-  return hook->error;
+int Step(StepHook& hook) {
+  if (++hook.calls != hook.failAt) return 0;
+  if (hook.kill) _exit(kKilled);
+  return hook.error;
 }
 
 enum class Action { kDelete, kHold, kRename };
 
-class FaultStepTest : public RemovalTest {
+class FaultStepTest : public BoardTest {
  protected:
   void SetUp() override {
-    RemovalTest::SetUp();
+    BoardTest::SetUp();
     ResetBoard();
     Build("AREA ONE\r\n");
   }
@@ -62,13 +62,14 @@ class FaultStepTest : public RemovalTest {
       int out = open("OUT", O_WRONLY | O_CREAT | O_TRUNC, 0644);
       dup2(out, STDOUT_FILENO);
       RunOptions.TempArea = action == Action::kHold ? "HOLD\\" : "";
-      dos::SetFaultHook(Step, &hook);
-      if (action == Action::kRename) {
-        RenameWithoutAsking("FOO.ZIP AA");
-      } else {
-        DeleteDupe("FOO.ZIP AA");
+      {
+        ScopedFaultHook steps([&hook](std::string_view) { return Step(hook); });
+        if (action == Action::kRename) {
+          RenameWithoutAsking("FOO.ZIP AA");
+        } else {
+          DeleteDupe("FOO.ZIP AA");
+        }
       }
-      dos::SetFaultHook(nullptr, nullptr);
       fflush(stdout);
       FILE* count = fopen("CALLS", "w");
       fprintf(count, "%d", hook.calls);

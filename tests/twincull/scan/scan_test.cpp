@@ -13,6 +13,7 @@
 #include "common/dates.h"
 #include "common/screen.h"
 #include "platform/headless_console.h"
+#include "tests/support/board.h"
 #include "tests/support/temp_dir.h"
 #include "twincull/ui/progress_fields.h"
 #include "twincull/run/run_options.h"
@@ -32,11 +33,7 @@ class Board {
   Board() {
     unsetenv("COMSPEC");
     StartScreenLayer();
-    RunOptions = RunOptionsRecord{};
-    RunOptions.ReportOnly = false;
-    RunOptions.LogFile = "T.LOG";
-    RunOptions.ReportFile = "R.RPT";
-    RunOptions.AreaListFile = "AREAS.CFG";
+    UseBoardSettings();
   }
   // An area whose list names `names`; each is made as a copy of the same bytes.
   void Area(const std::string& directory, const std::vector<std::string>& names) {
