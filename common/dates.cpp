@@ -5,6 +5,7 @@
 #include "common/files.h"
 #include "common/strings.h"
 #include "platform/clock.h"
+#include "platform/dos_date.h"
 #include "platform/dos_fs.h"
 
 namespace {
@@ -45,10 +46,9 @@ ShortString SizeText(int64_t count) {
 ShortString FileDateText(const ShortString& path) {
   dos::DirEntry entry;
   if (!FileExists(path) || dos::GetEntry(path, entry) != dos::kOk) return "00-00-0000";
-  int year = 1980 + (entry.date >> 9);
-  int month = (entry.date >> 5) & 0x0F;
-  int day = entry.date & 0x1F;
-  return PadNumber(month, 2, '0') + "-" + PadNumber(day, 2, '0') + "-" + PadNumber(year, 2, '0');
+  platform::DateTime stamp = dos::UnpackDateTime(entry.date, entry.time);
+  return PadNumber(stamp.month, 2, '0') + "-" + PadNumber(stamp.day, 2, '0') + "-" +
+         PadNumber(stamp.year, 2, '0');
 }
 
 int32_t DayNumber(uint16_t year, uint16_t month, uint16_t day) {

@@ -75,11 +75,6 @@ KeptAppend& Kept() {
   return kept;
 }
 
-void CloseKeptAppend() {
-  KeptAppend& kept = Kept();
-  if (kept.file.IsOpen()) CheckIo(kept.file.Close(), "close", kept.fileName);
-}
-
 // Opens the file for appending, at the first end-of-text mark of its last 128 bytes.
 uint64_t OpenForAppend(const ShortString& fileName, dos::File& file) {
   if (!FileExists(fileName)) {
@@ -102,6 +97,11 @@ uint64_t OpenForAppend(const ShortString& fileName, dos::File& file) {
 }
 
 }  // namespace
+
+void CloseKeptAppend() {
+  KeptAppend& kept = Kept();
+  if (kept.file.IsOpen()) CheckIo(kept.file.Close(), "close", kept.fileName);
+}
 
 void AppendLine(const ShortString& fileName, const ShortString& line) {
   if (fileName.empty()) return;

@@ -12,5 +12,7 @@ void EraseFile(const ShortString& path);
 bool CopyFile(const ShortString& source, const ShortString& destination);
 // Appends one line with CR LF, overwriting an end-of-text mark in the last 128 bytes.
 void AppendLine(const ShortString& fileName, const ShortString& line);
+// Closes the file that AppendLine keeps open between lines; a close that fails is fatal.
+void CloseKeptAppend();
 // Line n of a text file (n <= 1 reads the first); empty past the end or when missing.
 ShortString ReadLineN(const ShortString& fileName, int n);

@@ -2,17 +2,13 @@
 
 #include <string>
 
+#include "platform/ascii.h"
+
 namespace {
 bool IsSeparator(char c) { return c == '\\' || c == '/'; }
 }  // namespace
 
-ShortString UpperCase(const ShortString& text) {
-  ShortString out = text;
-  for (char& c : out) {
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 32);
-  }
-  return out;
-}
+ShortString UpperCase(const ShortString& text) { return platform::AsciiUpperCase(text); }
 
 ShortString IntToText(int32_t n) { return std::to_string(n); }
 

@@ -6,18 +6,12 @@
 #include <cstdio>
 #include <vector>
 
+#include "platform/ascii.h"
 #include "platform/console.h"
 #include "platform/process.h"
 
 namespace platform {
 namespace {
-
-std::string Upper(std::string text) {
-  for (char& c : text) {
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 32);
-  }
-  return text;
-}
 
 bool IsSpace(char c) { return c == ' ' || c == '\t'; }
 
@@ -31,7 +25,7 @@ std::string SystemSort(const std::string& arguments, size_t& consumed) {
     if (pos + 1 >= arguments.size() || arguments[pos] != '/') break;
     size_t end = pos + 1;
     while (end < arguments.size() && !IsSpace(arguments[end]) && arguments[end] != '<' && arguments[end] != '>') ++end;
-    std::string option = Upper(arguments.substr(pos + 1, end - pos - 1));
+    std::string option = AsciiUpperCase(arguments.substr(pos + 1, end - pos - 1));
     if (option == "R") {
       command += " -r";
     } else if (option.size() > 1 && option[0] == '+' &&
@@ -53,7 +47,7 @@ std::string HostCommandText(const std::string& dosCommand) {
   while (start < dosCommand.size() && IsSpace(dosCommand[start])) ++start;
   size_t end = start;
   while (end < dosCommand.size() && !IsSpace(dosCommand[end]) && dosCommand[end] != '<' && dosCommand[end] != '>') ++end;
-  std::string program = Upper(dosCommand.substr(start, end - start));
+  std::string program = AsciiUpperCase(dosCommand.substr(start, end - start));
   if (program != "SORT" && program != "SORT.EXE") return dosCommand;
   std::string rest = dosCommand.substr(end);
   size_t consumed = 0;

@@ -138,10 +138,22 @@ void PutChar(unsigned char c) {
 
 }  // namespace
 
-void SetConsoleBackend(ConsoleBackend* newBackend) {
-  ownBackend.reset();
+struct ConsoleReplacement::Replaced {
+  Console console;
+  ConsoleBackend* backend;
+  std::unique_ptr<ConsoleBackend> ownBackend;
+};
+
+ConsoleReplacement::ConsoleReplacement(ConsoleBackend* newBackend)
+    : replaced_(new Replaced{console, backend, std::move(ownBackend)}) {
   backend = newBackend;
-  if (backend) StartScreen();
+  StartScreen();
+}
+
+ConsoleReplacement::~ConsoleReplacement() {
+  console = replaced_->console;
+  backend = replaced_->backend;
+  ownBackend = std::move(replaced_->ownBackend);
 }
 
 ConsoleBackend& TheConsoleBackend() {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string_view>
 
 #include "platform/keyboard.h"
@@ -43,8 +44,19 @@ class ConsoleBackend {
   virtual void SetMouseReporting(bool on) = 0;
 };
 
-// Installs a backend and starts a fresh screen (nullptr: chosen from standard input and output).
-void SetConsoleBackend(ConsoleBackend* backend);
+// Installs a backend on a fresh screen for its lifetime, then gives back the console it replaced:
+// that backend with its screen, window, cursor and attribute.
+class ConsoleReplacement {
+ public:
+  explicit ConsoleReplacement(ConsoleBackend* backend);
+  ~ConsoleReplacement();
+  ConsoleReplacement(const ConsoleReplacement&) = delete;
+  ConsoleReplacement& operator=(const ConsoleReplacement&) = delete;
+
+ private:
+  struct Replaced;
+  std::unique_ptr<Replaced> replaced_;
+};
 ConsoleBackend& TheConsoleBackend();
 // Ends any pending plain line: the program is about to wait or to end.
 void FinishPendingLine();

@@ -11,14 +11,22 @@
 #include <cerrno>
 #include <map>
 
+#include "platform/ascii.h"
+#include "platform/dos_date.h"
 #include "platform/internal/host_path.h"
 #include "platform/internal/lookup.h"
+#include "platform/internal/write_fully.h"
 
 namespace dos {
 namespace {
 
-bool MountedReadOnly(dev_t device, const std::string& hostPath) {
+std::map<dev_t, bool>& ReadOnlyByDevice() {
   static std::map<dev_t, bool> readOnlyByDevice;
+  return readOnlyByDevice;
+}
+
+bool MountedReadOnly(dev_t device, const std::string& hostPath) {
+  auto& readOnlyByDevice = ReadOnlyByDevice();
   auto found = readOnlyByDevice.find(device);
   if (found != readOnlyByDevice.end()) return found->second;
   struct statvfs vfs {};
@@ -32,13 +40,12 @@ void PackStamp(time_t seconds, uint16_t& date, uint16_t& time) {
   localtime_r(&seconds, &local);
   int year = local.tm_year + 1900;
   if (year < 1980) {
-    date = (1 << 5) | 1;  // DOS cannot store earlier years: 1 January 1980
-    time = 0;
+    date = PackDate(1980, 1, 1);  // DOS cannot store earlier years
+    time = PackTime(0, 0, 0);
     return;
   }
-  if (year > 2107) year = 2107;
-  date = static_cast<uint16_t>(((year - 1980) << 9) | ((local.tm_mon + 1) << 5) | local.tm_mday);
-  time = static_cast<uint16_t>((local.tm_hour << 11) | (local.tm_min << 5) | (local.tm_sec / 2));
+  date = PackDate(std::min(year, 2107), local.tm_mon + 1, local.tm_mday);
+  time = PackTime(local.tm_hour, local.tm_min, local.tm_sec);
 }
 
 void FillEntry(const struct stat& st, const std::string& hostPath, DirEntry& entry) {
@@ -84,8 +91,6 @@ std::string LastComponent(const std::string& path) {
   return std::string(separator.base(), path.end());
 }
 
-char Fold(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 32) : c; }
-
 // One part (base or extension) of a name against its pattern, as DOS matches:
 // '*' takes the rest of the part, '?' takes one character or nothing at the end.
 bool MatchPart(const std::string& pattern, const std::string& name) {
@@ -93,7 +98,7 @@ bool MatchPart(const std::string& pattern, const std::string& name) {
   for (; i < pattern.size(); ++i) {
     if (pattern[i] == '*') return true;
     if (pattern[i] == '?') continue;
-    if (i >= name.size() || Fold(pattern[i]) != Fold(name[i])) return false;
+    if (i >= name.size() || platform::AsciiUpper(pattern[i]) != platform::AsciiUpper(name[i])) return false;
   }
   return i >= name.size();
 }
@@ -162,8 +167,7 @@ int FindSearch::First(const std::string& path, uint8_t attrMask, DirEntry& entry
 int FindSearch::Next(DirEntry& entry) {
   while (next_ < names_.size()) {
     const std::string& name = names_[next_++];
-    std::string hostPath = hostDir_ == "." ? name : (hostDir_ == "/" ? "/" + name : hostDir_ + "/" + name);
-    if (StatEntry(hostPath, entry) == kOk && WantedByMask(entry.attr, mask_)) return kOk;
+    if (StatEntry(host::Join(hostDir_, name), entry) == kOk && WantedByMask(entry.attr, mask_)) return kOk;
   }
   return kNoMoreFiles;
 }
@@ -219,6 +223,8 @@ int Rename(const std::string& from, const std::string& to) {
   host::DirectoryChanged(host::ParentOf(toHost));
   return kOk;
 }
+
+void ForgetReadOnlyMounts() { ReadOnlyByDevice().clear(); }
 
 bool SameFile(const std::string& a, const std::string& b) {
   std::string hostA, hostB;
@@ -279,19 +285,9 @@ int File::Read(void* buffer, size_t count, size_t& got) {
 
 int File::Write(const void* data, size_t count) {
   if (int fault = host::InjectedFault("write")) return fault;
-  const char* bytes = static_cast<const char*>(data);
-  while (count > 0) {
-    ssize_t n = ::write(fd_, bytes, count);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      return host::FromErrno(errno, true);
-    }
-    if (n == 0) return host::FromErrno(ENOSPC, true);
-    bytes += n;
-    count -= static_cast<size_t>(n);
-    host::ForgetLookupsIn(hostDir_);
-  }
-  return kOk;
+  int failure = platform::WriteFully(fd_, data, count);
+  if (count > 0) host::ForgetLookupsIn(hostDir_);
+  return failure ? host::FromErrno(failure, true) : kOk;
 }
 
 int File::Seek(uint64_t position) {

@@ -45,6 +45,9 @@ int Delete(const std::string& path);
 int Rename(const std::string& from, const std::string& to);
 // True when both paths name one file on disk (same device and inode).
 bool SameFile(const std::string& a, const std::string& b);
+// Whether a file system is mounted read-only is asked once per device; this asks again (tests,
+// after mounting).
+void ForgetReadOnlyMounts();
 
 // An open DOS file handle.
 class File {

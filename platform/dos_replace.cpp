@@ -10,6 +10,7 @@
 #include "platform/dos_errors.h"
 #include "platform/dos_fs.h"
 #include "platform/internal/host_path.h"
+#include "platform/internal/write_fully.h"
 
 namespace dos {
 namespace {
@@ -35,12 +36,8 @@ int CopyBytes(int in, int out) {
     }
     if (got == 0) return kOk;
     if (int fault = host::InjectedFault("write")) return fault;
-    for (ssize_t done = 0; done < got;) {
-      ssize_t n = ::write(out, block + done, static_cast<size_t>(got - done));
-      if (n < 0 && errno == EINTR) continue;
-      if (n < 0) return host::FromErrno(errno, true);
-      if (n == 0) return host::FromErrno(ENOSPC, true);
-      done += n;
+    if (int failure = platform::WriteFully(out, block, static_cast<size_t>(got))) {
+      return host::FromErrno(failure, true);
     }
   }
 }
@@ -97,7 +94,7 @@ int ReplaceWithCopy(const std::string& destination, const std::string& source) {
   }
 
   std::string hostDir = host::ParentOf(destinationHost);
-  std::string newHost = (hostDir == "/" ? "" : hostDir) + "/$$TWINCULL-XXXXXX";
+  std::string newHost = host::Join(hostDir, "$$TWINCULL-XXXXXX");
   if (int fault = host::InjectedFault("create")) return fault;
   Descriptor out{mkostemp(newHost.data(), O_CLOEXEC)};
   if (out.fd < 0) return host::FromErrno(errno, true);

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <deque>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -24,7 +25,8 @@ struct ScreenShot {
   uint8_t Attribute(int atColumn, int atRow) const;
 };
 
-// Installs itself as the console and the clock for its lifetime, on a fresh blank screen.
+// Installs itself as the console and the clock for its lifetime, on a fresh blank screen, and
+// then gives back the console and the clock it replaced.
 class HeadlessConsole final : public ConsoleBackend, public Clock {
  public:
   explicit HeadlessConsole(uint64_t startTick = 0, bool colour = true);
@@ -76,6 +78,8 @@ class HeadlessConsole final : public ConsoleBackend, public Clock {
  private:
   bool colour_;
   uint64_t now_;
+  Clock* replacedClock_;
+  std::unique_ptr<ConsoleReplacement> replacement_;
   std::deque<std::pair<uint64_t, uint8_t>> keys_;
   MouseState mouse_;
   std::vector<std::string> plainLines_;

@@ -9,6 +9,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/ascii.h"
 #include "platform/dos_errors.h"
 #include "platform/internal/host_path.h"
 #include "platform/internal/lookup.h"
@@ -17,14 +18,6 @@ namespace dos::host {
 namespace {
 
 bool IsSeparator(char c) { return c == '\\' || c == '/'; }
-
-char FoldCase(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 32) : c; }
-
-std::string Folded(const std::string& name) {
-  std::string out = name;
-  for (char& c : out) c = FoldCase(c);
-  return out;
-}
 
 // The names of one directory, built once and rebuilt when the directory changes.
 struct DirIndex {
@@ -80,15 +73,9 @@ const DirIndex* IndexOf(const std::string& hostDir, bool trustRacy) {
   }
   std::sort(index.names.begin(), index.names.end());
   for (size_t i = 0; i < index.names.size(); ++i) {
-    index.firstByFolded.emplace(Folded(index.names[i]), i);
+    index.firstByFolded.emplace(platform::AsciiUpperCase(index.names[i]), i);
   }
   return &(indexes[hostDir] = std::move(index));
-}
-
-std::string Join(const std::string& dir, const std::string& name) {
-  if (dir.empty() || dir == ".") return name;
-  if (dir.back() == '/') return dir + name;
-  return dir + "/" + name;
 }
 
 bool Exists(const std::string& hostPath, bool* isDirectory) {
@@ -101,7 +88,7 @@ bool Exists(const std::string& hostPath, bool* isDirectory) {
 bool MatchInIndex(const DirIndex* index, const std::string& dir, const std::string& name,
                   std::string& hostPath, bool* isDirectory) {
   if (!index) return false;
-  auto found = index->firstByFolded.find(Folded(name));
+  auto found = index->firstByFolded.find(platform::AsciiUpperCase(name));
   if (found == index->firstByFolded.end()) return false;
   hostPath = Join(dir, index->names[found->second]);
   return Exists(hostPath, isDirectory);
@@ -138,7 +125,7 @@ int Split(const std::string& dosPath, std::string& base, std::vector<std::string
   if (dosPath.size() >= 2 && dosPath[1] == ':' &&
       ((dosPath[0] >= 'A' && dosPath[0] <= 'Z') || (dosPath[0] >= 'a' && dosPath[0] <= 'z'))) {
     std::string variable = "TWINCULL_DRIVE_";
-    variable += FoldCase(dosPath[0]);
+    variable += platform::AsciiUpper(dosPath[0]);
     const char* root = std::getenv(variable.c_str());
     if (!root || !*root) {
       FromErrno(ENODEV, false);
@@ -263,6 +250,12 @@ void DirectoryChanged(const std::string& hostDir) {
 }
 
 uint64_t NamesGeneration(const std::string& hostDir) { return NameChanges()[hostDir]; }
+
+std::string Join(const std::string& dir, const std::string& name) {
+  if (dir.empty() || dir == ".") return name;
+  if (dir.back() == '/') return dir + name;
+  return dir + "/" + name;
+}
 
 std::string ParentOf(const std::string& hostPath) {
   size_t slash = hostPath.find_last_of('/');

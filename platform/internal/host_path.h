@@ -28,6 +28,8 @@ const std::vector<std::string>& DirectoryNames(const std::string& hostDir);
 void DirectoryChanged(const std::string& hostDir);
 // Counts the changes of names (created, deleted, renamed) made in a directory through this layer.
 uint64_t NamesGeneration(const std::string& hostDir);
+// A name in a host directory ("." and "" being the working directory).
+std::string Join(const std::string& dir, const std::string& name);
 std::string ParentOf(const std::string& hostPath);
 
 // Records errno for LastHostErrorText and answers the DOS number for it.

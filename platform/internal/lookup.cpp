@@ -53,7 +53,7 @@ int Resolve(const std::string& dosPath, Remembered& found) {
       found.hostPath = dir;
     } else if ((error = ResolveInDirectory(dir, name, found.hostPath))) {
       // Remembered under the directory as it is spelled on disk, where changes are counted.
-      found.hostPath = dir + "/" + name;
+      found.hostPath = Join(dir, name);
       return error;
     }
   }

@@ -19,6 +19,7 @@
 #include "platform/internal/key_decoder.h"
 #include "platform/internal/terminal_quirks.h"
 #include "platform/internal/terminal_renderer.h"
+#include "platform/internal/write_fully.h"
 
 namespace platform {
 namespace {
@@ -39,14 +40,9 @@ volatile sig_atomic_t giveBackLength = 0;
 volatile sig_atomic_t resized = 0;
 volatile sig_atomic_t resumed = 0;
 
+// A terminal that takes no more output has nobody to tell.
 void WriteAll(const char* bytes, size_t length) {
-  while (length > 0) {
-    ssize_t written = write(STDOUT_FILENO, bytes, length);
-    if (written < 0 && errno == EINTR) continue;
-    if (written <= 0) return;
-    bytes += written;
-    length -= static_cast<size_t>(written);
-  }
+  (void)WriteFully(STDOUT_FILENO, bytes, length);
 }
 void WriteAll(const std::string& bytes) {
   WriteAll(bytes.data(), bytes.size());

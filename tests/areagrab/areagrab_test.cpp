@@ -138,15 +138,15 @@ TEST(Areagrab, FileListStartsInColumn41OrAfterOneSpace) {
                             "FileArea 3", "Download " + dir35, "FileList L35", "End FileArea"}));
   ProgramResult result = Grab({"MAX.CTL"});
   EXPECT_EQ(result.exitCode, 0) << Contents(result);
-  EXPECT_EQ(ListLines(dir.Read("AREALIST.TXT")),
-            (std::vector<std::string>{
-                kHeader,
-                "Area C:\\MAX\\FILE\\1\\                     C:\\MAX\\FILE\\1\\FILES.LST",
-                "Area " + dir34 + " L34",
-                "Area " + dir35 + " L35",
-                "",
-            }));
-  EXPECT_EQ(("Area " + dir34 + " ").size(), 40u);  // so L34 stands in column 41
+  std::vector<std::string> lines = ListLines(dir.Read("AREALIST.TXT"));
+  ASSERT_EQ(lines.size(), 5u);
+  EXPECT_EQ(lines[1], "Area C:\\MAX\\FILE\\1\\                     C:\\MAX\\FILE\\1\\FILES.LST");
+  EXPECT_EQ(lines[2], "Area " + dir34 + " L34");
+  EXPECT_EQ(lines[3], "Area " + dir35 + " L35");
+  // Column 41 is the 41st character, however long the directory before it.
+  EXPECT_EQ(lines[1].find("C:\\MAX\\FILE\\1\\FILES.LST"), 40u);
+  EXPECT_EQ(lines[2].find("L34"), 40u);
+  EXPECT_EQ(lines[3].find("L35"), 41u);
 }
 
 TEST(Areagrab, ReadsAreaBlocksByTheirKeywords) {

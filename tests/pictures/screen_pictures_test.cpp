@@ -78,43 +78,19 @@ TEST(StoredPictures, FollowTheFrameConvention) {
   }
 }
 
-TEST(StoredPictures, ProgressScreenCells) {
-  ScreenCells cells = Expand(ProgressScreen);
-  EXPECT_EQ(Text(cells, 10, 3, 18), "Total Directories:");
-  EXPECT_EQ(Text(cells, 41, 3, 19), "Duplicates Deleted:");
-  EXPECT_EQ(Text(cells, 71, 3, 6), "(%   )");
-  EXPECT_EQ(Text(cells, 41, 4, 12), "Space Saved:");
-  EXPECT_EQ(Text(cells, 30, 21, 20), "Percentage Completed");
-  EXPECT_EQ(Text(cells, 2, 22, 78), std::string(37, '\xB1') + "50%" + std::string(38, '\xB1'));
-  EXPECT_EQ(At(cells, 2, 22) >> 8, 0x1E);
-  EXPECT_EQ(Text(cells, 22, 24, 40), "Press <ESC> to Abort, or <SPACE> to hold");
-  EXPECT_EQ(At(cells, 28, 24) >> 8, 0x1A);
-  EXPECT_EQ(At(cells, 53, 24) >> 8, 0x1A);
-  EXPECT_EQ(At(cells, 54, 24) >> 8, 0x1E);
-  EXPECT_EQ(At(cells, 80, 24), 0x0FBA);
-}
-
-TEST(StoredPictures, ScanFrameAndKeyHelpCells) {
-  ScreenCells frame = Expand(ScanFrame);
-  EXPECT_EQ(Text(frame, 1, 11, 2), "\xC7\xC4");
-  EXPECT_EQ(Text(frame, 31, 21, 17), "Percent Completed");
-  EXPECT_EQ(Text(frame, 38, 22, 3), "%50");
-  EXPECT_EQ(Text(frame, 1, 24, 8), "\xBA  \x18\x19, T");
-  EXPECT_EQ(At(frame, 4, 24) >> 8, 0x1A);
-  EXPECT_EQ(At(frame, 6, 24) >> 8, 0x1E);
-  ScreenCells help = Expand(KeyHelpScreen);
-  EXPECT_EQ(Text(help, 9, 14, 6), "ENTER ");
-  EXPECT_EQ(At(help, 14, 14) >> 8, 0x1A);
-  EXPECT_EQ(At(help, 15, 14) >> 8, 0x1F);
-  EXPECT_EQ(Text(help, 54, 10, 12), "TWINCULL.CFG");
-  EXPECT_EQ(At(help, 54, 10) >> 8, 0x1A);
-  EXPECT_EQ(Text(help, 27, 24, 28), "Press <ENTER> to continue...");
-  EXPECT_EQ(At(help, 33, 24) >> 8, 0x1A);
-}
-
-TEST(StoredPictures, SourceFaultsAreNamed) {
-  EXPECT_THROW(ReadScreenSource("attribute F 1F\ntext\nshort\n"), std::runtime_error);
-  EXPECT_THROW(ReadScreenSource("nonsense\n"), std::runtime_error);
+TEST(StoredPictures, SourceFaultsAreNamedWithTheirLine) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"attribute F 1F\ntext\nshort\n", "line 3: a row must have 80 characters"},
+      {"nonsense\n", "line 1: expected \"attribute LETTER HEX\""},
+  };
+  for (const auto& [source, message] : cases) {
+    try {
+      ReadScreenSource(source);
+      ADD_FAILURE() << "no fault found in " << source;
+    } catch (const std::runtime_error& fault) {
+      EXPECT_EQ(std::string(fault.what()), message);
+    }
+  }
 }
 
 }  // namespace

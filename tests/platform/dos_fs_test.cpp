@@ -14,6 +14,7 @@
 
 #include "common/dates.h"
 #include "common/files.h"
+#include "tests/support/fault_hook.h"
 #include "tests/support/temp_dir.h"
 
 namespace {
@@ -261,16 +262,13 @@ TEST_F(BoardTree, SameFileSeesThroughCaseAndLinks) {
   EXPECT_FALSE(dos::SameFile("C:\\FILES\\GAMES\\FOO.ZIP", "C:\\FILES\\GAMES\\NOPE.ZIP"));
 }
 
-int FailWrites(const char* op, void*) {
-  return std::string(op) == "write" ? dos::kWriteError : dos::kOk;
-}
-
 TEST_F(BoardTree, FaultHookFailsTheNamedOperation) {
-  dos::SetFaultHook(FailWrites, nullptr);
   dos::File file;
-  ASSERT_EQ(file.Open("C:\\FILES\\GAMES\\FOO.ZIP", dos::File::Mode::kWrite), dos::kOk);
-  EXPECT_EQ(file.Write("x", 1), dos::kWriteError);
-  dos::SetFaultHook(nullptr, nullptr);
+  {
+    ScopedFaultHook fullDisk([](std::string_view op) { return op == "write" ? dos::kWriteError : 0; });
+    ASSERT_EQ(file.Open("C:\\FILES\\GAMES\\FOO.ZIP", dos::File::Mode::kWrite), dos::kOk);
+    EXPECT_EQ(file.Write("x", 1), dos::kWriteError);
+  }
   EXPECT_EQ(file.Close(), dos::kOk);
   EXPECT_EQ(dir.Read("files/Games/foo.zip"), "foo");
 }

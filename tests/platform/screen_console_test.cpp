@@ -91,4 +91,24 @@ TEST_F(Console, FullScreenStopsThePlainLines) {
   EXPECT_EQ(console.PlainLines(), std::vector<std::string>{"a last message"});
 }
 
+TEST_F(Console, AConsoleInstalledOnTopGivesBackTheOneItReplaced) {
+  platform::Window(2, 6, 77, 20);
+  platform::SetTextAttr(0x1A);
+  platform::ConsoleWrite("outer");
+  {
+    platform::HeadlessConsole inner(500, false);
+    platform::ConsoleWrite("inner");
+    EXPECT_EQ(inner.Screen().Text(1, 1, 5), "inner");
+    EXPECT_EQ(platform::TheClock().Ticks(), 500u);
+  }
+  platform::ScreenShot shot = console.Screen();
+  EXPECT_EQ(shot.Text(2, 6, 5), "outer");
+  EXPECT_EQ(shot.Text(1, 1, 5), "     ");
+  EXPECT_EQ(platform::CurrentWindow(), (platform::WindowRect{2, 6, 77, 20}));
+  EXPECT_EQ(platform::WhereX(), 6);
+  EXPECT_EQ(platform::TextAttr(), 0x1A);
+  EXPECT_EQ(&platform::TheClock(), &console);
+  EXPECT_EQ(&platform::TheConsoleBackend(), &console);
+}
+
 }  // namespace

@@ -11,6 +11,9 @@
 #include <vterm.h>
 
 #include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
 
 namespace {
 
@@ -29,14 +32,34 @@ int OnProperty(VTermProp property, VTermValue* value, void* user) {
   return 1;
 }
 
+// A shell's part of a job: returns in a new process group that has the terminal; the shell
+// itself waits for it and ends with its exit code.
+void StartForegroundJob() {
+  pid_t job = fork();
+  if (job == 0) {
+    setpgid(0, 0);
+    signal(SIGTTOU, SIG_IGN);
+    tcsetpgrp(STDIN_FILENO, getpid());
+    signal(SIGTTOU, SIG_DFL);
+    return;
+  }
+  setpgid(job, job);
+  int status = 0;
+  while (waitpid(job, &status, 0) < 0) {
+  }
+  _exit(WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status));
+}
+
 }  // namespace
 
 PtyTerminal::PtyTerminal(const std::string& program, const std::vector<std::string>& arguments,
-                         const std::vector<std::string>& environment) {
+                         const std::vector<std::string>& environment, Size terminalSize,
+                         bool jobControl) {
   master_ = posix_openpt(O_RDWR | O_NOCTTY);
   grantpt(master_);
   unlockpt(master_);
-  winsize size{25, 80, 0, 0};
+  winsize size{static_cast<unsigned short>(terminalSize.rows),
+               static_cast<unsigned short>(terminalSize.columns), 0, 0};
   std::string slaveName = ptsname(master_);
   child_ = fork();
   if (child_ == 0) {
@@ -48,6 +71,7 @@ PtyTerminal::PtyTerminal(const std::string& program, const std::vector<std::stri
     dup2(slave, 1);
     dup2(slave, 2);
     close(master_);
+    if (jobControl) StartForegroundJob();
     setenv("TERM", "xterm-256color", 1);
     for (const std::string& setting : environment) putenv(const_cast<char*>(setting.c_str()));
     std::vector<char*> argv{const_cast<char*>(program.c_str())};
@@ -57,7 +81,7 @@ PtyTerminal::PtyTerminal(const std::string& program, const std::vector<std::stri
     execv(program.c_str(), argv.data());
     _exit(127);
   }
-  vterm_ = vterm_new(25, 80);
+  vterm_ = vterm_new(terminalSize.rows, terminalSize.columns);
   vterm_set_utf8(vterm_, 1);
   VTermScreen* screen = vterm_obtain_screen(vterm_);
   static VTermScreenCallbacks callbacks{};
@@ -68,6 +92,8 @@ PtyTerminal::PtyTerminal(const std::string& program, const std::vector<std::stri
 }
 
 PtyTerminal::~PtyTerminal() {
+  pid_t job = tcgetpgrp(master_);
+  if (job > 0 && job != getpgrp()) kill(-job, SIGKILL);  // a job that never ended
   if (exitCode_ < 0 && child_ > 0) {
     kill(-child_, SIGKILL);
     Wait();
@@ -158,6 +184,38 @@ termios PtyTerminal::Modes() const {
   termios modes{};
   tcgetattr(master_, &modes);
   return modes;
+}
+
+void PtyTerminal::Resize(Size size) {
+  winsize window{static_cast<unsigned short>(size.rows), static_cast<unsigned short>(size.columns),
+                 0, 0};
+  vterm_set_size(vterm_, size.rows, size.columns);
+  ioctl(master_, TIOCSWINSZ, &window);
+}
+
+bool PtyTerminal::JobStopped() const {
+  // As a shell sees it: every process of the job has stopped.
+  pid_t job = tcgetpgrp(master_);
+  int stopped = 0;
+  for (const auto& entry : std::filesystem::directory_iterator("/proc")) {
+    std::ifstream file(entry.path() / "stat");
+    std::string line;
+    std::getline(file, line);
+    // pid (name) state ppid pgrp ...: the name may hold spaces and parentheses itself.
+    size_t nameEnd = line.rfind(')');
+    if (nameEnd == std::string::npos) continue;
+    std::istringstream fields(line.substr(nameEnd + 1));
+    std::string state;
+    pid_t parent = 0, group = 0;
+    if (!(fields >> state >> parent >> group) || group != job) continue;
+    if (state != "T") return false;
+    ++stopped;
+  }
+  return stopped > 0;
+}
+
+void PtyTerminal::Continue() {
+  kill(-tcgetpgrp(master_), SIGCONT);
 }
 
 void PtyTerminal::Send(const std::string& keys) {

@@ -16,8 +16,14 @@ class PtyTerminal {
     bool alternateScreen = false;
   };
 
+  struct Size {
+    int columns, rows;
+  };
+  // With `jobControl` a small shell runs the program as its foreground job, as an interactive
+  // shell does, so that Ctrl-Z stops it and Continue() brings it back, as fg does.
   PtyTerminal(const std::string& program, const std::vector<std::string>& arguments,
-              const std::vector<std::string>& environment);
+              const std::vector<std::string>& environment, Size size = {80, 25},
+              bool jobControl = false);
   ~PtyTerminal();
   PtyTerminal(const PtyTerminal&) = delete;
   PtyTerminal& operator=(const PtyTerminal&) = delete;
@@ -27,6 +33,11 @@ class PtyTerminal {
   // Waits for the program's end: its exit code, or 128 + the signal that ended it.
   int Wait();
   void Signal(int signalNumber);
+  // The terminal gets a new size, as when its window is dragged (the program gets SIGWINCH).
+  void Resize(Size size);
+  // The foreground job was stopped (after Ctrl-Z); Continue() sends it on, as fg does.
+  bool JobStopped() const;
+  void Continue();
   // Types keys into the terminal.
   void Send(const std::string& keys);
   bool Exited();

@@ -4,6 +4,7 @@
 #include "common/files.h"
 #include "common/strings.h"
 #include "platform/clock.h"
+#include "platform/dos_date.h"
 #include "platform/dos_fs.h"
 #include "twincull/removal/delete_dupe.h"
 #include "twincull/removal/rename_dupe.h"
@@ -55,9 +56,10 @@ int32_t DirectoryAgeDays(const ShortString& directory) {
     return 0;
   }
   platform::DateTime today = platform::TheClock().Now();
+  platform::DateTime stamp = dos::UnpackDateTime(entry.date, entry.time);
   auto day = [](int value) { return static_cast<uint16_t>(value); };
   return DayNumber(day(today.year), day(today.month), day(today.day)) -
-         DayNumber(day(1980 + (entry.date >> 9)), day((entry.date >> 5) & 0x0F), day(entry.date & 0x1F));
+         DayNumber(day(stamp.year), day(stamp.month), day(stamp.day));
 }
 
 FileOutcome AutoResolvePair(const FileListLine& first, const FileListLine& second) {

@@ -6,38 +6,26 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/clock.h"
-#include "tests/support/temp_dir.h"
+#include "tests/support/board.h"
 #include "twincull/filelist/areas.h"
+#include "twincull/filelist/file_list_line.h"
 #include "twincull/filelist/run_files.h"
 #include "twincull/run/run_options.h"
 #include "twincull/run/run_totals.h"
 
 namespace {
 
-class FixedToday final : public platform::Clock {
- public:
-  uint64_t Ticks() override { return 0; }
-  void SleepUntil(uint64_t) override {}
-  platform::DateTime Now() override { return {1997, 1, 31, 10, 0, 0}; }
-};
-
 // The pair the tests decide: FOO.ZIP in both areas.
 void ResolveFoo() { AutoResolvePair(ParseListLine("FOO.ZIP AA"), ParseListLine("FOO.ZIP AB")); }
 
-class AutoResolveTest : public testing::Test {
+// Today is 31 January 1997.
+class AutoResolveTest : public BoardTest {
  protected:
   void SetUp() override {
-    platform::SetClock(&today_);
-    RunOptions = RunOptionsRecord{};
-    RunOptions.ReportFile = "R.RPT";
-    ResetRunTotals();
-    PrepareRunFiles();
-    dir_.Write("AREAS.CFG", "AREA ONE\r\nAREA TWO\r\n");
-    RunOptions.AreaListFile = "AREAS.CFG";
-    BuildFileList();
+    BoardTest::SetUp();
+    Build("AREA ONE\r\nAREA TWO\r\n");
+    RunOptions.ReportOnly = true;
   }
-  void TearDown() override { platform::SetClock(nullptr); }
 
   // Two copies of FOO.ZIP with the given sizes and dates; answers the report line.
   std::string Resolve(int size1, int size2, int year1, int month1, int day1, int year2, int month2, int day2) {
@@ -49,9 +37,6 @@ class AutoResolveTest : public testing::Test {
     ResolveFoo();
     return dir_.Read("R.RPT");
   }
-
-  FixedToday today_;
-  TempDir dir_;
 };
 
 const char* kFirstGoes = "ONE\\FOO.ZIP(";

@@ -3,7 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "platform/dos_fs.h"
-#include "tests/support/removal_board.h"
+#include "tests/support/board.h"
+#include "tests/support/fault_hook.h"
 #include "twincull/removal/delete_dupe.h"
 #include "twincull/run/run_options.h"
 #include "twincull/ui/show_outcome.h"
@@ -14,10 +15,10 @@ const std::string kList = "A.ZIP a\r\nFOO.ZIP foo\r\n | more\r\nB.ZIP b\r\n";
 const std::string kListAfter = "A.ZIP a\r\nB.ZIP b\r\n";
 const std::string kContent(10000, 'z');
 
-class DeleteDupeTest : public RemovalTest {
+class DeleteDupeTest : public BoardTest {
  protected:
   void SetUp() override {
-    RemovalTest::SetUp();
+    BoardTest::SetUp();
     dir_.Write("ONE/FILES.BBS", kList);
     dir_.Write("ONE/FOO.ZIP", kContent);
     dir_.Write("HOLD/FOO.ZIP", "an older held copy");
@@ -50,12 +51,11 @@ struct OperationFault {
   bool armed = false;
   int seen = 0;
 };
-int FailOperation(const char* op, void* context) {
-  auto* fault = static_cast<OperationFault*>(context);
-  if (!fault->after || fault->armed) {
-    if (std::string(op) == fault->op && ++fault->seen == fault->nth) return fault->error;
-  } else if (std::string(op) == fault->after) {
-    fault->armed = true;
+int FailOperation(std::string_view op, OperationFault& fault) {
+  if (!fault.after || fault.armed) {
+    if (op == fault.op && ++fault.seen == fault.nth) return fault.error;
+  } else if (op == fault.after) {
+    fault.armed = true;
   }
   return 0;
 }
@@ -124,9 +124,10 @@ TEST_F(DeleteDupeTest, AFileThatStaysKeepsItsEntry) {
   for (const Case& c : cases) {
     RunOptions.TempArea = c.tempArea;
     OperationFault fault = c.fault;
-    dos::SetFaultHook(FailOperation, &fault);
-    EXPECT_FALSE(Delete()) << c.what;
-    dos::SetFaultHook(nullptr, nullptr);
+    {
+      ScopedFaultHook hook([&fault](std::string_view op) { return FailOperation(op, fault); });
+      EXPECT_FALSE(Delete()) << c.what;
+    }
     EXPECT_EQ(dir_.Read("ONE/FOO.ZIP"), kContent) << c.what;
     EXPECT_EQ(dir_.Read("ONE/FILES.BBS"), kList) << c.what;
     EXPECT_EQ(dir_.Read("HOLD/FOO.ZIP"), "an older held copy") << c.what;
@@ -159,9 +160,11 @@ TEST_F(DeleteDupeTest, AListThatCannotBeReplacedStaysAsItWas) {
     dir_.Write("ONE/FOO.ZIP", kContent);
     chmod((dir_.path() / "ONE/FILES.BBS").c_str(), c.listMode);
     OperationFault fault = c.fault;
-    dos::SetFaultHook(FailOperation, &fault);
-    bool answer = Delete();
-    dos::SetFaultHook(nullptr, nullptr);
+    bool answer = false;
+    {
+      ScopedFaultHook hook([&fault](std::string_view op) { return FailOperation(op, fault); });
+      answer = Delete();
+    }
     EXPECT_TRUE(answer) << c.what;
     EXPECT_FALSE(dir_.Exists("ONE/FOO.ZIP")) << c.what;
     EXPECT_EQ(dir_.Read("ONE/FILES.BBS"), kList) << c.what;

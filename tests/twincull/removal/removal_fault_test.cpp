@@ -7,7 +7,8 @@
 #include <gtest/gtest.h>
 
 #include "platform/dos_fs.h"
-#include "tests/support/removal_board.h"
+#include "tests/support/board.h"
+#include "tests/support/fault_hook.h"
 #include "twincull/removal/delete_dupe.h"
 #include "twincull/removal/rename_dupe.h"
 #include "twincull/run/run_options.h"
@@ -29,19 +30,18 @@ struct StepHook {
   int calls = 0;
 };
 
-int Step(const char*, void* context) {
-  auto* hook = static_cast<StepHook*>(context);
-  if (++hook->calls != hook->failAt) return 0;
-  if (hook->kill) _exit(kKilled);
-  return hook->error;
+int Step(StepHook& hook) {
+  if (++hook.calls != hook.failAt) return 0;
+  if (hook.kill) _exit(kKilled);
+  return hook.error;
 }
 
 enum class Action { kDelete, kHold, kRename };
 
-class FaultStepTest : public RemovalTest {
+class FaultStepTest : public BoardTest {
  protected:
   void SetUp() override {
-    RemovalTest::SetUp();
+    BoardTest::SetUp();
     ResetBoard();
     Build("AREA ONE\r\n");
   }
@@ -63,10 +63,11 @@ class FaultStepTest : public RemovalTest {
       int out = open("OUT", O_WRONLY | O_CREAT | O_TRUNC, 0644);
       dup2(out, STDOUT_FILENO);
       RunOptions.TempArea = action == Action::kHold ? "HOLD\\" : "";
-      dos::SetFaultHook(Step, &hook);
-      FileListLine file = ParseListLine("FOO.ZIP AA");
-      ShowOutcome(action == Action::kRename ? RenameWithoutAsking(file) : DeleteDupe(file));
-      dos::SetFaultHook(nullptr, nullptr);
+      {
+        ScopedFaultHook steps([&hook](std::string_view) { return Step(hook); });
+        FileListLine file = ParseListLine("FOO.ZIP AA");
+        ShowOutcome(action == Action::kRename ? RenameWithoutAsking(file) : DeleteDupe(file));
+      }
       fflush(stdout);
       FILE* count = fopen("CALLS", "w");
       fprintf(count, "%d", hook.calls);

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "tests/support/removal_board.h"
+#include "tests/support/board.h"
 #include "twincull/filelist/areas.h"
 #include "twincull/removal/description_lookup.h"
 #include "twincull/removal/kill_desc.h"
@@ -13,10 +13,10 @@ const std::string k32(32, ' ');
 const std::string k31(31, ' ');
 const std::string kLong = "A.ZIP " + std::string(300, 'x');
 
-class KillDescTest : public RemovalTest {
+class KillDescTest : public BoardTest {
  protected:
   void SetUp() override {
-    RemovalTest::SetUp();
+    BoardTest::SetUp();
     dir_.Write("ONE/FILES.BBS", "");
     Build("AREA ONE\r\n");
   }

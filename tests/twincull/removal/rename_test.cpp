@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/headless_console.h"
-#include "tests/support/removal_board.h"
+#include "tests/support/board.h"
 #include "twincull/removal/auto_resolve.h"
 #include "twincull/removal/rename_in_desc.h"
 #include "twincull/removal/rename_unique.h"
@@ -12,10 +12,10 @@
 
 namespace {
 
-class RenameTest : public RemovalTest {
+class RenameTest : public BoardTest {
  protected:
   void SetUp() override {
-    RemovalTest::SetUp();
+    BoardTest::SetUp();
     dir_.Write("ONE/FILES.BBS", "A.ZIP a\r\nFOO.ZIP     foo\r\n | more\r\n");
     dir_.Write("TWO/FILES.BBS", "FOO.ZIP two\n");
     dir_.Write("ONE/FOO.ZIP", "one");

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "common/files.h"
-#include "platform/clock.h"
 #include "platform/process.h"
+#include "tests/support/fake_clock.h"
 #include "tests/support/temp_dir.h"
 #include "twincull/run/log.h"
 #include "twincull/run/options.h"
@@ -16,30 +16,9 @@
 
 namespace {
 
-// 5 December, 09:07:03; ticks move only when waited for.
-class FixedClock : public platform::Clock {
- public:
-  uint64_t Ticks() override { return ticks_; }
-  void SleepUntil(uint64_t tick) override { ticks_ = std::max(ticks_, tick); }
-  platform::DateTime Now() override { return {2026, 12, 5, 9, 7, 3}; }
-
- private:
-  uint64_t ticks_ = 0;
-};
-
 class LogAndReport : public ::testing::Test {
  protected:
-  void SetUp() override {
-    platform::SetClock(&clock_);
-    RunOptions = RunOptionsRecord{};
-    ResetRunTotals();
-  }
-  void TearDown() override {
-    platform::SetClock(nullptr);
-    RunOptions = RunOptionsRecord{};
-  }
-
-  FixedClock clock_;
+  FakeClock clock_{{2026, 12, 5, 9, 7, 3}};
   TempDir dir_;
 };
 

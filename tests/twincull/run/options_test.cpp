@@ -47,6 +47,9 @@ struct StartCase {
 
 TEST(Options, StartsAndStopsOfTheRealProgram) {
   const std::string tab = "\xE2\x97\x8B";  // how the console shows the TAB byte
+  const std::string helpEnd =
+      "\xE2\x94\x82       NOTE: -V mode will *ignore* -GO, unless in \"Report Only Mode\".        "
+      "\xE2\x94\x82";
   // clang-format off
   const StartCase cases[] = {
       {"no configuration", nullptr, {}, 99, "Unable to open \"TWINCULL.CFG\" as a .CFG file...", ""},
@@ -99,6 +102,10 @@ TEST(Options, StartsAndStopsOfTheRealProgram) {
       {"an empty argument", "", {""}, 99, "Unknown Command: \"\"", ""},
       {"-L into a missing directory", "", {"-Lnodir\\x.log"}, 3, "", ""},
       {"/go starts a run", "", {"/go"}, 0, "", ""},
+      {"? shows the switches", nullptr, {"?"}, 0, helpEnd, ""},
+      {"-? shows them too", "", {"-?", "-Q"}, 0, helpEnd, ""},
+      {"no -GO and no terminal", "", {}, 99,
+       "The options screen needs a terminal; -GO runs unattended.", ""},
   };
   // clang-format on
   for (const StartCase& c : cases) {

@@ -1,34 +1,27 @@
-#include "tests/support/removal_board.h"
+#include "tests/support/board.h"
 
-#include "platform/dos_fs.h"
 #include "twincull/filelist/areas.h"
 #include "twincull/filelist/run_files.h"
 #include "twincull/run/run_options.h"
 #include "twincull/run/run_totals.h"
 
-void RemovalTest::SetUp() {
-  platform::SetClock(&clock_);
+void UseBoardSettings() {
   RunOptions = RunOptionsRecord{};
   RunOptions.ReportOnly = false;
   RunOptions.Interactive = false;
   RunOptions.LogFile = "T.LOG";
   RunOptions.ReportFile = "R.RPT";
+  RunOptions.AreaListFile = "AREAS.CFG";
   ResetRunTotals();
 }
 
-void RemovalTest::TearDown() {
-  dos::SetFaultHook(nullptr, nullptr);
-  platform::SetClock(nullptr);
-}
-
-void RemovalTest::Build(const std::string& areaLines) {
-  dir_.Write("AREAS.CFG", areaLines);
-  RunOptions.AreaListFile = "AREAS.CFG";
+void BoardTest::Build(const std::string& areaLines) {
+  dir_.Write(RunOptions.AreaListFile, areaLines);
   PrepareRunFiles();
   Screen([] { BuildFileList(); });
 }
 
-mode_t RemovalTest::Mode(const std::string& relative) const {
+mode_t BoardTest::Mode(const std::string& relative) const {
   struct stat st {};
   stat((dir_.path() / relative).c_str(), &st);
   return st.st_mode & 07777;
