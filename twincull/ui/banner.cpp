@@ -36,17 +36,16 @@ std::string Border(char left, char right) { return left + std::string(77, kHoriz
 
 }  // namespace
 
-void PrintBanner() {
+void PrintBanner(bool helpBoxFollows) {
   platform::ConsoleWriteLine(Border(kTopLeft, kTopRight));
   std::string title = kVertical + std::string(14, ' ') + "Twincull " + VersionText +
                       " - File Area Duplicate File Remover";
   title.resize(78, ' ');
   platform::ConsoleWriteLine(title + kVertical);
-  platform::ConsoleWriteLine(Border(kBottomLeft, kBottomRight));
+  if (!helpBoxFollows) platform::ConsoleWriteLine(Border(kBottomLeft, kBottomRight));
 }
 
 void PrintHelpBox() {
-  platform::ConsoleLineUp();
   for (const char* line : kHelpLines) platform::ConsoleWriteLine(line);
   platform::ConsoleWriteLine(Border(kBottomLeft, kBottomRight));
 }
