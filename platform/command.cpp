@@ -8,6 +8,7 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <string_view>
 #include <vector>
 
@@ -90,23 +91,28 @@ int WaitForChild(pid_t child, int output, std::vector<std::string>& lines) {
   LastLines last(lines);
   fcntl(output, F_SETFL, fcntl(output, F_GETFL) | O_NONBLOCK);
   bool open = true;
-  for (;;) {
-    // A program it left behind may keep the output open: its end is the child's own.
-    pollfd readable{open ? output : -1, POLLIN, 0};
-    poll(&readable, 1, kPollMs);
+  auto drain = [&] {
     char bytes[4096];
     ssize_t got = 0;
-    while (open && (got = read(output, bytes, sizeof bytes)) > 0) last.Add({bytes, static_cast<size_t>(got)});
+    while (open && (got = read(output, bytes, sizeof bytes)) > 0) {
+      last.Add({bytes, static_cast<size_t>(got)});
+    }
     if (got == 0) open = false;
+  };
+  for (;;) {
+    // A program the child left behind may hold the output open: only the child's end counts.
+    pollfd readable{open ? output : -1, POLLIN, 0};
+    poll(&readable, 1, kPollMs);
+    drain();
     int status = 0;
     pid_t ended = waitpid(child, &status, WNOHANG);
     if (ended < 0 && errno != EINTR) return -1;
     if (ended == child) {
-      while (open && (got = read(output, bytes, sizeof bytes)) > 0) last.Add({bytes, static_cast<size_t>(got)});
+      drain();
       last.Finish();
       return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
     }
-    // The screen is drawn anew after a resize or Ctrl-Z and fg while the child runs.
+    // A resize, or Ctrl-Z and fg, while the child runs has the screen drawn anew.
     ConsoleCatchUp(false);
   }
 }
@@ -151,9 +157,9 @@ CommandResult RunCommandTail(const std::string& tail) {
   CommandResult result;
   int output[2];
   if (pipe2(output, O_CLOEXEC) != 0) return result;
-  // An ignored SIGCHLD (left so by a service manager or a script) lets the system reap the
-  // child before it can be waited for.
-  struct sigaction waitable {}, inherited {};
+  // An ignored SIGCHLD (left so by a service manager) would have the child reaped unwaited.
+  struct sigaction waitable {};
+  struct sigaction inherited {};
   waitable.sa_handler = SIG_DFL;
   sigemptyset(&waitable.sa_mask);
   sigaction(SIGCHLD, &waitable, &inherited);
@@ -163,6 +169,8 @@ CommandResult RunCommandTail(const std::string& tail) {
     dup2(output[1], STDERR_FILENO);
     signal(SIGPIPE, SIG_DFL);
     execl(interpreter.c_str(), interpreter.c_str(), "-c", text.c_str(), static_cast<char*>(nullptr));
+    // Said where the parent reads it, as a shell says that a program was not found.
+    dprintf(STDERR_FILENO, "%s: %s\n", interpreter.c_str(), std::strerror(errno));
     _exit(127);
   }
   close(output[1]);

@@ -9,8 +9,7 @@ namespace platform {
 struct CommandResult {
   // The interpreter's exit status; -1 when it could not be started or its end was lost.
   int status = -1;
-  // The last lines it wrote to standard output (where the command did not redirect it) and
-  // to standard error, in code page 437.
+  // The last lines it wrote to standard error (and to an output it did not redirect).
   std::vector<std::string> lastLines;
 };
 

@@ -214,9 +214,7 @@ class TerminalBackend final : public ConsoleBackend {
     if (!tooSmall_) WriteAll(renderer_.Render(lastView_));
   }
 
-  // Without an alternate screen the terminal keeps what it shows: a cleared screen is cleared in
-  // the terminal's own colours with the cursor at the top left; any other picture is drawn to
-  // its end and the cursor goes below it (as the signal handlers leave it).
+  // No alternate screen: a cleared picture is cleared in the terminal's colours, any other stays.
   void LeaveInPlace() {
     if (!ShowsNothing(lastView_)) {
       Settle();
@@ -259,9 +257,8 @@ class TerminalBackend final : public ConsoleBackend {
     return mouse;
   }
 
-  // Feeds the decoder with the bytes that arrive within `timeoutMs`, noting when they came:
-  // bytes found waiting came at the earliest when the input was last seen empty (the ESC
-  // of a key typed during a sort has waited out its delay long before it is read).
+  // Bytes found waiting came after the input was last seen empty: an ESC typed during a sort
+  // has had its delay long before it is read.
   bool ReadArrived(int timeoutMs) {
     pollfd input{STDIN_FILENO, POLLIN, 0};
     int64_t arrival = quietMs_;
@@ -299,8 +296,8 @@ class TerminalBackend final : public ConsoleBackend {
            std::to_string(size.ws_col) + "x" + std::to_string(size.ws_row) + ".";
   }
 
-  // The bytes that give the terminal back, ready for a signal handler. Without an alternate
-  // screen the picture stays and the cursor goes to the line below it, unless it was cleared.
+  // The bytes that give the terminal back, ready for a signal handler; without an alternate
+  // screen the picture stays and the shell goes on below it.
   void SetGiveBack(bool belowPicture = true) {
     std::string bytes;
     if (mouseReporting_) bytes += kMouseOff;

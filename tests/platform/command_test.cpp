@@ -35,7 +35,8 @@ TEST(RunCommandTail, WhatTheCommandWritesIsCaughtAndItsLastLinesKept) {
   testing::internal::CaptureStderr();
   platform::CommandResult result = platform::RunCommandTail(
       "/c echo out; for n in $(seq 12); do echo \"line $n\" >&2; done; printf 'caf\\303\\251'");
-  std::string leaked = testing::internal::GetCapturedStdout() + testing::internal::GetCapturedStderr();
+  std::string leaked =
+      testing::internal::GetCapturedStdout() + testing::internal::GetCapturedStderr();
   EXPECT_EQ(result.status, 0);
   EXPECT_EQ(leaked, "");
   std::vector<std::string> expected;
@@ -58,6 +59,13 @@ TEST(RunCommandTail, AFailedCommandIsHeardOfOnceTheScreenIsGivenBack) {
   platform::ConsoleWriteLine("the program's own last word");
   EXPECT_EQ(console.PlainLines(),
             (std::vector<std::string>{"cannot sort", "the program's own last word"}));
+  // An interpreter that cannot start says so in the same place.
+  setenv("COMSPEC", "/no/such/shell", 1);
+  result = platform::RunCommandTail("/c sort");
+  unsetenv("COMSPEC");
+  EXPECT_EQ(result.status, 127);
+  EXPECT_EQ(result.lastLines,
+            std::vector<std::string>{"/no/such/shell: No such file or directory"});
 }
 
 }  // namespace

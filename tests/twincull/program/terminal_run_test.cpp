@@ -290,10 +290,11 @@ TEST_F(BoardRun, AMonochromeTerminalKeepsApartWhatTheColoursTellApart) {
     Rendition rendition;
     const char* what;
   };
-  for (Cell cell : {Cell{1, 1, bold, "frame 1F"}, Cell{10, 3, bold, "label 1E"},
-                    Cell{29, 3, plain, "value 1A"}, Cell{22, 24, bold, "key line 1E"},
-                    Cell{28, 24, plain, "key name 1A"}, Cell{2, 22, {true, false, true, false}, "bar 4E"},
-                    Cell{79, 22, bold, "bar's rest 1E"}, Cell{32, 25, underline, "caption 13"}}) {
+  for (Cell cell :
+       {Cell{1, 1, bold, "frame 1F"}, Cell{10, 3, bold, "label 1E"}, Cell{29, 3, plain, "value 1A"},
+        Cell{22, 24, bold, "key line 1E"}, Cell{28, 24, plain, "key name 1A"},
+        Cell{2, 22, {true, false, true, false}, "bar 4E"}, Cell{79, 22, bold, "bar's rest 1E"},
+        Cell{32, 25, underline, "caption 13"}}) {
     EXPECT_EQ(terminal.RenditionAt(cell.column, cell.row), cell.rendition) << cell.what;
   }
   int reportOnly = FindRow(terminal, "REPORT ONLY MODE", 6);
@@ -314,8 +315,9 @@ TEST_F(BoardRun, WhatAFailedSortSaidIsShownAfterTheScreenAndLogged) {
 }
 
 TEST_F(BoardRun, ASortThatTalksLeavesTheFrameInPlace) {
-  MakeExecutable(board, "NOISY.SH",
-                 "#!/bin/sh\nfor n in $(seq 40); do echo \"note $n\" >&2; done\nLC_ALL=C exec sort\n");
+  MakeExecutable(
+      board, "NOISY.SH",
+      "#!/bin/sh\nfor n in $(seq 40); do echo \"note $n\" >&2; done\nLC_ALL=C exec sort\n");
   PtyTerminal terminal(TWINCULL_BIN, {"-GO", "-S./NOISY.SH"}, Environment());
   ASSERT_TRUE(terminal.ReadUntil([&] { return AtClosingWait(terminal); })) << terminal.Output();
   EXPECT_EQ(terminal.Glyph(1, 1), "╔");
@@ -372,9 +374,8 @@ class EscapeDuringSort : public ::testing::Test {
   void PressEscapeDuringTheSort() {
     ASSERT_TRUE(terminal.ReadUntil([&] { return FindRow(terminal, "Sorting list...") != 0; }));
     terminal.Send("\x1b");
-    ASSERT_TRUE(terminal.ReadUntil([&] {
-      return FindRow(terminal, "Are you SURE") != 0 || AtClosingWait(terminal);
-    }));
+    ASSERT_TRUE(terminal.ReadUntil(
+        [&] { return FindRow(terminal, "Are you SURE") != 0 || AtClosingWait(terminal); }));
   }
   TempDir board;
   bool written = WriteBoard(board);

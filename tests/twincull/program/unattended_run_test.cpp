@@ -120,7 +120,8 @@ int RunIntoAClosedPipe(const std::vector<std::string>& arguments) {
     freopen("/dev/null", "r", stdin);
     setenv("TWINCULL_QUIET", "1", 1);
     std::vector<char*> argv{const_cast<char*>(TWINCULL_BIN)};
-    for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
+    for (const std::string& argument : arguments)
+      argv.push_back(const_cast<char*>(argument.c_str()));
     argv.push_back(nullptr);
     execv(TWINCULL_BIN, argv.data());
     _exit(127);

@@ -18,8 +18,8 @@ TEST(ProgressFields, APercentageShorterThanTheOneBeforeLeavesNoDigitBehind) {
     int duplicates, linesRead;
     const char* shown;
   };
-  for (Step step : {Step{47, 100, "47 "}, Step{2, 100, "2  "}, Step{100, 100, "100"},
-                    Step{5, 100, "5  "}}) {
+  for (Step step :
+       {Step{47, 100, "47 "}, Step{2, 100, "2  "}, Step{100, 100, "100"}, Step{5, 100, "5  "}}) {
     RunTotals.DuplicatesDeleted = step.duplicates;
     RunTotals.LinesRead = step.linesRead;
     ShowScanCounters(false);
