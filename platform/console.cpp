@@ -26,13 +26,23 @@ struct Console {
   uint8_t attribute = 0x07;
   bool cursorVisible = true;
   bool fullScreen = false;
-  // Line mode: the span of the cursor's row written since the last line end (row 0: none).
+  // Line mode: the span of the cursor's row written since the last line end (row 0: none;
+  // empty when echoFirst > echoLast).
   int echoRow = 0, echoFirst = 0, echoLast = 0;
+  // Line mode: a carriage return sent the row's line, so its line feed sends nothing more.
+  bool lineSent = false;
+  // Lines that wait for the full screen to be given back.
+  std::vector<std::string> afterScreen;
 };
 
 Console console;
 ConsoleBackend* backend = nullptr;
 std::unique_ptr<ConsoleBackend> ownBackend;
+
+void PutAfterScreenLines() {
+  for (const std::string& line : console.afterScreen) backend->PutLine(line);
+  console.afterScreen.clear();
+}
 
 // Every way out of the program gives the terminal back as it was.
 void ShutDown() {
@@ -40,6 +50,7 @@ void ShutDown() {
   ConsoleFlush();
   console.fullScreen = false;
   backend->GiveScreenBack();
+  PutAfterScreenLines();
 }
 
 void StartScreen() {
@@ -52,7 +63,8 @@ void StartScreen() {
 ConsoleBackend& Backend() {
   if (!backend) {
     bool terminal = isatty(STDIN_FILENO) && isatty(STDOUT_FILENO);
-    ownBackend = terminal ? MakeTerminalBackend() : MakePlainBackend();
+    if (terminal) ownBackend = MakeTerminalBackend();
+    if (!ownBackend) ownBackend = MakePlainBackend();
     backend = ownBackend.get();
     StartScreen();
     AddExitHandler(ShutDown);
@@ -66,11 +78,16 @@ uint16_t& CellAt(int column, int row) {
 
 void DropPendingLine() {
   console.echoRow = 0;
+  console.lineSent = false;
+}
+
+bool LinePending() {
+  return console.echoRow != 0 && console.echoFirst <= console.echoLast;
 }
 
 void EmitLine() {
   std::string text;
-  if (console.echoRow != 0) {
+  if (LinePending()) {
     for (int column = console.echoFirst; column <= console.echoLast; ++column) {
       text += static_cast<char>(CellAt(column, console.echoRow) & 0xFF);
     }
@@ -93,7 +110,8 @@ void ScrollUp() {
 }
 
 void LineFeed() {
-  if (!console.fullScreen) EmitLine();
+  if (!console.fullScreen && !console.lineSent) EmitLine();
+  console.lineSent = false;
   if (console.y < console.bottom) {
     ++console.y;
   } else {
@@ -103,6 +121,7 @@ void LineFeed() {
 
 void NoteWritten(int column) {
   if (console.fullScreen) return;
+  console.lineSent = false;
   if (console.echoRow != console.y) {
     console.echoRow = console.y;
     console.echoFirst = console.echoLast = column;
@@ -119,11 +138,18 @@ void PutChar(unsigned char c) {
       return;
     case 0x08:
       if (console.x > console.left) --console.x;
+      // A mark written and backed over (the turning progress mark) is no part of a plain line.
+      if (console.echoRow == console.y && console.echoLast == console.x) --console.echoLast;
       return;
     case 0x0A:
       LineFeed();
       return;
     case 0x0D:
+      // What comes after a carriage return overwrites the row: in plain lines, a line of its own.
+      if (!console.fullScreen && LinePending()) {
+        EmitLine();
+        console.lineSent = true;
+      }
       console.x = console.left;
       return;
     default:
@@ -161,7 +187,20 @@ ConsoleBackend& TheConsoleBackend() {
 }
 
 void FinishPendingLine() {
-  if (console.echoRow != 0) EmitLine();
+  if (LinePending()) EmitLine();
+}
+
+void ConsoleCatchUp(bool mayBlock) {
+  if (!backend || !console.fullScreen) return;
+  if (mayBlock) {
+    backend->Settle();
+  } else {
+    backend->CatchUp();
+  }
+}
+
+bool ConsoleOutputLost() {
+  return backend && backend->OutputLost();
 }
 
 uint16_t* VideoMemory(uint16_t segment) {
@@ -180,15 +219,6 @@ void ConsoleWrite(std::string_view text) {
 void ConsoleWriteLine(std::string_view text) {
   ConsoleWrite(text);
   ConsoleWrite("\r\n");
-}
-
-void ConsoleLineUp() {
-  Backend();
-  DropPendingLine();
-  if (console.y > console.top) --console.y;
-  console.x = console.left;
-  if (!console.fullScreen) backend->LineUp();
-  ConsoleFlush();
 }
 
 void Window(int left, int top, int right, int bottom) {
@@ -269,9 +299,26 @@ void LeaveFullScreen() {
     ConsoleFlush();
     backend->GiveScreenBack();
     console.fullScreen = false;
+    PutAfterScreenLines();
   }
   Window(1, 1, kScreenColumns, kScreenRows);
   console.y = kScreenRows;
+}
+
+bool FullScreenShown() {
+  return console.fullScreen;
+}
+
+void ShowAfterScreen(const std::vector<std::string>& lines) {
+  Backend();
+  FinishPendingLine();
+  for (const std::string& line : lines) {
+    if (console.fullScreen) {
+      console.afterScreen.push_back(line);
+    } else {
+      backend->PutLine(line);
+    }
+  }
 }
 
 // The terminal follows every change at once, as a long file operation or a child program may

@@ -25,14 +25,17 @@ class ConsoleBackend {
   virtual bool ShowsColour() = 0;
   // Line mode: one finished line of code page 437 text.
   virtual void PutLine(std::string_view text) = 0;
-  virtual void LineUp() = 0;
   // Full screen: false when this backend draws no pictures and stays in line mode.
   virtual bool TakeScreen() = 0;
   // May hold back a picture that comes too soon after the last one.
   virtual void Present(const ScreenView& view) = 0;
   // Shows what Present held back: the program is about to wait or to run another program.
   virtual void Settle() {}
+  // Shows what Present held back once its frame is due: the program is busy with the disk.
+  virtual void CatchUp() {}
   virtual void GiveScreenBack() = 0;
+  // A write to the display failed (a closed pipe): nothing more is shown.
+  virtual bool OutputLost() { return false; }
 
   virtual bool HasKeyboard() = 0;
   virtual bool KeyWaiting() = 0;
@@ -58,7 +61,13 @@ class ConsoleReplacement {
   std::unique_ptr<Replaced> replaced_;
 };
 ConsoleBackend& TheConsoleBackend();
-// Ends any pending plain line: the program is about to wait or to end.
+// Ends any pending plain line: the program is about to wait or to end, or what comes next on
+// the same row is a line of its own.
 void FinishPendingLine();
+// Called by every file operation: a picture held back is shown once its frame is due, or at
+// once when `mayBlock` (the disk may keep the program waiting).
+void ConsoleCatchUp(bool mayBlock);
+// The screen output failed: the program ends with the DOS write error.
+bool ConsoleOutputLost();
 
 }  // namespace platform

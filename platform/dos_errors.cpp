@@ -1,6 +1,7 @@
 #include <cerrno>
 #include <cstring>
 
+#include "platform/console_backend.h"
 #include "platform/dos_errors.h"
 #include "platform/dos_fs.h"
 #include "platform/internal/host_path.h"
@@ -36,6 +37,8 @@ int FromErrno(int hostErrno, bool writing) {
 }
 
 int InjectedFault(const char* op) {
+  // Every file operation passes here: the screen must not lag behind a long one.
+  platform::ConsoleCatchUp(std::strcmp(op, "sync") == 0);
   if (!faultHook) return kOk;
   int error = faultHook(op, faultContext);
   if (error) lastHostErrno = EIO;

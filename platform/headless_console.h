@@ -52,9 +52,6 @@ class HeadlessConsole final : public ConsoleBackend, public Clock {
   // ConsoleBackend
   bool ShowsColour() override { return colour_; }
   void PutLine(std::string_view text) override { plainLines_.emplace_back(text); }
-  void LineUp() override {
-    if (!plainLines_.empty()) plainLines_.pop_back();
-  }
   bool TakeScreen() override { return fullScreen_ = true; }
   void Present(const ScreenView& view) override {
     lastView_ = view;

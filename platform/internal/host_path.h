@@ -34,7 +34,8 @@ std::string ParentOf(const std::string& hostPath);
 
 // Records errno for LastHostErrorText and answers the DOS number for it.
 int FromErrno(int hostErrno, bool writing);
-// Asks the fault hook; non-zero means the operation must fail with that error.
+// Asks the fault hook (and lets the screen catch up); non-zero means the operation must fail
+// with that error.
 int InjectedFault(const char* op);
 
 }  // namespace dos::host

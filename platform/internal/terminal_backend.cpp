@@ -13,6 +13,7 @@
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <utility>
 
 #include "platform/clock.h"
 #include "platform/cp437.h"
@@ -64,20 +65,33 @@ void EnterRawMode() {
   rawMode = 1;
 }
 
+void Catch(int signalNumber, void (*handler)(int), int flags) {
+  struct sigaction action {};
+  action.sa_handler = handler;
+  action.sa_flags = flags;
+  sigemptyset(&action.sa_mask);
+  sigaction(signalNumber, &action, nullptr);
+}
+
 void OnStopSignal(int signalNumber) {
   RestoreTerminal();
   signal(signalNumber, SIG_DFL);
   raise(signalNumber);
 }
 
-void OnSuspend(int signalNumber) {
+void OnSuspend(int) {
   int savedErrno = errno;
   bool wasRaw = rawMode;
   RestoreTerminal();
-  signal(signalNumber, SIG_DFL);
-  raise(signalNumber);
+  // Stop as the default action would; the signal is blocked while its own handler runs.
+  signal(SIGTSTP, SIG_DFL);
+  sigset_t suspend;
+  sigemptyset(&suspend);
+  sigaddset(&suspend, SIGTSTP);
+  sigprocmask(SIG_UNBLOCK, &suspend, nullptr);
+  raise(SIGTSTP);
   // Here again after SIGCONT: take the terminal back and have the screen drawn anew.
-  signal(signalNumber, OnSuspend);
+  Catch(SIGTSTP, OnSuspend, SA_RESTART);
   if (wasRaw) EnterRawMode();
   resumed = 1;
   errno = savedErrno;
@@ -88,11 +102,9 @@ void OnResize(int) {
 }
 
 void InstallSignalHandlers() {
-  for (int signalNumber : {SIGINT, SIGTERM, SIGHUP, SIGQUIT}) signal(signalNumber, OnStopSignal);
-  signal(SIGTSTP, OnSuspend);
-  struct sigaction resize {};
-  resize.sa_handler = OnResize;
-  sigaction(SIGWINCH, &resize, nullptr);
+  for (int signalNumber : {SIGINT, SIGTERM, SIGHUP, SIGQUIT}) Catch(signalNumber, OnStopSignal, 0);
+  Catch(SIGTSTP, OnSuspend, SA_RESTART);
+  Catch(SIGWINCH, OnResize, 0);
 }
 
 int64_t MonotonicMs() {
@@ -103,8 +115,8 @@ int64_t MonotonicMs() {
 
 class TerminalBackend final : public ConsoleBackend {
  public:
-  TerminalBackend()
-      : quirks_(ReadTerminalQuirks(nullptr)), decoder_(quirks_.keys), renderer_(quirks_) {
+  explicit TerminalBackend(TerminalQuirks quirks)
+      : quirks_(std::move(quirks)), decoder_(quirks_.keys), renderer_(quirks_) {
     tcgetattr(STDIN_FILENO, &savedModes);
     InstallSignalHandlers();
   }
@@ -112,7 +124,6 @@ class TerminalBackend final : public ConsoleBackend {
   bool ShowsColour() override { return quirks_.colours >= 8; }
 
   void PutLine(std::string_view text) override { WriteAll(Cp437ToUtf8(text) + "\n"); }
-  void LineUp() override { WriteAll("\x1b[A\r"); }
 
   bool TakeScreen() override {
     if (!rawMode) EnterRawMode();
@@ -131,10 +142,15 @@ class TerminalBackend final : public ConsoleBackend {
   }
 
   void Settle() override {
-    if (pending_) Draw();
+    if (pending_ || resized || resumed) Draw();
+  }
+
+  void CatchUp() override {
+    if (resized || resumed || (pending_ && MonotonicMs() - lastDrawMs_ >= kFrameMs)) Draw();
   }
 
   void GiveScreenBack() override {
+    if (fullScreen_ && quirks_.leaveAlternateScreen.empty()) LeaveInPlace();
     RestoreTerminal();
     rawMode = 0;
     giveBackLength = 0;
@@ -194,10 +210,29 @@ class TerminalBackend final : public ConsoleBackend {
     if (!tooSmall_) WriteAll(renderer_.Render(lastView_));
   }
 
+  // No alternate screen: a cleared picture is cleared in the terminal's colours, any other stays.
+  void LeaveInPlace() {
+    if (!ShowsNothing(lastView_)) {
+      Settle();
+      return;
+    }
+    WriteAll("\x1b[0m\x1b[H\x1b[2J");
+    SetGiveBack(false);
+  }
+
+  static bool ShowsNothing(const ScreenView& view) {
+    if (view.cells == nullptr) return true;
+    return std::all_of(view.cells, view.cells + kScreenCells, [](uint16_t cell) {
+      uint8_t character = cell & 0xFF;
+      bool blankCharacter = character == 0x00 || character == ' ' || character == 0xFF;
+      return blankCharacter && (cell & 0x7000) == 0;
+    });
+  }
+
   // Reads what the terminal sent within `timeoutMs` (-1: no limit); true after a mouse report.
   bool ReadInput(int timeoutMs) {
     if (decoder_.Incomplete()) {
-      int64_t left = lastInputMs_ + kEscapeDelayMs - MonotonicMs();
+      int64_t left = arrivalMs_ + kEscapeDelayMs - MonotonicMs();
       if (left <= 0) {
         decoder_.Expire();
         return false;
@@ -212,8 +247,26 @@ class TerminalBackend final : public ConsoleBackend {
       decoder_.Expire();
       return false;
     }
+    bool mouse = ReadArrived(timeoutMs);
+    // A sequence cut short whose delay has passed since its bytes came is the keys it holds.
+    if (decoder_.Incomplete() && MonotonicMs() - arrivalMs_ >= kEscapeDelayMs) decoder_.Expire();
+    return mouse;
+  }
+
+  // Bytes found waiting came after the input was last seen empty: an ESC typed during a sort
+  // has had its delay long before it is read.
+  bool ReadArrived(int timeoutMs) {
     pollfd input{STDIN_FILENO, POLLIN, 0};
-    if (poll(&input, 1, timeoutMs) <= 0) return false;
+    int64_t arrival = quietMs_;
+    int ready = poll(&input, 1, 0);
+    if (ready == 0) {
+      quietMs_ = MonotonicMs();
+      if (timeoutMs == 0) return false;
+      ready = poll(&input, 1, timeoutMs);
+      arrival = MonotonicMs();
+      if (ready == 0) quietMs_ = arrival;
+    }
+    if (ready <= 0) return false;
     char bytes[256];
     ssize_t got = read(STDIN_FILENO, bytes, sizeof bytes);
     if (got < 0 && (errno == EINTR || errno == EAGAIN)) return false;
@@ -221,7 +274,7 @@ class TerminalBackend final : public ConsoleBackend {
       inputOpen_ = false;
       return false;
     }
-    lastInputMs_ = MonotonicMs();
+    arrivalMs_ = arrival;
     decoder_.Feed(std::string_view(bytes, static_cast<size_t>(got)));
     return decoder_.TakeMouseReport();
   }
@@ -239,11 +292,17 @@ class TerminalBackend final : public ConsoleBackend {
            std::to_string(size.ws_col) + "x" + std::to_string(size.ws_row) + ".";
   }
 
-  // The bytes that give the terminal back, ready for a signal handler.
-  void SetGiveBack() {
+  // The bytes that give the terminal back, ready for a signal handler; without an alternate
+  // screen the picture stays and the shell goes on below it.
+  void SetGiveBack(bool belowPicture = true) {
     std::string bytes;
     if (mouseReporting_) bytes += kMouseOff;
-    if (fullScreen_) bytes += "\x1b[0m" + quirks_.showCursor + quirks_.leaveAlternateScreen;
+    if (fullScreen_) {
+      bytes += "\x1b[0m" + quirks_.showCursor + quirks_.leaveAlternateScreen;
+      if (quirks_.leaveAlternateScreen.empty() && belowPicture) {
+        bytes += "\x1b[" + std::to_string(kScreenRows) + ";1H\r\n";
+      }
+    }
     bytes.resize(std::min(bytes.size(), sizeof giveBack));
     giveBackLength = 0;
     std::memcpy(giveBack, bytes.data(), bytes.size());
@@ -260,13 +319,16 @@ class TerminalBackend final : public ConsoleBackend {
   bool tooSmall_ = false;
   bool mouseReporting_ = false;
   bool inputOpen_ = true;
-  int64_t lastInputMs_ = 0;
+  int64_t quietMs_ = 0;    // when the input was last seen empty
+  int64_t arrivalMs_ = 0;  // when the bytes read last came
 };
 
 }  // namespace
 
 std::unique_ptr<ConsoleBackend> MakeTerminalBackend() {
-  return std::make_unique<TerminalBackend>();
+  TerminalQuirks quirks = ReadTerminalQuirks(nullptr);
+  if (!quirks.cursorAddressing) return nullptr;
+  return std::make_unique<TerminalBackend>(std::move(quirks));
 }
 
 }  // namespace platform

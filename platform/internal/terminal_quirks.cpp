@@ -19,6 +19,7 @@ TerminalQuirks ReadTerminalQuirks(const char* term) {
   TerminalQuirks quirks;
   int error = 0;
   if (setupterm(term, -1, &error) != 0) return quirks;
+  quirks.cursorAddressing = !StringCapability("cup").empty();
   int colours = tigetnum("colors");
   quirks.colours = colours < 0 ? 0 : colours;
   quirks.brightIsBold = quirks.colours < 16;

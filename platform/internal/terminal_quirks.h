@@ -9,6 +9,8 @@
 namespace platform {
 
 struct TerminalQuirks {
+  // The terminal can place its cursor (a known type without it, such as dumb, cannot).
+  bool cursorAddressing = true;
   int colours = 8;
   // Fewer than 16 colours: a bright foreground is the bold one.
   bool brightIsBold = true;

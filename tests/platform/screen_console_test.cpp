@@ -65,19 +65,18 @@ TEST_F(Console, PlacesOutsideTheWindowAreIgnored) {
 TEST_F(Console, LineModeSendsFinishedLinesAsTheyStandOnTheScreen) {
   platform::ConsoleWrite("A\b");
   platform::ConsoleWriteLine("first");
-  platform::ConsoleWrite("directory");
+  // A row written over after a carriage return is two lines; a mark backed over is none.
+  platform::ConsoleWrite("directory-\b|\b");
   platform::ConsoleWrite("\rdir");
-  platform::ConsoleWriteLine();
-  platform::ConsoleWriteLine("gone");
-  platform::ConsoleLineUp();
-  platform::ConsoleWriteLine("over");
+  platform::FinishPendingLine();
+  platform::ConsoleWriteLine("Unable to open");
   platform::GotoXY(30, 10);
   platform::ConsoleWrite("dropped: no line end before the cursor moved");
   platform::GotoXY(1, 11);
   platform::ConsoleWrite("waiting");
   platform::FinishPendingLine();
   EXPECT_EQ(console.PlainLines(),
-            (std::vector<std::string>{"first", "directory", "over", "waiting"}));
+            (std::vector<std::string>{"first", "directory", "dir", "Unable to open", "waiting"}));
 }
 
 TEST_F(Console, FullScreenStopsThePlainLines) {

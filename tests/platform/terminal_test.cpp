@@ -46,6 +46,14 @@ TEST(TerminalRenderer, AttributesBecomeSgrCodes) {
       {"xterm", 0x1E41, "\x1b[0;1;33;44m"},
       {"linux", 0x0341, "\x1b[0;36;40m"},
       {"xterm-mono", 0x7041, "\x1b[0;7;39;49m"},
+      // Monochrome: what the colours tell apart stays apart.
+      {"vt100", 0x1F41, "\x1b[0;1;39;49m"},
+      {"vt100", 0x1E41, "\x1b[0;1;39;49m"},
+      {"vt100", 0x1A41, "\x1b[0;39;49m"},
+      {"vt100", 0x1341, "\x1b[0;4;39;49m"},
+      {"vt100", 0x4E41, "\x1b[0;1;7;39;49m"},
+      {"vt100", 0x9A41, "\x1b[0;5;39;49m"},
+      {"vt100", 0x0741, "\x1b[0;39;49m"},
   };
   for (const Case& test : cases) {
     platform::TerminalRenderer renderer(platform::ReadTerminalQuirks(test.term));

@@ -180,6 +180,19 @@ int PtyTerminal::Attribute(int column, int row) const {
   return (cell.attrs.blink ? 0x80 : 0) | background << 4 | foreground;
 }
 
+PtyTerminal::Rendition PtyTerminal::RenditionAt(int column, int row) const {
+  VTermScreenCell cell{};
+  vterm_screen_get_cell(vterm_obtain_screen(vterm_), VTermPos{row - 1, column - 1}, &cell);
+  return {cell.attrs.bold != 0, cell.attrs.underline != 0, cell.attrs.reverse != 0,
+          cell.attrs.blink != 0};
+}
+
+std::pair<int, int> PtyTerminal::Cursor() const {
+  VTermPos position{};
+  vterm_state_get_cursorpos(vterm_obtain_state(vterm_), &position);
+  return {position.col + 1, position.row + 1};
+}
+
 termios PtyTerminal::Modes() const {
   termios modes{};
   tcgetattr(master_, &modes);

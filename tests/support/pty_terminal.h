@@ -6,7 +6,9 @@
 #include <termios.h>
 
 #include <functional>
+#include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 class PtyTerminal {
@@ -14,6 +16,11 @@ class PtyTerminal {
   struct Flags {
     bool cursorVisible = true;
     bool alternateScreen = false;
+  };
+  // How a cell is shown on a terminal without colours.
+  struct Rendition {
+    bool bold = false, underline = false, reverse = false, blink = false;
+    bool operator==(const Rendition&) const = default;
   };
 
   struct Size {
@@ -41,11 +48,16 @@ class PtyTerminal {
   // Types keys into the terminal.
   void Send(const std::string& keys);
   bool Exited();
+  // The program started in the terminal (a shell, for job-control tests).
+  pid_t Pid() const { return child_; }
 
   // The emulated screen now: the UTF-8 text of a row, a cell's PC attribute as shown.
   std::string Row(int row) const;
   std::string Glyph(int column, int row) const;
   int Attribute(int column, int row) const;
+  Rendition RenditionAt(int column, int row) const;
+  // The cursor's column and row, from 1.
+  std::pair<int, int> Cursor() const;
   bool CursorVisible() const { return flags_.cursorVisible; }
   bool AlternateScreen() const { return flags_.alternateScreen; }
   const std::string& Output() const { return output_; }
@@ -62,3 +74,9 @@ class PtyTerminal {
   std::string output_;
   Flags flags_;
 };
+
+// Shows a rendition by name in a failed expectation.
+inline void PrintTo(const PtyTerminal::Rendition& rendition, std::ostream* out) {
+  *out << (rendition.bold ? "bold " : "") << (rendition.underline ? "underline " : "")
+       << (rendition.reverse ? "reverse " : "") << (rendition.blink ? "blink " : "") << "text";
+}

@@ -6,6 +6,7 @@
 #include "common/strings.h"
 #include "common/text_file.h"
 #include "platform/console.h"
+#include "platform/console_backend.h"
 #include "platform/dos_fs.h"
 #include "twincull/filelist/areas.h"
 #include "twincull/filelist/name_field.h"
@@ -48,6 +49,8 @@ class FileListAppender {
 void ReadDescriptionList(const ShortString& directory, const ShortString& code) {
   ShortString listPath = SelectArea(AreaIndexOf(code), AddTrailingBackslash(directory));
   if (!FileExists(listPath)) {
+    // On the screen it follows the directory; as plain lines it is a line of its own.
+    platform::FinishPendingLine();
     platform::ConsoleWriteLine("Unable to open " + listPath);
     WriteLog("Unable to open " + UpperCase(listPath));
     return;

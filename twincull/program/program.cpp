@@ -18,7 +18,7 @@ namespace {
 // The options screen is where a run without -GO starts; it is not part of this build yet.
 void ChooseRuns() {
   if (!platform::KeyboardAttached()) {
-    StopOnBadInput("The options screen needs a terminal; -GO runs unattended.");
+    StopOnBadInput("The options screen needs a screen-capable terminal; -GO runs unattended.");
   }
   StopOnBadInput("The options screen is not available in this version; -GO runs unattended.");
 }
@@ -35,8 +35,9 @@ void EndOfProgram() {
 int TwincullMain(int argc, char** argv) {
   platform::SetArguments(argc, argv);
   StartScreenLayer();
-  PrintBanner();
-  if (argc > 1 && IsHelpRequest(argv[1])) {
+  bool help = argc > 1 && IsHelpRequest(argv[1]);
+  PrintBanner(help);
+  if (help) {
     PrintHelpBox();
     return 0;
   }

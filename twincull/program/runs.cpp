@@ -3,6 +3,7 @@
 #include "common/screen.h"
 #include "common/screen_areas.h"
 #include "platform/console.h"
+#include "platform/keyboard.h"
 #include "pictures/screen_images.h"
 #include "twincull/filelist/areas.h"
 #include "twincull/ui/dialogs.h"
@@ -54,8 +55,11 @@ void RunNonInteractive() {
   RemoveRunFiles();
   if (RunOptions.ReportOnly) EndReport();
   LogRunEnd();
-  platform::ConsoleWrite(RunTotals.Aborted ? "Aborted...   Press SPACE to continue..."
-                                           : "Done.   Press SPACE to continue...");
+  // Plain lines never show the progress fields: the run ends with its totals as lines.
+  if (!platform::FullScreenShown()) ShowTotalsAsLines();
+  platform::ConsoleWrite(RunTotals.Aborted ? "Aborted..." : "Done.");
+  // Without a keyboard nothing waits, so nothing asks for the space bar.
+  if (platform::KeyboardAttached()) platform::ConsoleWrite("   Press SPACE to continue...");
   WaitKey(" ");
   SetWindow(kWholeScreen);
 }

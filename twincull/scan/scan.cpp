@@ -28,9 +28,14 @@ void AnswerKey() {
   if (key == ' ') {
     PauseBox();
   } else if (key == kEsc) {
+    // After the question the messages go on below the last one, on a row cleared for them.
+    platform::WindowRect area = platform::CurrentWindow();
+    int column = area.left + platform::WhereX() - 1, row = area.top + platform::WhereY() - 1;
     platform::Window(1, 1, 80, 25);
     if (AreYouSure(" Exit")) RunTotals.Aborted = true;
     platform::Window(2, 6, 78, 20);
+    platform::GotoXY(column - 1, row - 5);
+    platform::ClrEol();
   } else if (key == 0 && platform::ReadKey() == kF1) {
     ShowKeyHelp();
   }

@@ -2,6 +2,7 @@
 
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "common/box.h"
 #include "platform/console.h"
@@ -33,15 +34,17 @@ constexpr const char* kHelpLines[] = {
 
 }  // namespace
 
-void PrintBanner() {
+void PrintBanner(bool helpBoxFollows) {
   std::string title =
       std::string(14, ' ') + "Twincull " + VersionText + " - File Area Duplicate File Remover";
   title.resize(kInnerWidth, ' ');
-  for (const std::string& line : BoxLines(kSingleFrame, {title})) platform::ConsoleWriteLine(line);
+  std::vector<std::string> lines = BoxLines(kSingleFrame, {title});
+  // The help box's first line takes the place of the bottom border.
+  if (helpBoxFollows) lines.pop_back();
+  for (const std::string& line : lines) platform::ConsoleWriteLine(line);
 }
 
 void PrintHelpBox() {
-  platform::ConsoleLineUp();
   for (const char* line : kHelpLines) platform::ConsoleWriteLine(line);
   platform::ConsoleWriteLine(BoxBottom(kSingleFrame, kInnerWidth));
 }

@@ -105,7 +105,7 @@ TEST(Options, StartsAndStopsOfTheRealProgram) {
       {"? shows the switches", nullptr, {"?"}, 0, helpEnd, ""},
       {"-? shows them too", "", {"-?", "-Q"}, 0, helpEnd, ""},
       {"no -GO and no terminal", "", {}, 99,
-       "The options screen needs a terminal; -GO runs unattended.", ""},
+       "The options screen needs a screen-capable terminal; -GO runs unattended.", ""},
   };
   // clang-format on
   for (const StartCase& c : cases) {
