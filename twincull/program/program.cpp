@@ -34,6 +34,10 @@ void EndOfProgram() {
 int TwincullMain(int argc, char** argv) {
   platform::SetArguments(argc, argv);
   StartScreenLayer();
+  if (argc > 1 && IsVersionRequest(argv[1])) {
+    PrintVersion();
+    return 0;
+  }
   PrintBanner();
   if (argc > 1 && IsHelpRequest(argv[1])) {
     PrintHelpBox();
