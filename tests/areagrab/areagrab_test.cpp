@@ -67,6 +67,14 @@ TEST(Areagrab, WithoutArgumentsShowsBannerAndUsage) {
   EXPECT_FALSE(dir.Exists("AREALIST.TXT"));
 }
 
+TEST(Areagrab, VersionIsOneLineWithoutBanner) {
+  TempDir dir;
+  ProgramResult result = Grab({"--version"});
+  EXPECT_EQ(result.exitCode, 0);
+  EXPECT_EQ(result.output, "Areagrab 2.2 (Twincull 2.8)\n");
+  EXPECT_FALSE(dir.Exists("AREALIST.TXT"));
+}
+
 TEST(Areagrab, AppendsEveryAreaWithADownloadLineOncePerRun) {
   TempDir dir;
   dir.Write("MAX.CTL", Ctl({"% areas of the board", "FileArea 1", "  Download c:\\max\\file\\1\\",

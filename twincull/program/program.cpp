@@ -35,6 +35,10 @@ void EndOfProgram() {
 int TwincullMain(int argc, char** argv) {
   platform::SetArguments(argc, argv);
   StartScreenLayer();
+  if (argc > 1 && IsVersionRequest(argv[1])) {
+    PrintVersion();
+    return 0;
+  }
   bool help = argc > 1 && IsHelpRequest(argv[1]);
   PrintBanner(help);
   if (help) {
