@@ -8,12 +8,22 @@
 
 namespace platform {
 
+// The mouse pointer over the cell it covers: that cell AND screenMask, XOR cursorMask.
+struct MousePointer {
+  bool shown = false;
+  // The PC mouse driver's own text pointer: the cell's colours inverted.
+  uint16_t screenMask = 0x77FF;
+  uint16_t cursorMask = 0x7700;
+  int column = 0, row = 0;  // the cell it covers, from 1; 0: none
+};
+
 // The displayed screen: 2000 cells and the cursor (whole-screen column and row from 1).
 struct ScreenView {
   const uint16_t* cells = nullptr;
   int cursorColumn = 1;
   int cursorRow = 1;
   bool cursorVisible = true;
+  MousePointer pointer;
 };
 
 class ConsoleBackend {

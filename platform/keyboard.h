@@ -19,6 +19,7 @@ struct MouseState {
   uint8_t buttons = 0;
   uint8_t column = 1;
   uint8_t row = 1;
+  bool reported = false;  // the terminal has told where the mouse is
 };
 MouseState CurrentMouse();
 // The terminal can send mouse reports (and TWINCULL_NOMOUSE is not set).

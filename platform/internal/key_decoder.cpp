@@ -106,6 +106,11 @@ uint8_t KeyDecoder::ReadKeyByte() {
   return key;
 }
 
+MouseState KeyDecoder::ReadMouse() {
+  if (unreadPress_.buttons == 0) return mouse_;
+  return std::exchange(unreadPress_, MouseState{});
+}
+
 bool KeyDecoder::TakeMouseReport() {
   return std::exchange(mouseReported_, false);
 }
@@ -214,6 +219,7 @@ KeyDecoder::Match KeyDecoder::DecodeX10Mouse() {
 void KeyDecoder::MouseReport(int code, int column, int row, bool release) {
   mouse_.column = static_cast<uint8_t>(std::clamp(column, 1, 80));
   mouse_.row = static_cast<uint8_t>(std::clamp(row, 1, 25));
+  mouse_.reported = true;
   mouseReported_ = true;
   // Wheel turns move nothing but the pointer.
   if (code & 64) return;
@@ -226,6 +232,8 @@ void KeyDecoder::MouseReport(int code, int column, int row, bool release) {
     mouse_.buttons = static_cast<uint8_t>(mouse_.buttons & ~kBits[button]);
   } else {
     mouse_.buttons = static_cast<uint8_t>(mouse_.buttons | kBits[button]);
+    // A press, not a move with the button held (32).
+    if (!(code & 32)) unreadPress_ = mouse_;
   }
 }
 

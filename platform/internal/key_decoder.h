@@ -39,6 +39,8 @@ class KeyDecoder {
   // Pre: KeyWaiting().
   uint8_t ReadKeyByte();
   const MouseState& Mouse() const { return mouse_; }
+  // As Mouse(), but a press released before it was read comes first: no click is lost.
+  MouseState ReadMouse();
   // True once after every mouse report.
   bool TakeMouseReport();
 
@@ -57,6 +59,7 @@ class KeyDecoder {
   std::string pending_;
   std::deque<uint8_t> keys_;
   MouseState mouse_;
+  MouseState unreadPress_;
   bool mouseReported_ = false;
 };
 

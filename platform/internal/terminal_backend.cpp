@@ -28,8 +28,11 @@ constexpr int64_t kFrameMs = 40;
 
 // How long the bytes after an ESC may take before the ESC is the ESC key alone.
 constexpr int kEscapeDelayMs = 50;
+// Button reports (1000), every move too where the terminal has them (1003), in the SGR form
+// (1006); a terminal without that form keeps the X10 one.
 constexpr const char* kMouseOn = "\x1b[?1000h\x1b[?1006h";
-constexpr const char* kMouseOff = "\x1b[?1006l\x1b[?1000l";
+constexpr const char* kMouseMotionOn = "\x1b[?1003h";
+constexpr const char* kMouseOff = "\x1b[?1006l\x1b[?1003l\x1b[?1000l";
 
 // What the signal handlers need to give the terminal back; written only outside them.
 termios savedModes;
@@ -173,12 +176,14 @@ class TerminalBackend final : public ConsoleBackend {
     }
   }
 
-  MouseState Mouse() override { return decoder_.Mouse(); }
+  MouseState Mouse() override { return decoder_.ReadMouse(); }
   bool OffersMouse() override { return quirks_.mouse; }
   void SetMouseReporting(bool on) override {
     mouseReporting_ = on;
-    WriteAll(on ? kMouseOn : kMouseOff);
+    WriteAll(on ? MouseOn() : kMouseOff);
     SetGiveBack();
+    // The pointer comes and goes with the reports.
+    pending_ = true;
   }
 
  private:
@@ -186,7 +191,7 @@ class TerminalBackend final : public ConsoleBackend {
     pending_ = false;
     lastDrawMs_ = MonotonicMs();
     if (!fullScreen_ || lastView_.cells == nullptr) return;
-    if (resumed) WriteAll(quirks_.enterAlternateScreen);
+    if (resumed) WriteAll(quirks_.enterAlternateScreen + (mouseReporting_ ? MouseOn() : ""));
     if (resized || resumed) {
       resized = 0;
       resumed = 0;
@@ -195,7 +200,21 @@ class TerminalBackend final : public ConsoleBackend {
       tooSmall_ = !FitsScreen();
       if (tooSmall_) WriteAll(TooSmallMessage());
     }
-    if (!tooSmall_) WriteAll(renderer_.Render(lastView_));
+    if (!tooSmall_) WriteAll(renderer_.Render(WithPointerPlaced(lastView_)));
+  }
+
+  std::string MouseOn() const {
+    return kMouseOn + std::string(quirks_.mouseMotion ? kMouseMotionOn : "");
+  }
+
+  // Our pointer is drawn where the terminal last saw the mouse, if it reports every move;
+  // otherwise the terminal's own pointer is the one to follow.
+  ScreenView WithPointerPlaced(ScreenView view) const {
+    const MouseState& mouse = decoder_.Mouse();
+    view.pointer.shown = view.pointer.shown && mouseReporting_ && quirks_.mouseMotion && mouse.reported;
+    view.pointer.column = mouse.column;
+    view.pointer.row = mouse.row;
+    return view;
   }
 
   // Reads what the terminal sent within `timeoutMs` (-1: no limit); true after a mouse report.
@@ -227,7 +246,10 @@ class TerminalBackend final : public ConsoleBackend {
     }
     lastInputMs_ = MonotonicMs();
     decoder_.Feed(std::string_view(bytes, static_cast<size_t>(got)));
-    return decoder_.TakeMouseReport();
+    if (!decoder_.TakeMouseReport()) return false;
+    // The pointer follows the mouse at the next picture.
+    if (lastView_.pointer.shown) pending_ = true;
+    return true;
   }
 
   static bool FitsScreen() {

@@ -40,6 +40,7 @@ void WriteAt(int column, int row, const std::string& text) {
 }  // namespace
 
 void ScreenSaver() {
+  bool pointerWasShown = MousePresent && MouseShown();
   if (MousePresent) MouseHide();
   uint8_t attribute = platform::TextAttr();
   bool cursorWasVisible = CursorVisible;
@@ -84,5 +85,6 @@ void ScreenSaver() {
   std::copy_n(privateCopy, platform::kScreenCells, ScreenBuffer);
   platform::SetTextAttr(attribute);
   if (cursorWasVisible) ShowCursor();
-  if (MousePresent) MouseShow();
+  // A pointer hidden for a run stays hidden: that screen takes no clicks.
+  if (pointerWasShown) MouseShow();
 }
