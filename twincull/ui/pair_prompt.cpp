@@ -1,8 +1,20 @@
 #include "twincull/ui/pair_prompt.h"
 
+#include <utility>
+
+#include "platform/console.h"
 #include "twincull/removal/auto_resolve.h"
 #include "twincull/run/run_options.h"
 
 void PairPrompt(const ShortString& firstLine, const ShortString& secondLine) {
-  if (!RunOptions.Interactive) AutoResolvePair(firstLine, secondLine);
+  if (!RunOptions.Interactive) return AutoResolvePair(firstLine, secondLine);
+  // Until the operator decides pairs here, an interactive run decides them as an unattended one
+  // does, its messages scrolling up the frame's lower half.
+  platform::Window(2, 12, 78, 20);
+  platform::GotoXY(1, 9);
+  // No report is framed in an interactive run, so its pairs add no lines to one.
+  ShortString reportFile = std::exchange(RunOptions.ReportFile, "");
+  AutoResolvePair(firstLine, secondLine);
+  RunOptions.ReportFile = reportFile;
+  platform::Window(1, 1, platform::kScreenColumns, platform::kScreenRows);
 }
