@@ -13,6 +13,7 @@
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <utility>
 
 #include "platform/clock.h"
 #include "platform/cp437.h"
@@ -152,7 +153,7 @@ class TerminalBackend final : public ConsoleBackend {
   bool HasKeyboard() override { return true; }
 
   bool KeyWaiting() override {
-    ReadInput(0);
+    if (ReadInput(0)) mouseReportUnseen_ = true;
     return decoder_.KeyWaiting();
   }
 
@@ -164,6 +165,8 @@ class TerminalBackend final : public ConsoleBackend {
     Clock& clock = TheClock();
     for (;;) {
       if (decoder_.KeyWaiting()) return true;
+      // A mouse report read while looking for a key ends the wait as well: the caller looks.
+      if (std::exchange(mouseReportUnseen_, false)) return false;
       if (resized || resumed) Draw();
       uint64_t now = clock.Ticks();
       if (now >= tick) return false;
@@ -286,6 +289,7 @@ class TerminalBackend final : public ConsoleBackend {
   bool tooSmall_ = false;
   bool mouseReporting_ = false;
   bool inputOpen_ = true;
+  bool mouseReportUnseen_ = false;
   int64_t lastInputMs_ = 0;
 };
 

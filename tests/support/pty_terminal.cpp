@@ -26,6 +26,7 @@ int OnProperty(VTermProp property, VTermValue* value, void* user) {
   auto* flags = static_cast<PtyTerminal::Flags*>(user);
   if (property == VTERM_PROP_CURSORVISIBLE) flags->cursorVisible = value->boolean;
   if (property == VTERM_PROP_ALTSCREEN) flags->alternateScreen = value->boolean;
+  if (property == VTERM_PROP_MOUSE) flags->mouseReports = value->number;
   return 1;
 }
 
@@ -152,6 +153,18 @@ int PtyTerminal::Attribute(int column, int row) const {
   // A bold foreground is the bright one on terminals of eight colours.
   if (cell.attrs.bold) foreground |= 8;
   return (cell.attrs.blink ? 0x80 : 0) | background << 4 | foreground;
+}
+
+int PtyTerminal::CursorColumn() const {
+  VTermPos position{};
+  vterm_state_get_cursorpos(vterm_obtain_state(vterm_), &position);
+  return position.col + 1;
+}
+
+int PtyTerminal::CursorRow() const {
+  VTermPos position{};
+  vterm_state_get_cursorpos(vterm_obtain_state(vterm_), &position);
+  return position.row + 1;
 }
 
 termios PtyTerminal::Modes() const {

@@ -14,6 +14,7 @@ class PtyTerminal {
   struct Flags {
     bool cursorVisible = true;
     bool alternateScreen = false;
+    int mouseReports = 0;  // libvterm's VTERM_PROP_MOUSE: 0 none, 1 clicks, 2 drags, 3 every move
   };
 
   PtyTerminal(const std::string& program, const std::vector<std::string>& arguments,
@@ -37,6 +38,10 @@ class PtyTerminal {
   int Attribute(int column, int row) const;
   bool CursorVisible() const { return flags_.cursorVisible; }
   bool AlternateScreen() const { return flags_.alternateScreen; }
+  int MouseReports() const { return flags_.mouseReports; }
+  // The cursor's cell, from 1.
+  int CursorColumn() const;
+  int CursorRow() const;
   const std::string& Output() const { return output_; }
   // The terminal's modes as the pseudo-terminal has them now.
   termios Modes() const;
