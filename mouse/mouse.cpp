@@ -65,7 +65,7 @@ void MouseRead(uint8_t& buttons, uint8_t& column, uint8_t& row) {
 }
 
 void MouseWaitRelease() {
-  while (platform::CurrentMouse().buttons != 0 && !platform::KeyPressed()) {
+  while (platform::MouseButtonsDown() != 0 && !platform::KeyPressed()) {
     platform::WaitForKey(UINT64_MAX);
   }
 }

@@ -107,8 +107,10 @@ uint8_t KeyDecoder::ReadKeyByte() {
 }
 
 MouseState KeyDecoder::ReadMouse() {
-  if (unreadPress_.buttons == 0) return mouse_;
-  return std::exchange(unreadPress_, MouseState{});
+  if (unreadPresses_.empty()) return mouse_;
+  MouseState press = unreadPresses_.front();
+  unreadPresses_.pop_front();
+  return press;
 }
 
 bool KeyDecoder::TakeMouseReport() {
@@ -232,8 +234,9 @@ void KeyDecoder::MouseReport(int code, int column, int row, bool release) {
     mouse_.buttons = static_cast<uint8_t>(mouse_.buttons & ~kBits[button]);
   } else {
     mouse_.buttons = static_cast<uint8_t>(mouse_.buttons | kBits[button]);
-    // A press, not a move with the button held (32).
-    if (!(code & 32)) unreadPress_ = mouse_;
+    // A press, not a move with the button held (32); a few are plenty to keep.
+    constexpr size_t kPressesKept = 8;
+    if (!(code & 32) && unreadPresses_.size() < kPressesKept) unreadPresses_.push_back(mouse_);
   }
 }
 

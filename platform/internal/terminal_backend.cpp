@@ -180,6 +180,7 @@ class TerminalBackend final : public ConsoleBackend {
   }
 
   MouseState Mouse() override { return decoder_.ReadMouse(); }
+  uint8_t MouseButtonsDown() override { return decoder_.Mouse().buttons; }
   bool OffersMouse() override { return quirks_.mouse; }
   void SetMouseReporting(bool on) override {
     mouseReporting_ = on;

@@ -63,7 +63,7 @@ int32_t DirectoryAgeDays(const ShortString& directory) {
          DayNumber(day(1980 + (entry.date >> 9)), day((entry.date >> 5) & 0x0F), day(entry.date & 0x1F));
 }
 
-void AutoResolvePair(const ShortString& firstLine, const ShortString& secondLine) {
+bool AutoResolvePair(const ShortString& firstLine, const ShortString& secondLine) {
   ShortString p1 = ListPath(firstLine);
   ShortString p2 = ListPath(secondLine);
   WriteLog(firstLine + " = " + secondLine);
@@ -75,7 +75,8 @@ void AutoResolvePair(const ShortString& firstLine, const ShortString& secondLine
   if (IsReadOnly(p2) && choice == Choice::kSecond) choice = Choice::kFirst;
   const ShortString& removed = choice == Choice::kFirst ? p1 : p2;
   const ShortString& kept = choice == Choice::kFirst ? p2 : p1;
-  if (IsReadOnly(removed)) {
+  bool bothLocked = IsReadOnly(removed);
+  if (bothLocked) {
     AppendLine(RunOptions.ReportFile,
                p1 + SizeAndDate(p1) + " dupe of " + p2 + SizeAndDate(p2) + ", but both are locked!");
   } else {
@@ -94,4 +95,5 @@ void AutoResolvePair(const ShortString& firstLine, const ShortString& secondLine
     }
   }
   ++RunTotals.DuplicatesDeleted;
+  return !bothLocked && choice == Choice::kFirst;
 }

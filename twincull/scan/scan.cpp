@@ -67,10 +67,11 @@ void ScanForDupes() {
       pairSeen = true;
       if (!interactive) ShowScanCounters(false);
       if (RunTotals.Aborted) break;
-      PairPrompt(current, next);
+      bool firstGoes = PairPrompt(current, next);
       if (RunTotals.Aborted) break;
-      // The current copy stays to meet every later copy of its name while it exists.
-      if (!FileExists(ListPath(current))) current = next;
+      // The current copy stays to meet every later copy of its name while it exists; reporting
+      // only, it moves on where a removal would have, so the report names what a run removes.
+      if (!FileExists(ListPath(current)) || (RunOptions.ReportOnly && firstGoes)) current = next;
     } else {
       current = next;
       copiesLookedAt.reset();

@@ -6,7 +6,7 @@
 #include "twincull/removal/auto_resolve.h"
 #include "twincull/run/run_options.h"
 
-void PairPrompt(const ShortString& firstLine, const ShortString& secondLine) {
+bool PairPrompt(const ShortString& firstLine, const ShortString& secondLine) {
   if (!RunOptions.Interactive) return AutoResolvePair(firstLine, secondLine);
   // Until the operator decides pairs here, an interactive run decides them as an unattended one
   // does, its messages scrolling up the frame's lower half.
@@ -14,7 +14,8 @@ void PairPrompt(const ShortString& firstLine, const ShortString& secondLine) {
   platform::GotoXY(1, 9);
   // No report is framed in an interactive run, so its pairs add no lines to one.
   ShortString reportFile = std::exchange(RunOptions.ReportFile, "");
-  AutoResolvePair(firstLine, secondLine);
+  bool firstGoes = AutoResolvePair(firstLine, secondLine);
   RunOptions.ReportFile = reportFile;
   platform::Window(1, 1, platform::kScreenColumns, platform::kScreenRows);
+  return firstGoes;
 }

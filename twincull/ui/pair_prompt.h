@@ -2,5 +2,6 @@
 
 #include "common/short_string.h"
 
-// One duplicate pair: the operator decides it, or the automatic choice does.
-void PairPrompt(const ShortString& firstLine, const ShortString& secondLine);
+// One duplicate pair: the operator decides it, or the automatic choice does. True when the first
+// copy goes (reporting only: would go).
+bool PairPrompt(const ShortString& firstLine, const ShortString& secondLine);
