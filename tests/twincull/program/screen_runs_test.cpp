@@ -248,4 +248,30 @@ TEST_F(ScreenRun, RenameDuplicateGivesTheCopiesNewNamesInFolderAndList) {
   EXPECT_EQ(session->Leave(), 0);
 }
 
+// Until the operator's pair prompt comes, an interactive run decides as an unattended one does.
+TEST_F(ScreenRun, AnInteractiveRunDecidesAsAnUnattendedOneForNow) {
+  ReferenceRun("");
+  StartOnBoard("");
+  // Report only: no report is framed, and none is written.
+  RunToTheEnd("\x1b[A\r");
+  EXPECT_FALSE(board.Exists("TWINCULL.RPT"));
+  ExpectBoard({});
+  session->Key(std::string("\x1b[D") + kReportOnly);
+  RunToTheEnd("\x1b[D\x1b[A\r");
+  EXPECT_EQ(LoggedPaths("Removing: ", 2), reportNames);
+  ExpectBoard(named);
+  EXPECT_EQ(session->Leave(), 0);
+}
+
+TEST(StartUp, WithoutATerminalTheOptionsScreenIsOneLineAndExitCode99) {
+  TempDir board;
+  CopySampleBoard(board);
+  ProgramResult result = RunProgram(TWINCULL_BIN, {}, SampleBoardEnvironment(board));
+  EXPECT_EQ(result.exitCode, 99);
+  EXPECT_TRUE(result.output.ends_with(
+      "\nThe options screen needs a terminal; -GO runs unattended.\n"))
+      << result.output;
+  EXPECT_EQ(result.output.find('\x1b'), std::string::npos);
+}
+
 }  // namespace

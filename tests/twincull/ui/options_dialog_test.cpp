@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <termios.h>
 
 #include <cstring>
@@ -258,6 +259,45 @@ TEST(OptionsScreenMouse, NoneWhenTheOperatorSaysSo) {
   EXPECT_EQ(session.terminal.MouseReports(), kNoMouseReports);
   EXPECT_EQ(session.terminal.Output().find("\x1b[?1000h"), std::string::npos);
   EXPECT_EQ(session.Leave(), 0);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(OptionsScreenMouse, ReportsEndOnEveryWayOut) {
+  struct Way {
+    const char* name;
+    const char* keys;  // typed on the options screen
+    int signal;        // or sent to the program
+    bool failingSort;
+    int exitCode;
+  };
+  const Way ways[] = {
+      {"Ctrl-C", "\x03", 0, false, 128 + SIGINT},
+      {"a kill", "", SIGTERM, false, 128 + SIGTERM},
+      {"a hang-up", "", SIGHUP, false, 128 + SIGHUP},
+      // Non-Interactive, START: the sort fails, which ends the program with DOS error 2.
+      {"a fatal error", "\t \x1b[A\x1b[A\r", 0, true, 2},
+  };
+  for (const Way& way : ways) {
+    SCOPED_TRACE(way.name);
+    TempDir board;
+    CopySampleBoard(board);
+    std::vector<std::string> environment = SampleBoardEnvironment(board);
+    if (way.failingSort) environment.push_back("COMSPEC=/bin/false");
+    OptionsSession session(environment);
+    ASSERT_TRUE(session.WaitForCursor(13, 16));
+    ASSERT_EQ(session.terminal.MouseReports(), kEveryMouseMove);
+    session.Key(way.keys);
+    if (way.signal) session.terminal.Signal(way.signal);
+    EXPECT_EQ(session.terminal.Wait(), way.exitCode) << session.terminal.Output();
+    EXPECT_EQ(session.terminal.MouseReports(), kNoMouseReports);
+    EXPECT_FALSE(session.terminal.AlternateScreen());
+    EXPECT_TRUE(session.terminal.CursorVisible());
+    termios after = session.terminal.Modes();
+    EXPECT_EQ(after.c_lflag, session.modesBefore.c_lflag);
+  }
 }
 
 }  // namespace
