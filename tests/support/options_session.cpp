@@ -31,7 +31,7 @@ std::string OptionsSession::Text(int column, int row, int length) const {
 
 bool OptionsSession::WaitForScreen() {
   return terminal.ReadUntil([this] {
-    return terminal.AlternateScreen() && Text(31, 1, 4) == "V2.8" &&
+    return Text(31, 1, 4) == "V2.8" &&
            Text(3, 16, 8) == "Options:";
   });
 }

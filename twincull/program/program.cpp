@@ -29,6 +29,8 @@ void EndOfProgram() {
   if (MousePresent && !RunOptions.Go) MouseHide();
   platform::SetTextAttr(0x07);
   platform::ClrScr();
+  // A terminal without a screen of its own for pictures keeps what it shows last: the clear one.
+  platform::ConsoleSettle();
   WriteLog("");
 }
 

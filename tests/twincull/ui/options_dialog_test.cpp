@@ -249,6 +249,18 @@ TEST_F(OptionsScreen, AClickOnStartHidesThePointerForTheRunAndShowsItAfter) {
   EXPECT_EQ(session->Leave(), 0);
 }
 
+TEST(OptionsScreenEnd, ATerminalWithoutAScreenForPicturesIsLeftClear) {
+  TempDir board;
+  CopySampleBoard(board);
+  std::vector<std::string> environment = SampleBoardEnvironment(board);
+  environment.push_back("TERM=vt100");
+  OptionsSession session(environment);
+  ASSERT_TRUE(session.WaitForCursor(13, 16));
+  EXPECT_EQ(session.terminal.MouseReports(), kNoMouseReports);
+  EXPECT_EQ(session.Leave(), 0);
+  for (int row = 1; row <= 25; ++row) EXPECT_EQ(session.terminal.Row(row), std::string(80, ' ')) << row;
+}
+
 TEST(OptionsScreenMouse, NoneWhenTheOperatorSaysSo) {
   TempDir board;
   CopySampleBoard(board);
