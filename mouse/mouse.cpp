@@ -74,7 +74,8 @@ void MouseSetTextPointer(uint8_t character, uint8_t foreground, uint8_t backgrou
   MouseShow();
   // The screen mask keeps the cell's blink and intensity bits; the cursor mask is XORed on.
   constexpr uint16_t kScreenMask = 0x8800;
-  auto cursorMask = static_cast<uint16_t>(0x8800 + background * 0x1000 + foreground * 0x100 + character);
+  auto cursorMask =
+      static_cast<uint16_t>(0x8800 + background * 0x1000 + foreground * 0x100 + character);
   platform::SetMousePointerShape(kScreenMask, cursorMask);
   MouseHide();
 }

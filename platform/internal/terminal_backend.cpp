@@ -215,7 +215,8 @@ class TerminalBackend final : public ConsoleBackend {
   // otherwise the terminal's own pointer is the one to follow.
   ScreenView WithPointerPlaced(ScreenView view) const {
     const MouseState& mouse = decoder_.Mouse();
-    view.pointer.shown = view.pointer.shown && mouseReporting_ && quirks_.mouseMotion && mouse.reported;
+    view.pointer.shown =
+        view.pointer.shown && mouseReporting_ && quirks_.mouseMotion && mouse.reported;
     view.pointer.column = mouse.column;
     view.pointer.row = mouse.row;
     return view;

@@ -11,7 +11,8 @@ constexpr int kAnsiColour[8] = {0, 4, 2, 6, 1, 5, 3, 7};
 uint16_t ShownCell(const ScreenView& view, int cell) {
   const MousePointer& pointer = view.pointer;
   uint16_t word = view.cells[cell];
-  if (!pointer.shown || cell != (pointer.row - 1) * kScreenColumns + pointer.column - 1) return word;
+  if (!pointer.shown || cell != (pointer.row - 1) * kScreenColumns + pointer.column - 1)
+    return word;
   return static_cast<uint16_t>((word & pointer.screenMask) ^ pointer.cursorMask);
 }
 }  // namespace

@@ -124,8 +124,9 @@ namespace {
 
 TEST(KeyDecoder, ClicksReleasedBeforeTheyAreReadAreNotLost) {
   platform::KeyDecoder decoder;
-  decoder.Feed("\x1b[<35;10;5M\x1b[<0;13;17M\x1b[<0;13;17m\x1b[<0;13;18M\x1b[<0;13;18m"
-               "\x1b[<35;20;6M");
+  decoder.Feed(
+      "\x1b[<35;10;5M\x1b[<0;13;17M\x1b[<0;13;17m\x1b[<0;13;18M\x1b[<0;13;18m"
+      "\x1b[<35;20;6M");
   EXPECT_EQ(decoder.Mouse().buttons, 0);
   for (int row : {17, 18}) {
     platform::MouseState click = decoder.ReadMouse();

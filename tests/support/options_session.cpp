@@ -30,10 +30,8 @@ std::string OptionsSession::Text(int column, int row, int length) const {
 }
 
 bool OptionsSession::WaitForScreen() {
-  return terminal.ReadUntil([this] {
-    return Text(31, 1, 4) == "V2.8" &&
-           Text(3, 16, 8) == "Options:";
-  });
+  return terminal.ReadUntil(
+      [this] { return Text(31, 1, 4) == "V2.8" && Text(3, 16, 8) == "Options:"; });
 }
 
 bool OptionsSession::WaitForCursor(int column, int row) {
@@ -45,7 +43,8 @@ bool OptionsSession::WaitForCursor(int column, int row) {
 bool OptionsSession::WaitForText(int column, int row, const std::string& text) {
   return terminal.ReadUntil([&] {
     std::string shown;
-    for (int at = column; shown.size() < text.size() && at <= 80; ++at) shown += terminal.Glyph(at, row);
+    for (int at = column; shown.size() < text.size() && at <= 80; ++at)
+      shown += terminal.Glyph(at, row);
     return shown == text;
   });
 }

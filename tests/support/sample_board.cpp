@@ -28,7 +28,9 @@ void CopySampleBoard(const TempDir& dir) {
   SetDates(dir.path() / "FILES/CDROM", 1996, 3, 9);
   SetDates(dir.path() / "FILES/UTILS", 1996, 11, 20);
   for (const auto& entry : std::filesystem::directory_iterator(dir.path() / "FILES/CDROM")) {
-    std::filesystem::permissions(entry.path(), std::filesystem::perms::owner_write | std::filesystem::perms::group_write |
+    std::filesystem::permissions(entry.path(),
+                                 std::filesystem::perms::owner_write |
+                                     std::filesystem::perms::group_write |
                                      std::filesystem::perms::others_write,
                                  std::filesystem::perm_options::remove);
   }

@@ -31,11 +31,11 @@ constexpr uint8_t kDown = 0x50;
 constexpr int kStartItem = 14, kStartRow = 23, kStartFirstColumn = 58, kStartLastColumn = 63;
 
 enum class Kind {
-  kSetOn,       // marked while the switch is on
-  kSetOff,      // marked while the switch is off
+  kSetOn,   // marked while the switch is on
+  kSetOff,  // marked while the switch is off
   kToggle,
-  kToggleFirst, // Delete First: toggled, the other preferences off
-  kPreference,  // one of the other preferences: on, the rest off
+  kToggleFirst,  // Delete First: toggled, the other preferences off
+  kPreference,   // one of the other preferences: on, the rest off
   kStart,
 };
 

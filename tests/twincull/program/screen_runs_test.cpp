@@ -64,7 +64,9 @@ std::string ReadFile(const fs::path& file) {
 }
 
 AreaState StateOf(const TempDir& board, const Area& area) {
-  AreaState state{FileNames(board.path() / area.folder), ListedNames(board.path() / area.list), {},
+  AreaState state{FileNames(board.path() / area.folder),
+                  ListedNames(board.path() / area.list),
+                  {},
                   ReadFile(board.path() / area.list)};
   for (const auto& entry : fs::directory_iterator(board.path() / area.folder)) {
     std::string name = entry.path().filename().string();
@@ -101,7 +103,8 @@ class ScreenRun : public ::testing::Test {
     CopySampleBoard(board);
     board.Write("TWINCULL.CFG", board.Read("TWINCULL.CFG") + configLines);
     if (configLines.find("TEMPAREA") != std::string::npos) fs::create_directory("HOLD");
-    for (size_t area = 0; area < std::size(kAreas); ++area) before[area] = StateOf(board, kAreas[area]);
+    for (size_t area = 0; area < std::size(kAreas); ++area)
+      before[area] = StateOf(board, kAreas[area]);
     session = std::make_unique<OptionsSession>(SampleBoardEnvironment(board));
     ASSERT_TRUE(session->WaitForCursor(13, 16)) << session->terminal.Output();
   }
@@ -268,8 +271,8 @@ TEST(StartUp, WithoutATerminalTheOptionsScreenIsOneLineAndExitCode99) {
   CopySampleBoard(board);
   ProgramResult result = RunProgram(TWINCULL_BIN, {}, SampleBoardEnvironment(board));
   EXPECT_EQ(result.exitCode, 99);
-  EXPECT_TRUE(result.output.ends_with(
-      "\nThe options screen needs a terminal; -GO runs unattended.\n"))
+  EXPECT_TRUE(
+      result.output.ends_with("\nThe options screen needs a terminal; -GO runs unattended.\n"))
       << result.output;
   EXPECT_EQ(result.output.find('\x1b'), std::string::npos);
 }

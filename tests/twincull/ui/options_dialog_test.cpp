@@ -104,11 +104,11 @@ TEST_F(OptionsScreen, KeysWalkTheItemsInTheirOrder) {
     int item;
   };
   const Step steps[] = {
-      {kTab, 2},      {kTab, 3},       {kTab, 4},      {kTab, 5},       {kTab, 6},
-      {kTab, 7},      {kTab, 15},      {kTab, 8},      {kDown, 9},      {kDown, 10},
-      {kTab, 11},     {kTab, 12},      {kTab, 13},     {kTab, 14},      {kTab, 1},
-      {kShiftTab, 14}, {kShiftTab, 13}, {kUp, 12},     {kLeft, 1},      {kUp, 14},
-      {kRight, 8},    {kUp, 15},       {kUp, 7},       {kDown, 15},     {"\x1b[6~", 15},
+      {kTab, 2},       {kTab, 3},       {kTab, 4},  {kTab, 5},   {kTab, 6},
+      {kTab, 7},       {kTab, 15},      {kTab, 8},  {kDown, 9},  {kDown, 10},
+      {kTab, 11},      {kTab, 12},      {kTab, 13}, {kTab, 14},  {kTab, 1},
+      {kShiftTab, 14}, {kShiftTab, 13}, {kUp, 12},  {kLeft, 1},  {kUp, 14},
+      {kRight, 8},     {kUp, 15},       {kUp, 7},   {kDown, 15}, {"\x1b[6~", 15},
   };
   for (const Step& step : steps) {
     session->Key(step.key);
@@ -123,17 +123,17 @@ TEST_F(OptionsScreen, PreferenceGroupAndModeRules) {
     const char* marks;
   };
   const Step steps[] = {
-      {"\x1b[C ", "X XX  XX      "},                     // Delete First: the only preference
-      {" ", "X XX  X       "},                            // again: none at all
-      {"\x1b[B\x1b[B\x1b[B ", "X XX  X   X   "},         // Keep Oldest Dir
-      {"\x1b[C ", "X XX  XX      "},                     // Delete First clears it
-      {"\x1b[D\x1b[B ", " XXX  XX      "},                // Non-Interactive
-      {"\x1b[B ", " X X  XX      "},                     // Report Only off
+      {"\x1b[C ", "X XX  XX      "},              // Delete First: the only preference
+      {" ", "X XX  X       "},                    // again: none at all
+      {"\x1b[B\x1b[B\x1b[B ", "X XX  X   X   "},  // Keep Oldest Dir
+      {"\x1b[C ", "X XX  XX      "},              // Delete First clears it
+      {"\x1b[D\x1b[B ", " XXX  XX      "},        // Non-Interactive
+      {"\x1b[B ", " X X  XX      "},              // Report Only off
       // Ignoring version numbers unattended needs Report Only, which comes on at once...
       {"\x1b[C\x1b[A ", " XXX  XX     X"},
       // ...and cannot be switched off while it is needed (the next step shows it stayed on).
       {"\x1b[D\x1b[B\x1b[B ", " XXX  XX     X"},
-      {"\x1b[D ", "X XX  XX     X"},                     // Interactive: now it may go
+      {"\x1b[D ", "X XX  XX     X"},  // Interactive: now it may go
       {"\x1b[B\x1b[B ", "X  X  XX     X"},
   };
   for (const Step& step : steps) {
@@ -220,7 +220,8 @@ TEST_F(OptionsScreen, ThePointerFollowsTheMouseAndClicksActOnlyOnMarks) {
     session->Click(hit.cell.column, hit.cell.row);
     ASSERT_TRUE(session->MoveMouseAndWait(40 + hit.item % 2, 2));
     ASSERT_TRUE(WaitForMarks(hit.marks)) << hit.item << " [" << session->Marks() << "]";
-    ASSERT_TRUE(WaitForItem(hit.item)) << hit.item << " at " << session->terminal.CursorColumn() << "," << session->terminal.CursorRow();
+    ASSERT_TRUE(WaitForItem(hit.item)) << hit.item << " at " << session->terminal.CursorColumn()
+                                       << "," << session->terminal.CursorRow();
   }
 }
 
@@ -258,7 +259,8 @@ TEST(OptionsScreenEnd, ATerminalWithoutAScreenForPicturesIsLeftClear) {
   ASSERT_TRUE(session.WaitForCursor(13, 16));
   EXPECT_EQ(session.terminal.MouseReports(), kNoMouseReports);
   EXPECT_EQ(session.Leave(), 0);
-  for (int row = 1; row <= 25; ++row) EXPECT_EQ(session.terminal.Row(row), std::string(80, ' ')) << row;
+  for (int row = 1; row <= 25; ++row)
+    EXPECT_EQ(session.terminal.Row(row), std::string(80, ' ')) << row;
 }
 
 TEST(OptionsScreenMouse, NoneWhenTheOperatorSaysSo) {
