@@ -87,29 +87,6 @@ bool IsMarked(const Item& item) {
   return item.kind == Kind::kSetOff ? !on : on;
 }
 
-void ActOn(const Item& item) {
-  bool& option = RunOptions.*item.option;
-  switch (item.kind) {
-    case Kind::kSetOn:
-      option = true;
-      break;
-    case Kind::kSetOff:
-      option = false;
-      break;
-    case Kind::kToggle:
-      option = !option;
-      break;
-    case Kind::kToggleFirst:
-      SetDeletePreference(item.option, !option);
-      break;
-    case Kind::kPreference:
-      SetDeletePreference(item.option, true);
-      break;
-    case Kind::kStart:
-      break;
-  }
-}
-
 void ShowOptionsScreen() {
   platform::Window(1, 1, platform::kScreenColumns, platform::kScreenRows);
   ShowScreenImage(OptionsScreen);
@@ -143,6 +120,30 @@ void StartRun(const OptionsRuns& runs, int& current) {
   if (MousePresent) MouseShow();
 }
 
+// Acts on an item as its kind says; START starts the run.
+void ActOn(const Item& item, const OptionsRuns& runs, int& current) {
+  switch (item.kind) {
+    case Kind::kSetOn:
+      RunOptions.*item.option = true;
+      break;
+    case Kind::kSetOff:
+      RunOptions.*item.option = false;
+      break;
+    case Kind::kToggle:
+      RunOptions.*item.option = !(RunOptions.*item.option);
+      break;
+    case Kind::kToggleFirst:
+      SetDeletePreference(item.option, !(RunOptions.*item.option));
+      break;
+    case Kind::kPreference:
+      SetDeletePreference(item.option, true);
+      break;
+    case Kind::kStart:
+      StartRun(runs, current);
+      break;
+  }
+}
+
 void ShowOptionsHelp() {
   HideCursor();
   ShowScreenImage(OptionsHelpScreen);
@@ -168,12 +169,9 @@ int ItemClicked(int column, int row) {
 void HandleClick(const OptionsRuns& runs, int& current) {
   MouseWaitRelease();
   MouseHide();
-  int clicked = ItemClicked(MouseColumn, MouseRow);
-  if (clicked == kStartItem) {
-    StartRun(runs, current);
-  } else if (clicked != 0) {
+  if (int clicked = ItemClicked(MouseColumn, MouseRow)) {
     current = clicked;
-    ActOn(ItemNumber(clicked));
+    ActOn(ItemNumber(clicked), runs, current);
   }
   DrawMarks();
   MouseShow();
@@ -209,11 +207,7 @@ bool HandleKey(const OptionsRuns& runs, int& current) {
       break;
     case kEnter:
     case kBlank:
-      if (current == kStartItem) {
-        StartRun(runs, current);
-      } else {
-        ActOn(ItemNumber(current));
-      }
+      ActOn(ItemNumber(current), runs, current);
       break;
     case kEsc:
       return !AreYouSure(" Exit");
