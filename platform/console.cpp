@@ -25,6 +25,7 @@ struct Console {
   int x = 1, y = 1;  // whole-screen cursor
   uint8_t attribute = 0x07;
   bool cursorVisible = true;
+  MousePointer pointer;
   bool fullScreen = false;
   // Line mode: the span of the cursor's row written since the last line end (row 0: none;
   // empty when echoFirst > echoLast).
@@ -285,6 +286,17 @@ void SetCursorShape(uint8_t startLine, uint8_t endLine) {
   ConsoleFlush();
 }
 
+void SetMousePointerShape(uint16_t screenMask, uint16_t cursorMask) {
+  console.pointer.screenMask = screenMask;
+  console.pointer.cursorMask = cursorMask;
+  ConsoleFlush();
+}
+
+void ShowMousePointer(bool shown) {
+  console.pointer.shown = shown;
+  ConsoleFlush();
+}
+
 void EnterFullScreen() {
   if (console.fullScreen) return;
   FinishPendingLine();
@@ -325,7 +337,7 @@ void ShowAfterScreen(const std::vector<std::string>& lines) {
 // come next; only changed cells go out, so this stays cheap.
 void ConsoleFlush() {
   if (!console.fullScreen) return;
-  backend->Present({console.cells, console.x, console.y, console.cursorVisible});
+  backend->Present({console.cells, console.x, console.y, console.cursorVisible, console.pointer});
 }
 
 void ConsoleSettle() {

@@ -46,6 +46,11 @@ void ClrEol();
 // The BIOS cursor shape: a start line above the end line (or bit 5 set) hides the cursor.
 void SetCursorShape(uint8_t startLine, uint8_t endLine);
 
+// The mouse pointer, drawn over the cell under the mouse where the terminal reports every move
+// (elsewhere the terminal shows its own): that cell AND screenMask, XOR cursorMask.
+void SetMousePointerShape(uint16_t screenMask, uint16_t cursorMask);
+void ShowMousePointer(bool shown);
+
 // The first full-screen picture takes the whole terminal; until then output stays plain lines.
 void EnterFullScreen();
 // Gives the terminal back to plain lines (for a last message); the window becomes the screen.

@@ -9,12 +9,22 @@
 
 namespace platform {
 
+// The mouse pointer over the cell it covers: that cell AND screenMask, XOR cursorMask.
+struct MousePointer {
+  bool shown = false;
+  // The PC mouse driver's own text pointer: the cell's colours inverted.
+  uint16_t screenMask = 0x77FF;
+  uint16_t cursorMask = 0x7700;
+  int column = 0, row = 0;  // the cell it covers, from 1; 0: none
+};
+
 // The displayed screen: 2000 cells and the cursor (whole-screen column and row from 1).
 struct ScreenView {
   const uint16_t* cells = nullptr;
   int cursorColumn = 1;
   int cursorRow = 1;
   bool cursorVisible = true;
+  MousePointer pointer;
 };
 
 class ConsoleBackend {
@@ -42,7 +52,10 @@ class ConsoleBackend {
   // Pre: KeyWaiting().
   virtual uint8_t ReadKeyByte() = 0;
   virtual bool WaitForKey(uint64_t tick) = 0;
+  // The mouse at the next press not read yet, else as it is now.
   virtual MouseState Mouse() = 0;
+  // The buttons down now, whatever presses are still to be read.
+  virtual uint8_t MouseButtonsDown() { return Mouse().buttons; }
   virtual bool OffersMouse() = 0;
   virtual void SetMouseReporting(bool on) = 0;
 };

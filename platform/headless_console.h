@@ -65,7 +65,8 @@ class HeadlessConsole final : public ConsoleBackend, public Clock {
   bool WaitForKey(uint64_t tick) override;
   MouseState Mouse() override { return mouse_; }
   bool OffersMouse() override { return true; }
-  void SetMouseReporting(bool) override {}
+  void SetMouseReporting(bool on) override { mouseReporting_ = on; }
+  bool MouseReporting() const { return mouseReporting_; }
 
   // Clock
   uint64_t Ticks() override { return now_; }
@@ -79,6 +80,7 @@ class HeadlessConsole final : public ConsoleBackend, public Clock {
   std::unique_ptr<ConsoleReplacement> replacement_;
   std::deque<std::pair<uint64_t, uint8_t>> keys_;
   MouseState mouse_;
+  bool mouseReporting_ = false;
   std::vector<std::string> plainLines_;
   bool fullScreen_ = false;
   int presents_ = 0;

@@ -30,8 +30,11 @@ constexpr int64_t kFrameMs = 40;
 
 // How long the bytes after an ESC may take before the ESC is the ESC key alone.
 constexpr int kEscapeDelayMs = 50;
+// Button reports (1000), every move too where the terminal has them (1003), in the SGR form
+// (1006); a terminal without that form keeps the X10 one.
 constexpr const char* kMouseOn = "\x1b[?1000h\x1b[?1006h";
-constexpr const char* kMouseOff = "\x1b[?1006l\x1b[?1000l";
+constexpr const char* kMouseMotionOn = "\x1b[?1003h";
+constexpr const char* kMouseOff = "\x1b[?1006l\x1b[?1003l\x1b[?1000l";
 
 // What the signal handlers need to give the terminal back; written only outside them.
 termios savedModes;
@@ -161,7 +164,7 @@ class TerminalBackend final : public ConsoleBackend {
   bool HasKeyboard() override { return true; }
 
   bool KeyWaiting() override {
-    ReadInput(0);
+    if (ReadInput(0)) mouseReportUnseen_ = true;
     return decoder_.KeyWaiting();
   }
 
@@ -173,6 +176,8 @@ class TerminalBackend final : public ConsoleBackend {
     Clock& clock = TheClock();
     for (;;) {
       if (decoder_.KeyWaiting()) return true;
+      // A mouse report read while looking for a key ends the wait as well: the caller looks.
+      if (std::exchange(mouseReportUnseen_, false)) return false;
       if (resized || resumed) Draw();
       uint64_t now = clock.Ticks();
       if (now >= tick) return false;
@@ -185,12 +190,15 @@ class TerminalBackend final : public ConsoleBackend {
     }
   }
 
-  MouseState Mouse() override { return decoder_.Mouse(); }
+  MouseState Mouse() override { return decoder_.ReadMouse(); }
+  uint8_t MouseButtonsDown() override { return decoder_.Mouse().buttons; }
   bool OffersMouse() override { return quirks_.mouse; }
   void SetMouseReporting(bool on) override {
     mouseReporting_ = on;
-    WriteAll(on ? kMouseOn : kMouseOff);
+    WriteAll(on ? MouseOn() : kMouseOff);
     SetGiveBack();
+    // The pointer comes and goes with the reports.
+    pending_ = true;
   }
 
  private:
@@ -198,7 +206,7 @@ class TerminalBackend final : public ConsoleBackend {
     pending_ = false;
     lastDrawMs_ = MonotonicMs();
     if (!fullScreen_ || lastView_.cells == nullptr) return;
-    if (resumed) WriteAll(quirks_.enterAlternateScreen);
+    if (resumed) WriteAll(quirks_.enterAlternateScreen + (mouseReporting_ ? MouseOn() : ""));
     if (resized || resumed) {
       resized = 0;
       resumed = 0;
@@ -207,7 +215,22 @@ class TerminalBackend final : public ConsoleBackend {
       tooSmall_ = !FitsScreen();
       if (tooSmall_) WriteAll(TooSmallMessage());
     }
-    if (!tooSmall_) WriteAll(renderer_.Render(lastView_));
+    if (!tooSmall_) WriteAll(renderer_.Render(WithPointerPlaced(lastView_)));
+  }
+
+  std::string MouseOn() const {
+    return kMouseOn + std::string(quirks_.mouseMotion ? kMouseMotionOn : "");
+  }
+
+  // Our pointer is drawn where the terminal last saw the mouse, if it reports every move;
+  // otherwise the terminal's own pointer is the one to follow.
+  ScreenView WithPointerPlaced(ScreenView view) const {
+    const MouseState& mouse = decoder_.Mouse();
+    view.pointer.shown =
+        view.pointer.shown && mouseReporting_ && quirks_.mouseMotion && mouse.reported;
+    view.pointer.column = mouse.column;
+    view.pointer.row = mouse.row;
+    return view;
   }
 
   // No alternate screen: a cleared picture is cleared in the terminal's colours, any other stays.
@@ -276,7 +299,10 @@ class TerminalBackend final : public ConsoleBackend {
     }
     arrivalMs_ = arrival;
     decoder_.Feed(std::string_view(bytes, static_cast<size_t>(got)));
-    return decoder_.TakeMouseReport();
+    if (!decoder_.TakeMouseReport()) return false;
+    // The pointer follows the mouse at the next picture.
+    if (lastView_.pointer.shown) pending_ = true;
+    return true;
   }
 
   static bool FitsScreen() {
@@ -321,6 +347,7 @@ class TerminalBackend final : public ConsoleBackend {
   bool inputOpen_ = true;
   int64_t quietMs_ = 0;    // when the input was last seen empty
   int64_t arrivalMs_ = 0;  // when the bytes read last came
+  bool mouseReportUnseen_ = false;
 };
 
 }  // namespace

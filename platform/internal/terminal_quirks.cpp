@@ -2,7 +2,9 @@
 
 #include <term.h>
 
+#include <cstdlib>
 #include <initializer_list>
+#include <string_view>
 
 namespace platform {
 namespace {
@@ -30,6 +32,8 @@ TerminalQuirks ReadTerminalQuirks(const char* term) {
   if (std::string hide = StringCapability("civis"); !hide.empty()) quirks.hideCursor = hide;
   if (std::string show = StringCapability("cnorm"); !show.empty()) quirks.showCursor = show;
   quirks.mouse = !StringCapability("kmous").empty();
+  const char* name = term ? term : std::getenv("TERM");
+  quirks.mouseMotion = quirks.mouse && !std::string_view(name ? name : "").starts_with("linux");
   struct Named {
     const char* name;
     uint8_t scanCode;

@@ -22,6 +22,8 @@ struct TerminalQuirks {
   std::string hideCursor = "\x1b[?25l";
   std::string showCursor = "\x1b[?25h";
   bool mouse = false;
+  // It also reports every move of the mouse (the Linux console reports only its buttons).
+  bool mouseMotion = false;
   std::vector<KeyString> keys;
 };
 

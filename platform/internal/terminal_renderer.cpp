@@ -6,6 +6,15 @@ namespace platform {
 namespace {
 // PC colour numbers (blue is 1) in ANSI order (red is 1).
 constexpr int kAnsiColour[8] = {0, 4, 2, 6, 1, 5, 3, 7};
+
+// A cell as the terminal shows it, the mouse pointer over it included.
+uint16_t ShownCell(const ScreenView& view, int cell) {
+  const MousePointer& pointer = view.pointer;
+  uint16_t word = view.cells[cell];
+  if (!pointer.shown || cell != (pointer.row - 1) * kScreenColumns + pointer.column - 1)
+    return word;
+  return static_cast<uint16_t>((word & pointer.screenMask) ^ pointer.cursorMask);
+}
 }  // namespace
 
 void TerminalRenderer::Invalidate() {
@@ -75,7 +84,7 @@ std::string TerminalRenderer::Render(const ScreenView& view) {
   std::string out;
   bool wrote = false;
   for (int cell = 0; cell < kScreenCells; ++cell) {
-    uint16_t word = view.cells[cell];
+    uint16_t word = ShownCell(view, cell);
     if (shownValid_ && shown_[cell] == word) continue;
     if (quirks_.lastCellScrolls && cell == kScreenCells - 1) continue;
     if (!wrote && cursorVisible_ != 0) out += quirks_.hideCursor;

@@ -42,7 +42,9 @@ struct Picture {
 
 const Picture kPictures[] = {{"progress_screen.screen", ProgressScreen, true},
                              {"scan_frame.screen", ScanFrame, true},
-                             {"key_help_screen.screen", KeyHelpScreen, false}};
+                             {"key_help_screen.screen", KeyHelpScreen, false},
+                             {"options_screen.screen", OptionsScreen, true},
+                             {"options_help_screen.screen", OptionsHelpScreen, false}};
 
 TEST(StoredPictures, ExpandBackToTheirSource) {
   for (const Picture& picture : kPictures) {
@@ -74,6 +76,66 @@ TEST(StoredPictures, FollowTheFrameConvention) {
       for (int column = 32; column <= 49; ++column) EXPECT_EQ(At(cells, column, 25) >> 8, 0x13);
     } else {
       EXPECT_EQ(Text(cells, 2, 25, 78), std::string(78, '\xCD'));
+    }
+  }
+}
+
+TEST(StoredPictures, OptionsScreenCells) {
+  ScreenCells cells = Expand(OptionsScreen);
+  struct Label {
+    int column, row;
+    const char* text;
+  };
+  for (Label label :
+       {Label{3, 16, "Options: ( ) Interactive"},
+        Label{36, 16, "Delete Preferences: ( ) Delete First"}, Label{12, 17, "( ) Non-Interactive"},
+        Label{56, 17, "( ) Keep Oldest File"}, Label{12, 18, "( ) Report Only"},
+        Label{56, 18, "( ) Keep Newest File"}, Label{56, 19, "( ) Keep Oldest Dir"},
+        Label{3, 20, "Search Criteria: ( ) Check Size"}, Label{56, 20, "( ) Keep Newest Dir"},
+        Label{20, 21, "( ) File Date Same"}, Label{56, 21, "( ) Rename Duplicate"},
+        Label{20, 22, "( ) Compare Files"}, Label{56, 22, "\xC9\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xBB"},
+        Label{20, 23, "( ) Extension"}, Label{56, 23, "\xBA START \xBA"},
+        Label{20, 24, "( ) Ignore Version Numbers"},
+        Label{56, 24, "\xC8\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xBC"}}) {
+    int length = static_cast<int>(std::string(label.text).size());
+    EXPECT_EQ(Text(cells, label.column, label.row, length), label.text) << label.text;
+    for (int column = label.column; column < label.column + length; ++column) {
+      bool start = label.row == 23 && column >= 58 && column <= 63;
+      EXPECT_EQ(At(cells, column, label.row) >> 8, start ? 0x1A : 0x1F) << label.text << column;
+    }
+  }
+  // The logo: only the three block characters, in light cyan, between columns 10 and 79.
+  int blocks = 0;
+  for (int row = 3; row <= 14; ++row) {
+    for (int column = 2; column <= 79; ++column) {
+      auto character = static_cast<uint8_t>(At(cells, column, row) & 0xFF);
+      if (character == ' ') continue;
+      ++blocks;
+      EXPECT_TRUE(character == 0xDB || character == 0xDC || character == 0xDF)
+          << column << "," << row;
+      EXPECT_TRUE(column >= 10 && column <= 79) << column << "," << row;
+      EXPECT_EQ(At(cells, column, row) >> 8, 0x1B) << column << "," << row;
+    }
+  }
+  EXPECT_GT(blocks, 200);
+}
+
+TEST(StoredPictures, OptionsHelpScreenCells) {
+  ScreenCells cells = Expand(OptionsHelpScreen);
+  EXPECT_EQ(Text(cells, 36, 3, 5), "HELP!");
+  EXPECT_EQ(Text(cells, 7, 5, 69),
+            "Interactive mode: Allows you to pick and choose which duplicate files");
+  EXPECT_EQ(Text(cells, 39, 23, 28), "installed later than others.");
+  struct Span {
+    int column, row, length, attribute;
+  };
+  // Terms in light green, the report and the example names in yellow; the colons are text.
+  for (Span span :
+       {Span{36, 3, 5, 0x1E}, Span{7, 5, 16, 0x1A}, Span{23, 5, 1, 0x1F}, Span{49, 7, 12, 0x1E},
+        Span{7, 20, 30, 0x1A}, Span{37, 20, 1, 0x1F}, Span{53, 14, 8, 0x1E}, Span{66, 14, 8, 0x1E},
+        Span{59, 15, 9, 0x1A}, Span{64, 19, 12, 0x1A}, Span{63, 19, 1, 0x1F}}) {
+    for (int column = span.column; column < span.column + span.length; ++column) {
+      EXPECT_EQ(At(cells, column, span.row) >> 8, span.attribute) << column << "," << span.row;
     }
   }
 }

@@ -29,6 +29,7 @@ int OnProperty(VTermProp property, VTermValue* value, void* user) {
   auto* flags = static_cast<PtyTerminal::Flags*>(user);
   if (property == VTERM_PROP_CURSORVISIBLE) flags->cursorVisible = value->boolean;
   if (property == VTERM_PROP_ALTSCREEN) flags->alternateScreen = value->boolean;
+  if (property == VTERM_PROP_MOUSE) flags->mouseReports = value->number;
   return 1;
 }
 

@@ -16,6 +16,7 @@ class PtyTerminal {
   struct Flags {
     bool cursorVisible = true;
     bool alternateScreen = false;
+    int mouseReports = 0;  // libvterm's VTERM_PROP_MOUSE: 0 none, 1 clicks, 2 drags, 3 every move
   };
   // How a cell is shown on a terminal without colours.
   struct Rendition {
@@ -60,6 +61,8 @@ class PtyTerminal {
   std::pair<int, int> Cursor() const;
   bool CursorVisible() const { return flags_.cursorVisible; }
   bool AlternateScreen() const { return flags_.alternateScreen; }
+  int MouseReports() const { return flags_.mouseReports; }
+  // The cursor's cell, from 1.
   const std::string& Output() const { return output_; }
   // The terminal's modes as the pseudo-terminal has them now.
   termios Modes() const;

@@ -62,7 +62,7 @@ int32_t DirectoryAgeDays(const ShortString& directory) {
          DayNumber(day(stamp.year), day(stamp.month), day(stamp.day));
 }
 
-FileOutcome AutoResolvePair(const FileListLine& first, const FileListLine& second) {
+PairOutcome AutoResolvePair(const FileListLine& first, const FileListLine& second) {
   const ShortString& p1 = first.path;
   const ShortString& p2 = second.path;
   WriteLog(first.text + " = " + second.text);
@@ -75,23 +75,24 @@ FileOutcome AutoResolvePair(const FileListLine& first, const FileListLine& secon
   const FileListLine& chosen = choice == Choice::kFirst ? first : second;
   const ShortString& removed = chosen.path;
   const ShortString& kept = choice == Choice::kFirst ? p2 : p1;
-  FileOutcome outcome;
+  PairOutcome result;
   if (IsReadOnly(removed)) {
     AppendLine(RunOptions.ReportFile,
                p1 + SizeAndDate(p1) + " dupe of " + p2 + SizeAndDate(p2) + ", but both are locked!");
   } else {
     ShortString action = RunOptions.RenameInstead ? "Renaming: " : "Removing: ";
     ShowAndLog(action + removed);
+    result.firstGoes = choice == Choice::kFirst;
     if (RunOptions.RenameInstead) {
-      outcome = RenameWithoutAsking(chosen);
+      result.outcome = RenameWithoutAsking(chosen);
     } else {
       RunTotals.SpaceSaved += TotalSize(removed);
-      outcome = DeleteDupe(chosen);
+      result.outcome = DeleteDupe(chosen);
     }
     if (RunOptions.ReportOnly) {
       AppendLine(RunOptions.ReportFile, removed + SizeAndDate(removed) + " dupe of " + kept + SizeAndDate(kept));
     }
   }
   ++RunTotals.DuplicatesDeleted;
-  return outcome;
+  return result;
 }

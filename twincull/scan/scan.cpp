@@ -74,10 +74,11 @@ void ScanForDupes() {
       pairSeen = true;
       if (!interactive) ShowScanCounters(false);
       if (RunTotals.Aborted) break;
-      PairPrompt(current, next);
+      bool firstGoes = PairPrompt(current, next);
       if (RunTotals.Aborted) break;
-      // The current copy stays to meet every later copy of its name while it exists.
-      if (!FileExists(current.path)) current = std::move(next);
+      // The current copy stays to meet every later copy of its name while it exists; reporting
+      // only, it moves on where a removal would have, so the report names what a run removes.
+      if (!FileExists(current.path) || (RunOptions.ReportOnly && firstGoes)) current = std::move(next);
     } else {
       current = std::move(next);
       copiesLookedAt.reset();

@@ -451,13 +451,4 @@ TEST_F(BoardRun, ATooSmallTerminalShowsOneLineUntilItIsLargeEnough) {
 }
 
 
-TEST_F(BoardRun, WithATerminalAStartWithoutGoSaysSoAndEndsWith99) {
-  PtyTerminal terminal(TWINCULL_BIN, {}, Environment());
-  EXPECT_EQ(terminal.Wait(), 99);
-  EXPECT_NE(terminal.Output().find(
-                "The options screen is not available in this version; -GO runs unattended."),
-            std::string::npos)
-      << Tail(terminal);
-}
-
 }  // namespace

@@ -97,6 +97,8 @@ TEST(Scan, ThreeCopiesOfANameMeetTheCopyThatStays) {
       {"second removed", false, false, "", "", {kAB, kAC}, "1"},
       {"first removed", true, false, "", "", {kAB, kBC}, "3"},
       {"report only", false, true, "", "", {kAB, kAC}, "123"},
+      // The report follows the copies a removal would leave.
+      {"report only, first chosen", true, true, "", "", {kAB, kBC}, "123"},
       {"both locked", false, false, "12", "", {kAB, kAC}, "12"},
       {"first already gone", false, false, "", "1", {kAB, kBC}, "2"},
   };
