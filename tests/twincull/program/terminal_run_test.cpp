@@ -12,6 +12,20 @@
 
 namespace {
 
+// The end of what the program wrote, for a failure message.
+std::string Tail(const PtyTerminal& terminal) {
+  const std::string& output = terminal.Output();
+  return output.substr(output.size() > 2000 ? output.size() - 2000 : 0);
+}
+
+// Whether a row of the message area says `text`.
+bool Shows(const PtyTerminal& terminal, const std::string& text) {
+  for (int row = 6; row <= 20; ++row) {
+    if (terminal.Row(row).find(text) != std::string::npos) return true;
+  }
+  return false;
+}
+
 // The sample board in a scratch folder, its drive C: there.
 class BoardRun : public ::testing::Test {
  protected:
@@ -72,9 +86,7 @@ TEST_F(BoardRun, ARunToItsEndGivesTheTerminalBack) {
   // The run ends on the space bar once it says so.
   bool prompted = false;
   terminal.ReadUntil([&] {
-    for (int row = 6; row <= 20 && !prompted; ++row) {
-      prompted = terminal.Row(row).find("Press SPACE to continue") != std::string::npos;
-    }
+    prompted = Shows(terminal, "Press SPACE to continue");
     return prompted || terminal.Exited();
   });
   if (prompted) terminal.Send(" ");
@@ -149,20 +161,6 @@ TEST_F(BoardRun, WithoutATerminalAGoRunWritesPlainLines) {
   EXPECT_EQ(result.output.find('\x1b'), std::string::npos);
   EXPECT_NE(result.output.find("\nReading file areas...\n"), std::string::npos) << result.output;
   EXPECT_NE(result.output.find("\nSorting list...\n"), std::string::npos) << result.output;
-}
-
-// The end of what the program wrote, for a failure message.
-std::string Tail(const PtyTerminal& terminal) {
-  const std::string& output = terminal.Output();
-  return output.substr(output.size() > 2000 ? output.size() - 2000 : 0);
-}
-
-// Whether a row of the message area says `text`.
-bool Shows(const PtyTerminal& terminal, const std::string& text) {
-  for (int row = 6; row <= 20; ++row) {
-    if (terminal.Row(row).find(text) != std::string::npos) return true;
-  }
-  return false;
 }
 
 TEST_F(BoardRun, ATooSmallTerminalShowsOneLineUntilItIsLargeEnough) {
