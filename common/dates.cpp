@@ -9,7 +9,6 @@
 #include "platform/dos_fs.h"
 
 namespace {
-constexpr uint8_t kAnyEntry = 0x3F;
 constexpr const char* kMonthNames[12] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
                                          "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
 constexpr int kMonthLengths[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
@@ -19,7 +18,7 @@ int64_t TotalSize(const ShortString& path) {
   dos::FindSearch search;
   dos::DirEntry entry;
   int64_t total = 0;
-  for (int error = search.First(path, kAnyEntry, entry); error == dos::kOk; error = search.Next(entry)) {
+  for (int error = search.First(path, dos::kAttrAnyEntry, entry); error == dos::kOk; error = search.Next(entry)) {
     if (entry.attr != dos::kAttrDirectory) total += static_cast<int64_t>(entry.size);
   }
   return total;

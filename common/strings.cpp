@@ -3,10 +3,7 @@
 #include <string>
 
 #include "platform/ascii.h"
-
-namespace {
-bool IsSeparator(char c) { return c == '\\' || c == '/'; }
-}  // namespace
+#include "platform/dos_fs.h"
 
 ShortString UpperCase(const ShortString& text) { return platform::AsciiUpperCase(text); }
 
@@ -61,12 +58,12 @@ ShortString CenterText(const ShortString& text) {
 }
 
 ShortString StripTrailingBackslash(const ShortString& path) {
-  if (!path.empty() && IsSeparator(path.back())) return path.substr(0, path.size() - 1);
+  if (!path.empty() && dos::IsPathSeparator(path.back())) return path.substr(0, path.size() - 1);
   return path;
 }
 
 ShortString AddTrailingBackslash(const ShortString& path) {
-  if (!path.empty() && IsSeparator(path.back())) return path;
+  if (!path.empty() && dos::IsPathSeparator(path.back())) return path;
   bool unixStyle = path.find('/') != std::string::npos && path.find('\\') == std::string::npos;
   return Short(path + (unixStyle ? '/' : '\\'));
 }

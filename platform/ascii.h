@@ -6,7 +6,9 @@
 
 namespace platform {
 
-inline char AsciiUpper(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 32) : c; }
+inline char AsciiUpper(char c) {
+  return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 32) : c;
+}
 
 inline std::string AsciiUpperCase(std::string_view text) {
   std::string out(text);

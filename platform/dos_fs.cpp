@@ -87,7 +87,7 @@ bool HasWildcards(const std::string& name) {
 
 // The last component of a DOS path (after its last "\\" or "/").
 std::string LastComponent(const std::string& path) {
-  auto separator = std::find_if(path.rbegin(), path.rend(), [](char c) { return c == '\\' || c == '/'; });
+  auto separator = std::find_if(path.rbegin(), path.rend(), IsPathSeparator);
   return std::string(separator.base(), path.end());
 }
 

@@ -17,6 +17,11 @@ inline constexpr uint8_t kAttrSystem = 0x04;
 inline constexpr uint8_t kAttrVolume = 0x08;
 inline constexpr uint8_t kAttrDirectory = 0x10;
 inline constexpr uint8_t kAttrArchive = 0x20;
+// The search mask that finds every kind of entry.
+inline constexpr uint8_t kAttrAnyEntry = 0x3F;
+
+// "\\" and "/" both separate the components of a path.
+inline bool IsPathSeparator(char c) { return c == '\\' || c == '/'; }
 
 struct DirEntry {
   std::string name;  // spelling on disk

@@ -11,13 +11,12 @@
 
 #include "platform/ascii.h"
 #include "platform/dos_errors.h"
+#include "platform/dos_fs.h"
 #include "platform/internal/host_path.h"
 #include "platform/internal/lookup.h"
 
 namespace dos::host {
 namespace {
-
-bool IsSeparator(char c) { return c == '\\' || c == '/'; }
 
 // The names of one directory, built once and rebuilt when the directory changes.
 struct DirIndex {
@@ -134,13 +133,13 @@ int Split(const std::string& dosPath, std::string& base, std::vector<std::string
     base = root;
     while (base.size() > 1 && base.back() == '/') base.pop_back();
     pos = 2;
-  } else if (!dosPath.empty() && IsSeparator(dosPath[0])) {
+  } else if (!dosPath.empty() && IsPathSeparator(dosPath[0])) {
     base = "/";
   }
   parts.clear();
   std::string part;
   for (; pos <= dosPath.size(); ++pos) {
-    if (pos == dosPath.size() || IsSeparator(dosPath[pos])) {
+    if (pos == dosPath.size() || IsPathSeparator(dosPath[pos])) {
       if (!part.empty()) parts.push_back(std::move(part));
       part.clear();
     } else {

@@ -17,6 +17,8 @@ class ScopedFaultHook {
   ScopedFaultHook& operator=(const ScopedFaultHook&) = delete;
 
  private:
-  static int Ask(const char* op, void* self) { return static_cast<ScopedFaultHook*>(self)->fail_(op); }
+  static int Ask(const char* op, void* self) {
+    return static_cast<ScopedFaultHook*>(self)->fail_(op);
+  }
   std::function<int(std::string_view)> fail_;
 };

@@ -27,4 +27,6 @@ void ResetHiddenState() {
   MouseButtons = 0;
 }
 
-void FreshState::OnTestStart(const testing::TestInfo&) { ResetHiddenState(); }
+void FreshState::OnTestStart(const testing::TestInfo&) {
+  ResetHiddenState();
+}

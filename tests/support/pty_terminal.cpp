@@ -15,6 +15,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "tests/support/run_program.h"
+
 namespace {
 
 // The PC colour of an ANSI palette index (bright ones 8-15).
@@ -74,13 +76,7 @@ PtyTerminal::PtyTerminal(const std::string& program, const std::vector<std::stri
     close(master_);
     if (jobControl) StartForegroundJob();
     setenv("TERM", "xterm-256color", 1);
-    for (const std::string& setting : environment) putenv(const_cast<char*>(setting.c_str()));
-    std::vector<char*> argv{const_cast<char*>(program.c_str())};
-    for (const std::string& argument : arguments)
-      argv.push_back(const_cast<char*>(argument.c_str()));
-    argv.push_back(nullptr);
-    execv(program.c_str(), argv.data());
-    _exit(127);
+    ExecProgram(program, arguments, environment);
   }
   vterm_ = vterm_new(terminalSize.rows, terminalSize.columns);
   vterm_set_utf8(vterm_, 1);

@@ -1,6 +1,5 @@
 #include "twincull/program/runs.h"
 
-#include "common/screen.h"
 #include "common/screen_areas.h"
 #include "platform/console.h"
 #include "platform/keyboard.h"
@@ -39,8 +38,7 @@ void LogRunEnd() {
 
 void RunNonInteractive() {
   StartRun(false);
-  ShowScreenImage(ProgressScreen);
-  StampVersion();
+  ShowPicture(ProgressScreen);
   ShowMessageArea();
   BuildFileList();
   ShowListCounters();

@@ -18,6 +18,20 @@
 
 namespace {
 
+// The end of what the program wrote, for a failure message.
+std::string Tail(const PtyTerminal& terminal) {
+  const std::string& output = terminal.Output();
+  return output.substr(output.size() > 2000 ? output.size() - 2000 : 0);
+}
+
+// Whether a row of the message area says `text`.
+bool Shows(const PtyTerminal& terminal, const std::string& text) {
+  for (int row = 6; row <= 20; ++row) {
+    if (terminal.Row(row).find(text) != std::string::npos) return true;
+  }
+  return false;
+}
+
 // The first row from `from` on whose text holds `text`; 0 when none does.
 int FindRow(const PtyTerminal& terminal, const std::string& text, int from = 1) {
   for (int row = from; row <= 25; ++row) {
@@ -415,20 +429,6 @@ TEST_F(EscapeDuringSort, AfterTheQuestionMessagesGoOnBelowTheLastOne) {
   EXPECT_EQ(message(checking + 3), "Done.   Press SPACE to continue...");
   terminal.Send(" ");
   EXPECT_EQ(terminal.Wait(), 0);
-}
-
-// The end of what the program wrote, for a failure message.
-std::string Tail(const PtyTerminal& terminal) {
-  const std::string& output = terminal.Output();
-  return output.substr(output.size() > 2000 ? output.size() - 2000 : 0);
-}
-
-// Whether a row of the message area says `text`.
-bool Shows(const PtyTerminal& terminal, const std::string& text) {
-  for (int row = 6; row <= 20; ++row) {
-    if (terminal.Row(row).find(text) != std::string::npos) return true;
-  }
-  return false;
 }
 
 TEST_F(BoardRun, ATooSmallTerminalShowsOneLineUntilItIsLargeEnough) {

@@ -5,11 +5,10 @@
 #include <vector>
 
 #include "common/files.h"
-#include "platform/process.h"
 #include "tests/support/fake_clock.h"
+#include "tests/support/load_options.h"
 #include "tests/support/temp_dir.h"
 #include "twincull/run/log.h"
-#include "twincull/run/options.h"
 #include "twincull/run/report.h"
 #include "twincull/run/run_options.h"
 #include "twincull/run/run_totals.h"
@@ -42,11 +41,7 @@ TEST_F(LogAndReport, ConfigurationLogAndSwitchLogEachGetTheirLines) {
   dir_.Write("TWINCULL.CFG",
              "OFFSET 40\r\nLOGFILE first.log\r\nareafile Areas.lst\r\nOFFSET 50\r\n"
              "TEMPAREA hold\r\nCHECKSIZE\r\nAREA x\r\n");
-  std::vector<std::string> arguments = {"twincull", "-Lsecond.log", "-O60", "-Tc:\\x\\"};
-  std::vector<char*> argv;
-  for (std::string& argument : arguments) argv.push_back(argument.data());
-  platform::SetArguments(static_cast<int>(argv.size()), argv.data());
-  LoadOptions();
+  LoadOptionsWith({"-Lsecond.log", "-O60", "-Tc:\\x\\"});
   WriteLog("Done.");
   EXPECT_EQ(dir_.Read("first.log"),
             Text({"earlier start", kDateLine, "Logfile set to \"FIRST.LOG\"",
@@ -58,10 +53,7 @@ TEST_F(LogAndReport, ConfigurationLogAndSwitchLogEachGetTheirLines) {
 
 TEST_F(LogAndReport, LogFileLineWithoutValueStopsLogging) {
   dir_.Write("TWINCULL.CFG", "LOGFILE a.log\r\nLOGFILE\r\nOFFSET 40\r\nAREA x\r\n");
-  std::vector<std::string> arguments = {"twincull"};
-  char* argv[] = {arguments[0].data()};
-  platform::SetArguments(1, argv);
-  LoadOptions();
+  LoadOptionsWith({});
   EXPECT_EQ(dir_.Read("a.log"), Text({kDateLine, "Logfile set to \"A.LOG\""}));
 }
 

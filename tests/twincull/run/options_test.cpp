@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/process.h"
+#include "tests/support/load_options.h"
 #include "tests/support/run_program.h"
 #include "tests/support/temp_dir.h"
 #include "twincull/run/options.h"
@@ -160,13 +160,6 @@ std::string Describe(const RunOptionsRecord& o) {
   return text.str();
 }
 
-void LoadWith(std::vector<std::string> arguments) {
-  std::vector<char*> argv{const_cast<char*>("twincull")};
-  for (std::string& argument : arguments) argv.push_back(argument.data());
-  platform::SetArguments(static_cast<int>(argv.size()), argv.data());
-  LoadOptions();
-}
-
 struct SettingCase {
   const char* name;
   std::string config;
@@ -243,7 +236,7 @@ TEST(Options, SettingsFromConfigurationAndSwitches) {
     SCOPED_TRACE(c.name);
     TempDir dir;
     dir.Write("TWINCULL.CFG", c.config + kArea);
-    LoadWith(c.arguments);
+    LoadOptionsWith(c.arguments);
     RunOptionsRecord expected;
     c.expect(expected);
     EXPECT_EQ(Describe(RunOptions), Describe(expected));
@@ -255,7 +248,7 @@ TEST(Options, LoadingResetsEarlierSettings) {
   dir.Write("TWINCULL.CFG", kArea);
   RunOptions.CheckSize = RunOptions.KeepOldest = true;
   RunOptions.Offset = 7;
-  LoadWith({});
+  LoadOptionsWith({});
   EXPECT_EQ(Describe(RunOptions), Describe(RunOptionsRecord{}));
 }
 

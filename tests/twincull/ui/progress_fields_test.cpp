@@ -17,8 +17,8 @@ TEST(ProgressFields, PercentageRoundsToTheNearestHalvesUp) {
     const char* shown;
   };
   const Case cases[] = {
-      {1, 3, "33"}, {2, 3, "67"}, {1, 8, "13"}, {1, 200, "1"},
-      {1, 201, "0"}, {0, 7, "0"}, {3, 3, "100"}, {5, 7, "71"},
+      {1, 3, "33"},  {2, 3, "67"}, {1, 8, "13"},  {1, 200, "1"},
+      {1, 201, "0"}, {0, 7, "0"},  {3, 3, "100"}, {5, 7, "71"},
   };
   for (const Case& c : cases) {
     platform::HeadlessConsole console;
