@@ -1,15 +1,14 @@
 #include "twincull/filelist/description_reader.h"
 
 #include "common/fatal.h"
-#include "common/files.h"
 #include "common/screen.h"
 #include "common/strings.h"
 #include "common/text_file.h"
 #include "platform/console.h"
 #include "platform/dos_fs.h"
 #include "twincull/filelist/areas.h"
-#include "twincull/filelist/name_field.h"
-#include "twincull/run/log.h"
+#include "twincull/filelist/entry_line.h"
+#include "twincull/run/outcome_report.h"
 #include "twincull/filelist/run_files.h"
 #include "twincull/run/run_totals.h"
 
@@ -45,20 +44,19 @@ class FileListAppender {
 };
 }  // namespace
 
-void ReadDescriptionList(const ShortString& directory, const ShortString& code) {
+bool ReadDescriptionList(const ShortString& directory, const ShortString& code) {
   ShortString listPath = SelectArea(AreaIndexOf(code), AddTrailingBackslash(directory));
-  if (!FileExists(listPath)) {
-    platform::ConsoleWriteLine("Unable to open " + listPath);
-    WriteLog("Unable to open " + UpperCase(listPath));
-    return;
+  TextReader list;
+  if (int error = list.Open(listPath)) {
+    ReportNote(OutcomeNote::NoList(listPath, error));
+    return false;
   }
-  TextReader list(listPath);
   FileListAppender fileList;
   ShortString previousEntry;
   ShortString line;
   while (list.ReadLine(line, kNameField)) {
     ShortString start = UpperCase(line);
-    if (start.empty() || start[0] == ' ' || start == previousEntry) continue;
+    if (!StartsInColumnOne(start) || start == previousEntry) continue;
     ShortString name = FirstWord(start);
     if (name.empty()) continue;
     fileList.Append(name + " " + code);
@@ -69,4 +67,5 @@ void ReadDescriptionList(const ShortString& directory, const ShortString& code) 
   platform::ConsoleWrite("\r");
   list.Close();
   fileList.Close();
+  return true;
 }

@@ -11,5 +11,3 @@
 // answers what happened to the chosen copy, for the caller to tell (kKept without a note
 // when both copies are locked, which only the report tells).
 FileOutcome AutoResolvePair(const FileListLine& first, const FileListLine& second);
-// Days since the directory's date stamp; 0 when it cannot be found as a plain directory.
-int32_t DirectoryAgeDays(const ShortString& directory);

@@ -52,4 +52,12 @@ TEST(UnattendedRun, WithoutATerminalEndsByItselfWithACompleteReport) {
   EXPECT_NE(board.Read("T.LOG").find("\r\nDone.\r\n"), std::string::npos);
 }
 
+TEST(UnattendedRun, AnAreaFileThatIsADeviceStopsTheRunInsteadOfReadingForever) {
+  TempDir board;
+  board.Write("TWINCULL.CFG", "AREAFILE /dev/zero\r\n");
+  ProgramResult result = RunProgram(TWINCULL_BIN, {"-GO"}, {"TWINCULL_QUIET=1"});
+  EXPECT_EQ(result.exitCode, 5) << result.output;
+  EXPECT_NE(result.output.find("(not a regular file) on open"), std::string::npos) << result.output;
+}
+
 }  // namespace
