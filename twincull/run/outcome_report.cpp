@@ -24,8 +24,9 @@ ShortString NoteText(const OutcomeNote& note) {
       text = note.subject;
       break;
   }
-  if (note.dosError)
+  if (note.dosError) {
     text += " (DOS error " + IntToText(note.dosError) + ": " + note.hostReason + ")";
+  }
   return text;
 }
 
