@@ -9,8 +9,13 @@ namespace {
 constexpr char kEndOfText = 0x1A;
 }
 
-TextReader::TextReader(const std::string& path) : path_(path) {
-  CheckIo(file_.Open(path, dos::File::Mode::kRead), "open", path);
+TextReader::TextReader(const std::string& path) { CheckIo(Open(path), "open", path); }
+
+int TextReader::Open(const std::string& path) {
+  path_ = path;
+  begin_ = end_ = 0;
+  atEnd_ = false;
+  return file_.Open(path, dos::File::Mode::kRead);
 }
 
 bool TextReader::Fill() {

@@ -8,8 +8,11 @@
 
 class TextReader {
  public:
+  TextReader() = default;
   // Opens the file; a failure is fatal.
   explicit TextReader(const std::string& path);
+  // Opens the file; the DOS error when it cannot be opened.
+  int Open(const std::string& path);
   // The next line, cut to 255 bytes (the rest of it skipped); false at the end of the text.
   bool ReadLine(std::string& line) { return ReadLine(line, kShortStringMax); }
   // The next line's first `keep` bytes only.

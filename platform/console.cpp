@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "platform/console_backend.h"
 #include "platform/internal/plain_backend.h"
@@ -32,6 +33,8 @@ struct Console {
   int echoRow = 0, echoFirst = 0, echoLast = 0;
   // Line mode: a carriage return sent the row's line, so its line feed sends nothing more.
   bool lineSent = false;
+  // As plain lines, what a long line wrote before the screen's wrap: one line, not two.
+  std::string wrapped;
   // Lines that wait for the full screen to be given back.
   std::vector<std::string> afterScreen;
 };
@@ -77,25 +80,36 @@ uint16_t& CellAt(int column, int row) {
   return console.cells[(row - 1) * kScreenColumns + (column - 1)];
 }
 
-void DropPendingLine() {
-  console.echoRow = 0;
-  console.lineSent = false;
-}
-
-bool LinePending() {
+bool RowPending() {
   return console.echoRow != 0 && console.echoFirst <= console.echoLast;
 }
 
-void EmitLine() {
+bool LinePending() {
+  return RowPending() || !console.wrapped.empty();
+}
+
+// The text written on the pending row.
+std::string RowText() {
   std::string text;
-  if (LinePending()) {
+  if (RowPending()) {
     for (int column = console.echoFirst; column <= console.echoLast; ++column) {
       text += static_cast<char>(CellAt(column, console.echoRow) & 0xFF);
     }
-    text.erase(text.find_last_not_of(' ') + 1);
   }
+  return text;
+}
+
+void EmitLine() {
+  std::string text = std::exchange(console.wrapped, {}) + RowText();
+  text.erase(text.find_last_not_of(' ') + 1);
   console.echoRow = 0;
   Backend().PutLine(text);
+}
+
+void DropPendingLine() {
+  if (!console.wrapped.empty()) EmitLine();
+  console.echoRow = 0;
+  console.lineSent = false;
 }
 
 void ScrollUp() {
@@ -158,6 +172,11 @@ void PutChar(unsigned char c) {
       NoteWritten(console.x);
       if (++console.x > console.right) {
         console.x = console.left;
+        if (!console.fullScreen) {
+          console.wrapped += RowText();
+          console.echoRow = 0;
+          console.lineSent = true;
+        }
         LineFeed();
       }
   }

@@ -127,16 +127,21 @@ bool WantedByMask(uint8_t attr, uint8_t mask) {
   return (special & ~mask) == 0;
 }
 
-int ResolveFile(const std::string& path, std::string& hostPath, DirEntry& entry) {
-  struct stat st {};
+int ResolveFile(const std::string& path, std::string& hostPath, DirEntry& entry, struct stat& st) {
   int error = host::LookUpOnDisk(path, hostPath, st);
   if (!error) NamedEntry(st, hostPath, entry);
   return error;
 }
 
+int ResolveFile(const std::string& path, std::string& hostPath, DirEntry& entry) {
+  struct stat st {};
+  return ResolveFile(path, hostPath, entry, st);
+}
+
 // Refuses what DOS refuses: writing to, deleting or renaming a read-only file or a directory.
 int RefuseProtected(const DirEntry& entry) {
-  if (entry.attr & (kAttrReadOnly | kAttrDirectory)) return host::FromErrno(EACCES, true);
+  if (entry.attr & kAttrDirectory) return host::FromErrno(EISDIR, true);
+  if (entry.attr & kAttrReadOnly) return host::FromErrno(EACCES, true);
   return kOk;
 }
 
@@ -254,10 +259,15 @@ int File::Open(const std::string& path, Mode mode) {
     flags |= O_WRONLY | O_CREAT | O_TRUNC;
   } else {
     DirEntry entry;
-    int error = ResolveFile(path, hostPath, entry);
+    struct stat st {};
+    int error = ResolveFile(path, hostPath, entry, st);
     if (error) return error;
     if (entry.attr & kAttrDirectory) return host::FromErrno(EISDIR, false);
     if (mode == Mode::kWrite && (error = RefuseProtected(entry))) return error;
+    // A device would read forever or block: only files, and pipes that carry a text, are read.
+    if (mode == Mode::kRead && !S_ISREG(st.st_mode) && !S_ISFIFO(st.st_mode)) {
+      return host::Refuse(kAccessDenied, "not a regular file");
+    }
     // Non-blocking open so that a FIFO without a writer cannot hang the program.
     flags |= mode == Mode::kWrite ? O_RDWR : (O_RDONLY | O_NONBLOCK);
   }

@@ -117,6 +117,15 @@ bool MatchEntry(const std::string& dir, const std::string& name, std::string& ho
   return MatchIndexed(dir, name, hostPath, isDirectory);
 }
 
+// Why the entry `name` of `dir` cannot be reached: the host's reason when the directory holds
+// it but it cannot be looked at (a link loop, a search refused), else ENOENT.
+int EntryErrno(const std::string& dir, const std::string& name) {
+  std::string exact = Join(dir, name);
+  struct stat st {};
+  if (lstat(exact.c_str(), &st) == 0 && stat(exact.c_str(), &st) != 0) return errno;
+  return ENOENT;
+}
+
 // Splits a DOS path into its host starting directory and its components.
 int Split(const std::string& dosPath, std::string& base, std::vector<std::string>& parts) {
   size_t pos = 0;
@@ -126,10 +135,7 @@ int Split(const std::string& dosPath, std::string& base, std::vector<std::string
     std::string variable = "TWINCULL_DRIVE_";
     variable += platform::AsciiUpper(dosPath[0]);
     const char* root = std::getenv(variable.c_str());
-    if (!root || !*root) {
-      FromErrno(ENODEV, false);
-      return kInvalidDrive;
-    }
+    if (!root || !*root) return Refuse(kInvalidDrive, variable + " is not set");
     base = root;
     while (base.size() > 1 && base.back() == '/') base.pop_back();
     pos = 2;
@@ -165,7 +171,7 @@ int WalkDirectories(std::string& current, const std::vector<std::string>& parts,
     isDirectory = false;
     bool found = MatchEntry(current, parts[i], next, &isDirectory);
     if (!found || !isDirectory) {
-      FromErrno(found ? ENOTDIR : ENOENT, false);
+      FromErrno(found ? ENOTDIR : EntryErrno(current, parts[i]), false);
       return kPathNotFound;
     }
     current = std::move(next);
@@ -188,6 +194,13 @@ int ResolveDirectory(const std::string& dosPath, std::string& hostDir, std::stri
   std::vector<std::string> parts;
   int error = Split(dosPath, hostDir, parts);
   if (error) return error;
+  // A drive's directory is walked to by no component: it must be there all the same.
+  bool isDirectory = false;
+  if (parts.size() <= 1 && hostDir != "." && hostDir != "/" &&
+      !(Exists(hostDir, &isDirectory) && isDirectory)) {
+    FromErrno(ENOENT, false);
+    return kPathNotFound;
+  }
   if (parts.empty()) {
     lastName.clear();
     return kOk;
@@ -211,11 +224,11 @@ int ResolveExisting(const std::string& dosPath, std::string& hostPath) {
 int MatchOtherCase(const std::string& hostDir, const std::string& name, std::string& hostPath) {
   bool dirFound = false;
   if (MatchIndexed(hostDir, name, hostPath, nullptr, &dirFound)) return kOk;
-  return FromErrno(dirFound ? ENOENT : ENOTDIR, false);
+  return FromErrno(dirFound ? EntryErrno(hostDir, name) : ENOTDIR, false);
 }
 
 int ResolveInDirectory(const std::string& hostDir, const std::string& name, std::string& hostPath) {
-  if (!MatchEntry(hostDir, name, hostPath, nullptr)) return FromErrno(ENOENT, false);
+  if (!MatchEntry(hostDir, name, hostPath, nullptr)) return FromErrno(EntryErrno(hostDir, name), false);
   return kOk;
 }
 

@@ -34,6 +34,8 @@ std::string ParentOf(const std::string& hostPath);
 
 // Records errno for LastHostErrorText and answers the DOS number for it.
 int FromErrno(int hostErrno, bool writing);
+// A refusal of this layer's own: `reason` is what LastHostErrorText says; answers `dosError`.
+int Refuse(int dosError, const std::string& reason);
 // Asks the fault hook (and lets the screen catch up); non-zero means the operation must fail
 // with that error.
 int InjectedFault(const char* op);

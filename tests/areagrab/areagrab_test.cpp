@@ -1,6 +1,7 @@
 // The converter run as a program on small .CTL trees in a scratch directory.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -280,6 +281,10 @@ TEST(Areagrab, StopsAtAnIncludeItCannotFollow) {
        {{"MAX.CTL", area + Ctl({"Include B.CTL"})}, {"B.CTL", Ctl({"Include .\\MAX.CTL"})}},
        "Error opening \".\\MAX.CTL\"... It is already open (an INCLUDE loop).\n",
        {kHeader, "Area C:\\A\\"}},
+      {"a device included",
+       {{"MAX.CTL", area + Ctl({"Include /dev/zero"})}},
+       "Error opening \"/DEV/ZERO\"... not a regular file (DOS error 5).\n",
+       {kHeader, "Area C:\\A\\"}},
       {"nested too deep",
        deepChain,
        "Error opening \"L16.CTL\"... INCLUDE files nest deeper than 16.\n",
@@ -325,6 +330,12 @@ TEST(Areagrab, AnOutputFileThatCannotBeWrittenEndsWithItsDosError) {
   ProgramResult result = Grab({"MAX.CTL", "NODIR\\OUT.LST"});
   EXPECT_EQ(result.exitCode, 3) << Contents(result);
   EXPECT_NE(result.output.find("I/O error 3"), std::string::npos) << Contents(result);
+  // A directory in the output file's place says so.
+  std::filesystem::create_directory(dir.path() / "OUT.LST");
+  result = Grab({"MAX.CTL", "OUT.LST"});
+  EXPECT_EQ(result.exitCode, 5) << Contents(result);
+  EXPECT_NE(result.output.find("I/O error 5 (Is a directory) on create \"OUT.LST\""), std::string::npos)
+      << Contents(result);
 }
 
 }  // namespace

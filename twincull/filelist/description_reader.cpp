@@ -1,7 +1,6 @@
 #include "twincull/filelist/description_reader.h"
 
 #include "common/fatal.h"
-#include "common/files.h"
 #include "common/screen.h"
 #include "common/strings.h"
 #include "common/text_file.h"
@@ -9,8 +8,8 @@
 #include "platform/console_backend.h"
 #include "platform/dos_fs.h"
 #include "twincull/filelist/areas.h"
-#include "twincull/filelist/name_field.h"
-#include "twincull/run/log.h"
+#include "twincull/filelist/entry_line.h"
+#include "twincull/run/outcome_report.h"
 #include "twincull/filelist/run_files.h"
 #include "twincull/run/run_totals.h"
 
@@ -46,22 +45,21 @@ class FileListAppender {
 };
 }  // namespace
 
-void ReadDescriptionList(const ShortString& directory, const ShortString& code) {
+bool ReadDescriptionList(const ShortString& directory, const ShortString& code) {
   ShortString listPath = SelectArea(AreaIndexOf(code), AddTrailingBackslash(directory));
-  if (!FileExists(listPath)) {
+  TextReader list;
+  if (int error = list.Open(listPath)) {
     // On the screen it follows the directory; as plain lines it is a line of its own.
     platform::FinishPendingLine();
-    platform::ConsoleWriteLine("Unable to open " + listPath);
-    WriteLog("Unable to open " + UpperCase(listPath));
-    return;
+    ReportNote(OutcomeNote::NoList(listPath, error));
+    return false;
   }
-  TextReader list(listPath);
   FileListAppender fileList;
   ShortString previousEntry;
   ShortString line;
   while (list.ReadLine(line, kNameField)) {
     ShortString start = UpperCase(line);
-    if (start.empty() || start[0] == ' ' || start == previousEntry) continue;
+    if (!StartsInColumnOne(start) || start == previousEntry) continue;
     ShortString name = FirstWord(start);
     if (name.empty()) continue;
     fileList.Append(name + " " + code);
@@ -72,4 +70,5 @@ void ReadDescriptionList(const ShortString& directory, const ShortString& code) 
   platform::ConsoleWrite("\r");
   list.Close();
   fileList.Close();
+  return true;
 }

@@ -3,9 +3,7 @@
 #include "common/dates.h"
 #include "common/files.h"
 #include "common/strings.h"
-#include "platform/clock.h"
-#include "platform/dos_date.h"
-#include "platform/dos_fs.h"
+#include "twincull/filelist/area_ages.h"
 #include "twincull/removal/delete_dupe.h"
 #include "twincull/removal/rename_dupe.h"
 #include "twincull/run/log.h"
@@ -24,8 +22,6 @@ int32_t ChronologicalDate(const ShortString& path) {
          TextToInt(text.substr(3, 2));
 }
 
-int32_t AreaAgeDays(const FileListLine& line) { return DirectoryAgeDays(StripTrailingBackslash(line.dir)); }
-
 // Keeps the copy with the larger (keepLarger) or the smaller value; a tie removes the second.
 Choice KeepByOrder(int64_t first, int64_t second, bool keepLarger) {
   if (first == second) return Choice::kSecond;
@@ -38,8 +34,8 @@ Choice PreferredChoice(const FileListLine& first, const FileListLine& second) {
   const ShortString& p2 = second.path;
   if (RunOptions.KeepOldest) return KeepByOrder(ChronologicalDate(p1), ChronologicalDate(p2), false);
   if (RunOptions.KeepNewest) return KeepByOrder(ChronologicalDate(p1), ChronologicalDate(p2), true);
-  if (RunOptions.KeepOldestDir) return KeepByOrder(AreaAgeDays(first), AreaAgeDays(second), true);
-  if (RunOptions.KeepNewestDir) return KeepByOrder(AreaAgeDays(first), AreaAgeDays(second), false);
+  if (RunOptions.KeepOldestDir) return KeepByOrder(AreaAgeDays(first.area), AreaAgeDays(second.area), true);
+  if (RunOptions.KeepNewestDir) return KeepByOrder(AreaAgeDays(first.area), AreaAgeDays(second.area), false);
   return RunOptions.DeleteFirst ? Choice::kFirst : Choice::kSecond;
 }
 
@@ -48,19 +44,6 @@ ShortString SizeAndDate(const ShortString& path) {
 }
 
 }  // namespace
-
-int32_t DirectoryAgeDays(const ShortString& directory) {
-  dos::FindSearch search;
-  dos::DirEntry entry;
-  if (search.First(directory, dos::kAttrDirectory, entry) != dos::kOk || entry.attr != dos::kAttrDirectory) {
-    return 0;
-  }
-  platform::DateTime today = platform::TheClock().Now();
-  platform::DateTime stamp = dos::UnpackDateTime(entry.date, entry.time);
-  auto day = [](int value) { return static_cast<uint16_t>(value); };
-  return DayNumber(day(today.year), day(today.month), day(today.day)) -
-         DayNumber(day(stamp.year), day(stamp.month), day(stamp.day));
-}
 
 PairOutcome AutoResolvePair(const FileListLine& first, const FileListLine& second) {
   const ShortString& p1 = first.path;

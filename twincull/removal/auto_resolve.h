@@ -15,5 +15,3 @@ struct PairOutcome {
 
 // Chooses the copy to go, removes (or under RenameInstead renames) it and counts the pair.
 PairOutcome AutoResolvePair(const FileListLine& first, const FileListLine& second);
-// Days since the directory's date stamp; 0 when it cannot be found as a plain directory.
-int32_t DirectoryAgeDays(const ShortString& directory);

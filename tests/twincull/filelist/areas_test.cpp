@@ -1,6 +1,12 @@
 #include "twincull/filelist/areas.h"
 
+#include <stdlib.h>
+#include <sys/stat.h>
+
 #include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
 
 #include "tests/support/board.h"
 #include "twincull/filelist/area_codes.h"
@@ -77,6 +83,32 @@ TEST_F(AreaList, ReadsDescriptionListsByTheirRules) {
   EXPECT_EQ(RunTotals.TotalFiles, 10);
   EXPECT_EQ(RunTotals.TotalDirectories, 4);
   EXPECT_EQ(RunTotals.NextAreaIndex, 4);
+}
+
+TEST_F(AreaList, ListsThatCannotBeReadSayWhyAndAreCounted) {
+  unsetenv("TWINCULL_DRIVE_Q");
+  dir_.Write("OK/FILES.BBS", "OK.ZIP\r\n");
+  std::filesystem::create_directories(dir_.path() / "DEV");
+  std::filesystem::create_symlink("/dev/zero", dir_.path() / "DEV/FILES.BBS");
+  std::filesystem::create_directories(dir_.path() / "LOOP");
+  std::filesystem::create_symlink("FILES.BBS", dir_.path() / "LOOP/FILES.BBS");
+  // A list may come through a pipe: one without a writer is an empty list.
+  std::filesystem::create_directories(dir_.path() / "PIPE");
+  ASSERT_EQ(mkfifo((dir_.path() / "PIPE/FILES.BBS").c_str(), 0644), 0);
+  dir_.Write(RunOptions.AreaListFile, "AREA OK\r\nAREA DEV\r\nAREA LOOP\r\nAREA Q:\\FILES\r\nAREA PIPE\r\n");
+  PrepareRunFiles();
+  std::string screen = Screen([] { BuildFileList(); });
+  std::erase(screen, '\n');  // long lines wrap at the screen's edge
+  for (const std::string line :
+       {"Unable to open DEV\\FILES.BBS (DOS error 5: not a regular file)",
+        "Unable to open LOOP\\FILES.BBS (DOS error 3: Too many levels of symbolic links)",
+        "Unable to open Q:\\FILES\\FILES.BBS (DOS error 15: TWINCULL_DRIVE_Q is not set)",
+        "3 of 5 areas could not be read"}) {
+    EXPECT_NE(screen.find(line), std::string::npos) << line << "\n" << screen;
+    EXPECT_NE(dir_.Read("T.LOG").find(line + "\r\n"), std::string::npos) << line;
+  }
+  EXPECT_EQ(dir_.Read("$FILES.TMP"), "OK.ZIP AA\r\n");
+  EXPECT_EQ(RunTotals.TotalDirectories, 5);
 }
 
 TEST_F(AreaList, RefusesTooManyAreasForTheCodes) {

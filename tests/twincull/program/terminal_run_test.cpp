@@ -110,10 +110,14 @@ TEST_F(BoardRun, ProgressScreenInATerminalAndTheTerminalGivenBackAfterAStop) {
   PtyTerminal terminal(TWINCULL_BIN, {"-GO"},
                        Environment("COMSPEC=" + (board.path() / "hang.sh").string()));
   termios before = terminal.Modes();
+  // The sample board's NOLIST area has no list: its line says why, and a count follows.
   ASSERT_TRUE(terminal.ReadUntil([&] {
     return terminal.AlternateScreen() && terminal.Row(1).find("V2.8") != std::string::npos &&
-           terminal.Row(9).find("Sorting list...") != std::string::npos;
+           terminal.Row(11).find("Sorting list...") != std::string::npos;
   })) << terminal.Output();
+  EXPECT_NE(terminal.Row(7).find("Unable to open C:\\FILES\\NOLIST\\FILES.BBS (DOS error 2: No suc"),
+            std::string::npos);
+  EXPECT_NE(terminal.Row(10).find("1 of 6 areas could not be read"), std::string::npos);
   EXPECT_EQ(terminal.Row(1).substr(0, 3), "╔");
   EXPECT_EQ(terminal.Glyph(20, 1) + terminal.Glyph(36, 1), "╡╞");
   EXPECT_EQ(terminal.Glyph(80, 25), "╝");

@@ -83,8 +83,10 @@ TEST(UnattendedRun, EveryAreaIsALineAndTheRunEndsWithItsTotals) {
                        "Reading file areas...",
                        "A1",
                        "NOLIST",
-                       "Unable to open NOLIST\\FILES.BBS",
+                       // As a plain line a long message stays one line.
+                       "Unable to open NOLIST\\FILES.BBS (DOS error 2: No such file or directory)",
                        "A2",
+                       "1 of 3 areas could not be read",
                        "Sorting list...",
                        "REPORT ONLY MODE: No files are being removed... See TWINCULL.RPT...",
                        "Checking for Dupes...",
@@ -149,6 +151,14 @@ TEST(UnattendedRun, AClosedOutputEndsTheLinesButNotTheRun) {
   for (const char* own : {"$FILES.TMP", "$AREA.TMP", "$ALT_DSC.TMP", "$SORTED.TMP"}) {
     EXPECT_FALSE(board.Exists(own)) << own;
   }
+}
+
+TEST(UnattendedRun, AnAreaFileThatIsADeviceStopsTheRunInsteadOfReadingForever) {
+  TempDir board;
+  board.Write("TWINCULL.CFG", "AREAFILE /dev/zero\r\n");
+  ProgramResult result = RunProgram(TWINCULL_BIN, {"-GO"}, {"TWINCULL_QUIET=1"});
+  EXPECT_EQ(result.exitCode, 5) << result.output;
+  EXPECT_NE(result.output.find("(not a regular file) on open"), std::string::npos) << result.output;
 }
 
 }  // namespace

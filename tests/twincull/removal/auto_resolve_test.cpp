@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/support/board.h"
+#include "twincull/filelist/area_ages.h"
 #include "twincull/filelist/areas.h"
 #include "twincull/filelist/file_list_line.h"
 #include "twincull/filelist/run_files.h"
@@ -23,8 +24,11 @@ class AutoResolveTest : public BoardTest {
  protected:
   void SetUp() override {
     BoardTest::SetUp();
-    Build("AREA ONE\r\nAREA TWO\r\n");
     RunOptions.ReportOnly = true;
+    ReadAreas();
+  }
+  // Reads the areas afresh, as a run starts: their directories' ages are taken then.
+  void ReadAreas() { Build("AREA ONE\r\nAREA TWO\r\n");
   }
 
   // Two copies of FOO.ZIP with the given sizes and dates; answers the report line.
@@ -77,6 +81,7 @@ TEST_F(AutoResolveTest, DirectoryPreferencesKeepTheOlderOrNewerArea) {
   EXPECT_EQ(DirectoryAgeDays("ONE"), 401);
   EXPECT_EQ(DirectoryAgeDays("TWO"), 30);
   EXPECT_EQ(DirectoryAgeDays("MISSING"), 0);
+  ReadAreas();
   RunOptions.KeepOldestDir = true;
   ResolveFoo();
   RunOptions.KeepOldestDir = false;
@@ -85,6 +90,21 @@ TEST_F(AutoResolveTest, DirectoryPreferencesKeepTheOlderOrNewerArea) {
   std::string report = dir_.Read("R.RPT");
   EXPECT_EQ(report.find(kSecondGoes), 0u) << report;
   EXPECT_NE(report.find("\r\nONE\\FOO.ZIP("), std::string::npos) << report;
+}
+
+TEST_F(AutoResolveTest, DirectoryAgesStayAsTheRunFoundThem) {
+  for (const char* file : {"ONE/X.ZIP", "TWO/X.ZIP", "ONE/Y.ZIP", "TWO/Y.ZIP"}) dir_.Write(file, "1");
+  SetFileDate(dir_.path() / "ONE", 1997, 1, 1);   // 30 days before today
+  SetFileDate(dir_.path() / "TWO", 1996, 6, 14);  // 231 days
+  RunOptions.ReportOnly = false;
+  RunOptions.KeepNewestDir = true;
+  ReadAreas();
+  AutoResolvePair(ParseListLine("X.ZIP AA"), ParseListLine("X.ZIP AB"));
+  ASSERT_FALSE(dir_.Exists("TWO/X.ZIP"));
+  // Removing X.ZIP dated TWO anew; the run still judges it the older directory.
+  AutoResolvePair(ParseListLine("Y.ZIP AA"), ParseListLine("Y.ZIP AB"));
+  EXPECT_TRUE(dir_.Exists("ONE/Y.ZIP"));
+  EXPECT_FALSE(dir_.Exists("TWO/Y.ZIP"));
 }
 
 TEST_F(AutoResolveTest, EmptyAndLockedCopies) {

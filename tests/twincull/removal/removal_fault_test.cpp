@@ -1,5 +1,6 @@
 // Every file operation of a removal and of a rename, failed or killed in turn: afterwards
-// nothing is lost, and a failure the run survives has been shown with its DOS error.
+// nothing is lost, every entry names a file, and a failure the run survives has been shown
+// with its DOS error.
 #include <fcntl.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -9,6 +10,7 @@
 #include "platform/dos_fs.h"
 #include "tests/support/board.h"
 #include "tests/support/fault_hook.h"
+#include "tests/support/list_check.h"
 #include "twincull/removal/delete_dupe.h"
 #include "twincull/removal/rename_dupe.h"
 #include "twincull/run/run_options.h"
@@ -52,6 +54,8 @@ class FaultStepTest : public BoardTest {
     }
     dir_.Write("ONE/FILES.BBS", kList);
     dir_.Write("ONE/FOO.ZIP", kContent);
+    dir_.Write("ONE/A.ZIP", "a");
+    dir_.Write("ONE/B.ZIP", "b");
     dir_.Write("HOLD/FOO.ZIP", kOlderHeld);
     chmod((dir_.path() / "ONE/FILES.BBS").c_str(), 0640);
   }
@@ -112,8 +116,13 @@ class FaultStepTest : public BoardTest {
       if (action == Action::kHold && list == kListAfterRemoval) {
         EXPECT_EQ(dir_.Read("HOLD/NUKED"), "ONE\\FOO.ZIP\r\nFOO.ZIP foo\r\n | more\r\n") << where;
       }
+      // NUKED records only a removal that happened.
+      if (inArea) {
+        EXPECT_FALSE(dir_.Exists("HOLD/NUKED")) << where;
+      }
       done = !inArea && list == kListAfterRemoval;
     }
+    CheckEveryEntryNamesAFile(action, exitCode, error, killed, where);
     if (killed) return;
     for (const char* dir : {"ONE", "HOLD"}) {
       for (auto& entry : std::filesystem::directory_iterator(dir_.path() / dir)) {
@@ -124,6 +133,24 @@ class FaultStepTest : public BoardTest {
       EXPECT_NE(out.find("I/O error " + std::to_string(error)), std::string::npos) << where << ": " << out;
     } else if (!done) {
       EXPECT_NE(out.find("(DOS error " + std::to_string(error)), std::string::npos) << where << ": " << out;
+    }
+  }
+
+  // Every entry names a file that is there, so no file the run took away keeps an entry. The
+  // one window left is the list's own rename after the file went: a run cut off there (killed,
+  // or stopped by a fatal error) or told that the list could not be replaced leaves the list as
+  // it was; a killed run leaves the new list waiting beside it.
+  void CheckEveryEntryNamesAFile(Action action, int exitCode, int error, bool killed, const std::string& where) {
+    std::vector<std::string> orphans = EntriesWithoutFiles(dir_.path() / "ONE/FILES.BBS", dir_.path() / "ONE");
+    if (orphans.empty()) return;
+    std::string newList = action == Action::kRename ? kListAfterRename : kListAfterRemoval;
+    bool stopped = exitCode == error && action != Action::kRename;
+    bool told = action != Action::kRename &&
+                dir_.Read("OUT").find("Unable to replace ONE\\FILES.BBS (DOS error") != std::string::npos;
+    EXPECT_TRUE(killed || stopped || told) << where << ": " << orphans.front() << " has no file";
+    EXPECT_EQ(dir_.Read("ONE/FILES.BBS"), kList) << where;
+    if (killed) {
+      EXPECT_EQ(WaitingLists(dir_.path() / "ONE"), std::vector<std::string>{newList}) << where;
     }
   }
 
