@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
-#include <regex>
 #include <sstream>
 #include <string>
 
@@ -44,7 +43,14 @@ TEST(SampleConfig, RunsAsShippedWithTheSettingsItsCommentsDescribe) {
 }
 
 TEST(SampleConfig, EveryCommentedKeywordIsAcceptedWhenSwitchedOn) {
-  std::string config = std::regex_replace(SampleConfig(), std::regex("(^|\n);([A-Z])"), "$1$2");
+  // A line's leading ";" before a keyword goes; other comments stay as they are.
+  std::string config;
+  std::string sample = SampleConfig();
+  for (size_t at = 0; at < sample.size(); ++at) {
+    bool lineStart = at == 0 || sample[at - 1] == '\n';
+    bool keyword = at + 1 < sample.size() && sample[at + 1] >= 'A' && sample[at + 1] <= 'Z';
+    if (!(lineStart && sample[at] == ';' && keyword)) config += sample[at];
+  }
   ASSERT_NE(config.find("\nTEMPAREA C:\\HOLD\n"), std::string::npos) << config;
   TempDir board;
   ProgramResult result = RunOnSmallBoard(board, config);
