@@ -1,8 +1,12 @@
 #include "areagrab/banner.h"
 
+#include <string>
+
 #include "platform/console.h"
 
 namespace {
+
+constexpr const char* kVersion = "2.2";
 
 constexpr const char* kUsageLines[] = {
     "",
@@ -22,9 +26,13 @@ constexpr const char* kUsageLines[] = {
 void PrintBanner() {
   platform::ConsoleWriteLine();
   platform::ConsoleWriteLine(
-      " < < < < < AREAGRAB V2.2 -- Maximus .CTL to TWINCULL.CFG Converter > > > > >");
+      std::string(" < < < < < AREAGRAB V") + kVersion + " -- Maximus .CTL to TWINCULL.CFG Converter > > > > >");
 }
 
 void PrintUsage() {
   for (const char* line : kUsageLines) platform::ConsoleWriteLine(line);
+}
+
+void PrintVersion() {
+  platform::ConsoleWriteLine(std::string("Areagrab ") + kVersion + " (Twincull " TWINCULL_VERSION ")");
 }

@@ -11,6 +11,7 @@
 #include "common/strings.h"
 #include "common/text_file.h"
 #include "platform/console.h"
+#include "platform/dos_errors.h"
 #include "platform/dos_fs.h"
 
 namespace {
@@ -57,7 +58,10 @@ class CtlReader {
 void CtlReader::ReadFile(const ShortString& fileName) {
   if (!FileExists(fileName)) StopOpening(fileName, "Are you in your Maximus directory?");
   CheckIncludeChain(fileName);
-  auto reader = std::make_unique<TextReader>(fileName);
+  auto reader = std::make_unique<TextReader>();
+  if (int error = reader->Open(fileName)) {
+    StopOpening(fileName, std::string(dos::LastHostErrorText()) + " (DOS error " + std::to_string(error) + ").");
+  }
   platform::ConsoleWriteLine("Opening \"" + fileName + "\"...");
   openFiles_.push_back(fileName);
   ShortString line;

@@ -11,8 +11,12 @@
 int AreagrabMain(int argc, char** argv) {
   platform::SetArguments(argc, argv);
   StartScreenLayer();
-  PrintBanner();
   const std::vector<std::string>& arguments = platform::Arguments();
+  if (!arguments.empty() && arguments[0] == "--version") {
+    PrintVersion();
+    return 0;
+  }
+  PrintBanner();
   if (arguments.empty()) {
     PrintUsage();
     return 0;

@@ -5,10 +5,10 @@
 #include "common/files.h"
 #include "common/strings.h"
 #include "platform/clock.h"
+#include "platform/dos_date.h"
 #include "platform/dos_fs.h"
 
 namespace {
-constexpr uint8_t kAnyEntry = 0x3F;
 constexpr const char* kMonthNames[12] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
                                          "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
 constexpr int kMonthLengths[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
@@ -18,7 +18,7 @@ int64_t TotalSize(const ShortString& path) {
   dos::FindSearch search;
   dos::DirEntry entry;
   int64_t total = 0;
-  for (int error = search.First(path, kAnyEntry, entry); error == dos::kOk; error = search.Next(entry)) {
+  for (int error = search.First(path, dos::kAttrAnyEntry, entry); error == dos::kOk; error = search.Next(entry)) {
     if (entry.attr != dos::kAttrDirectory) total += static_cast<int64_t>(entry.size);
   }
   return total;
@@ -49,16 +49,15 @@ ShortString FileDateText(const ShortString& path) {
 }
 
 ShortString DosDateText(uint16_t date) {
-  int year = 1980 + (date >> 9);  // 1980 to 2107: always four digits
-  int month = (date >> 5) & 0x0F;
-  int day = date & 0x1F;
+  platform::DateTime stamp = dos::UnpackDateTime(date, 0);
+  // Years run from 1980 to 2107: always four digits.
   ShortString text = "00-00-0000";
-  auto put = [&](size_t at, int value, int digits) {
-    for (int i = digits - 1; i >= 0; --i, value /= 10) text[at + static_cast<size_t>(i)] = static_cast<char>('0' + value % 10);
+  auto put = [&text](size_t at, int value, int digits) {
+    for (size_t i = static_cast<size_t>(digits); i-- > 0; value /= 10) text[at + i] = static_cast<char>('0' + value % 10);
   };
-  put(0, month, 2);
-  put(3, day, 2);
-  put(6, year, 4);
+  put(0, stamp.month, 2);
+  put(3, stamp.day, 2);
+  put(6, stamp.year, 4);
   return text;
 }
 

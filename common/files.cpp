@@ -10,7 +10,6 @@
 #include "platform/process.h"
 
 namespace {
-constexpr uint8_t kAnyEntry = 0x3F;
 constexpr size_t kCopyBlock = 4096;
 constexpr size_t kEndOfTextWindow = 128;
 }  // namespace
@@ -18,7 +17,7 @@ constexpr size_t kEndOfTextWindow = 128;
 bool FileExists(const ShortString& path) {
   dos::FindSearch search;
   dos::DirEntry entry;
-  for (int error = search.First(path, kAnyEntry, entry); error == dos::kOk; error = search.Next(entry)) {
+  for (int error = search.First(path, dos::kAttrAnyEntry, entry); error == dos::kOk; error = search.Next(entry)) {
     if (entry.attr != dos::kAttrDirectory) return true;
   }
   return false;

@@ -17,7 +17,7 @@ bool CopyFile(const ShortString& source, const ShortString& destination);
 void AppendLine(const ShortString& fileName, const ShortString& line);
 // As AppendLine, lines already ended, in one write.
 void AppendText(const ShortString& fileName, const std::string& text);
-// Closes the files AppendLine keeps open.
+// Closes the files AppendLine keeps open; a close that fails is fatal.
 void CloseAppends();
 // Line n of a text file (n <= 1 reads the first); empty past the end or when missing.
 ShortString ReadLineN(const ShortString& fileName, int n);

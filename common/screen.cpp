@@ -110,3 +110,8 @@ void SpinProgress() {
   ++spinCounter;
   platform::ConsoleWrite(std::string{SpinnerChars[spinCounter % 16], '\b'});
 }
+
+void ResetScreenLayer() {
+  savedColumn = savedRow = 0;
+  spinCounter = 0;
+}

@@ -30,3 +30,5 @@ void ExpandScreenImage(const uint8_t* image, uint16_t length, uint16_t* destinat
 void ShowScreenImage(const ScreenImage& image);
 // The next mark of the turning spinner at the cursor, which stays on it.
 void SpinProgress();
+// Back as before the first call: no cursor place saved, the spinner at its start (tests).
+void ResetScreenLayer();

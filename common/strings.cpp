@@ -2,17 +2,10 @@
 
 #include <string>
 
-namespace {
-bool IsSeparator(char c) { return c == '\\' || c == '/'; }
-}  // namespace
+#include "platform/ascii.h"
+#include "platform/dos_fs.h"
 
-ShortString UpperCase(const ShortString& text) {
-  ShortString out = text;
-  for (char& c : out) {
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 32);
-  }
-  return out;
-}
+ShortString UpperCase(const ShortString& text) { return platform::AsciiUpperCase(text); }
 
 ShortString IntToText(int32_t n) { return std::to_string(n); }
 
@@ -65,12 +58,12 @@ ShortString CenterText(const ShortString& text) {
 }
 
 ShortString StripTrailingBackslash(const ShortString& path) {
-  if (!path.empty() && IsSeparator(path.back())) return path.substr(0, path.size() - 1);
+  if (!path.empty() && dos::IsPathSeparator(path.back())) return path.substr(0, path.size() - 1);
   return path;
 }
 
 ShortString AddTrailingBackslash(const ShortString& path) {
-  if (!path.empty() && IsSeparator(path.back())) return path;
+  if (!path.empty() && dos::IsPathSeparator(path.back())) return path;
   bool unixStyle = path.find('/') != std::string::npos && path.find('\\') == std::string::npos;
   return Short(path + (unixStyle ? '/' : '\\'));
 }

@@ -10,12 +10,23 @@ namespace {
 constexpr char kEndOfText = 0x1A;
 }
 
-TextReader::TextReader(const std::string& path) : path_(path) {
-  CheckIo(file_.Open(path, dos::File::Mode::kRead), "open", path);
+TextReader::TextReader(const std::string& path) { CheckIo(Open(path), "open", path); }
+
+void TextReader::Start(const std::string& path) {
+  path_ = path;
+  begin_ = end_ = 0;
+  nextCr_ = nextLf_ = nextEndOfText_ = kUnknown;
+  atEnd_ = false;
 }
 
-TextReader::TextReader(dos::Directory& directory, const std::string& name) : path_(directory.DosPath() + name) {
-  CheckIo(directory.OpenRead(name, file_), "open", path_);
+int TextReader::Open(const std::string& path) {
+  Start(path);
+  return file_.Open(path, dos::File::Mode::kRead);
+}
+
+int TextReader::Open(dos::Directory& directory, const std::string& name) {
+  Start(directory.DosPath() + name);
+  return directory.OpenRead(name, file_);
 }
 
 bool TextReader::Fill() {

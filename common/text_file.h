@@ -9,10 +9,13 @@
 
 class TextReader {
  public:
+  TextReader() = default;
   // Opens the file; a failure is fatal.
   explicit TextReader(const std::string& path);
-  // Opens the file `name` of a directory found on disk; a failure is fatal.
-  TextReader(dos::Directory& directory, const std::string& name);
+  // Opens the file; the DOS error when it cannot be opened.
+  int Open(const std::string& path);
+  // Opens the file `name` of a directory found on disk; the DOS error when it cannot be opened.
+  int Open(dos::Directory& directory, const std::string& name);
   // The next line, cut to 255 bytes (the rest of it skipped); false at the end of the text.
   bool ReadLine(std::string& line) { return ReadLine(line, kShortStringMax); }
   // The next line's first `keep` bytes only.
@@ -26,6 +29,7 @@ class TextReader {
  private:
   static constexpr size_t kUnknown = static_cast<size_t>(-1);
 
+  void Start(const std::string& path);
   bool Fill();
   // Where the next `c` at or after begin_ is in the buffer (end_ when none), each byte of the
   // buffer searched once for it.

@@ -6,3 +6,5 @@
 extern const ScreenImage ProgressScreen;
 extern const ScreenImage ScanFrame;
 extern const ScreenImage KeyHelpScreen;
+extern const ScreenImage OptionsScreen;
+extern const ScreenImage OptionsHelpScreen;

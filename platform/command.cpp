@@ -1,24 +1,28 @@
 #include "platform/command.h"
 
-#include <spawn.h>
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
+#include <string_view>
 #include <vector>
 
+#include "platform/ascii.h"
 #include "platform/console.h"
+#include "platform/console_backend.h"
+#include "platform/cp437.h"
 #include "platform/process.h"
 
 namespace platform {
 namespace {
 
-std::string Upper(std::string text) {
-  for (char& c : text) {
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 32);
-  }
-  return text;
-}
+// How often the end of a child is looked for while it writes nothing.
+constexpr int kPollMs = 20;
 
 bool IsSpace(char c) { return c == ' ' || c == '\t'; }
 
@@ -32,7 +36,7 @@ std::string SystemSort(const std::string& arguments, size_t& consumed) {
     if (pos + 1 >= arguments.size() || arguments[pos] != '/') break;
     size_t end = pos + 1;
     while (end < arguments.size() && !IsSpace(arguments[end]) && arguments[end] != '<' && arguments[end] != '>') ++end;
-    std::string option = Upper(arguments.substr(pos + 1, end - pos - 1));
+    std::string option = AsciiUpperCase(arguments.substr(pos + 1, end - pos - 1));
     if (option == "R") {
       command += " -r";
     } else if (option.size() > 1 && option[0] == '+' &&
@@ -47,6 +51,66 @@ std::string SystemSort(const std::string& arguments, size_t& consumed) {
   return command;
 }
 
+// The last lines another program wrote, in the program's code page.
+class LastLines {
+ public:
+  explicit LastLines(std::vector<std::string>& lines) : lines_(lines) {}
+  void Add(std::string_view bytes) {
+    for (char c : bytes) {
+      if (c == '\n') {
+        Keep();
+      } else if (c != '\r' && partial_.size() < kLineBytes) {
+        partial_ += c;
+      }
+    }
+  }
+  void Finish() {
+    if (!partial_.empty()) Keep();
+  }
+
+ private:
+  static constexpr size_t kKept = 10;
+  static constexpr size_t kLineBytes = 1024;
+  void Keep() {
+    if (lines_.size() == kKept) lines_.erase(lines_.begin());
+    lines_.push_back(Utf8ToCp437(partial_).substr(0, 255));
+    partial_.clear();
+  }
+  std::vector<std::string>& lines_;
+  std::string partial_;
+};
+
+// Reads what the child writes until it ends; its exit status, or -1 when it was lost.
+int WaitForChild(pid_t child, int output, std::vector<std::string>& lines) {
+  LastLines last(lines);
+  fcntl(output, F_SETFL, fcntl(output, F_GETFL) | O_NONBLOCK);
+  bool open = true;
+  auto drain = [&] {
+    char bytes[4096];
+    ssize_t got = 0;
+    while (open && (got = read(output, bytes, sizeof bytes)) > 0) {
+      last.Add({bytes, static_cast<size_t>(got)});
+    }
+    if (got == 0) open = false;
+  };
+  for (;;) {
+    // A program the child left behind may hold the output open: only the child's end counts.
+    pollfd readable{open ? output : -1, POLLIN, 0};
+    poll(&readable, 1, kPollMs);
+    drain();
+    int status = 0;
+    pid_t ended = waitpid(child, &status, WNOHANG);
+    if (ended < 0 && errno != EINTR) return -1;
+    if (ended == child) {
+      drain();
+      last.Finish();
+      return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+    }
+    // A resize, or Ctrl-Z and fg, while the child runs has the screen drawn anew.
+    ConsoleCatchUp(false);
+  }
+}
+
 }  // namespace
 
 std::string HostCommandText(const std::string& dosCommand) {
@@ -54,7 +118,7 @@ std::string HostCommandText(const std::string& dosCommand) {
   while (start < dosCommand.size() && IsSpace(dosCommand[start])) ++start;
   size_t end = start;
   while (end < dosCommand.size() && !IsSpace(dosCommand[end]) && dosCommand[end] != '<' && dosCommand[end] != '>') ++end;
-  std::string program = Upper(dosCommand.substr(start, end - start));
+  std::string program = AsciiUpperCase(dosCommand.substr(start, end - start));
   if (program != "SORT" && program != "SORT.EXE") return dosCommand;
   std::string rest = dosCommand.substr(end);
   size_t consumed = 0;
@@ -74,7 +138,7 @@ std::string QuoteForShell(const std::string& name) {
   return quoted + "'";
 }
 
-int RunCommandTail(const std::string& tail) {
+CommandResult RunCommandTail(const std::string& tail) {
   std::string text = tail;
   if (text.size() >= 3 && text[0] == '/' && (text[1] == 'c' || text[1] == 'C') && text[2] == ' ') {
     text = text.substr(3);
@@ -84,15 +148,31 @@ int RunCommandTail(const std::string& tail) {
   if (interpreter.empty()) interpreter = "/bin/sh";
   ConsoleSettle();
   std::fflush(stdout);
-  // Spawned rather than forked: the child does not copy this program's memory first.
-  std::string dashC = "-c";
-  char* arguments[] = {interpreter.data(), dashC.data(), text.data(), nullptr};
-  pid_t child = 0;
-  if (posix_spawn(&child, interpreter.c_str(), nullptr, nullptr, arguments, environ) != 0) return 127;
-  int status = 0;
-  while (waitpid(child, &status, 0) < 0) {
+  CommandResult result;
+  int output[2];
+  if (pipe2(output, O_CLOEXEC) != 0) return result;
+  // An ignored SIGCHLD (left so by a service manager) would have the child reaped unwaited.
+  struct sigaction waitable {};
+  struct sigaction inherited {};
+  waitable.sa_handler = SIG_DFL;
+  sigemptyset(&waitable.sa_mask);
+  sigaction(SIGCHLD, &waitable, &inherited);
+  pid_t child = fork();
+  if (child == 0) {
+    dup2(output[1], STDOUT_FILENO);
+    dup2(output[1], STDERR_FILENO);
+    signal(SIGPIPE, SIG_DFL);
+    execl(interpreter.c_str(), interpreter.c_str(), "-c", text.c_str(), static_cast<char*>(nullptr));
+    // Said where the parent reads it, as a shell says that a program was not found.
+    dprintf(STDERR_FILENO, "%s: %s\n", interpreter.c_str(), std::strerror(errno));
+    _exit(127);
   }
-  return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+  close(output[1]);
+  if (child > 0) result.status = WaitForChild(child, output[0], result.lastLines);
+  close(output[0]);
+  sigaction(SIGCHLD, &inherited, nullptr);
+  if (result.status != 0) ShowAfterScreen(result.lastLines);
+  return result;
 }
 
 }  // namespace platform

@@ -2,12 +2,21 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 namespace platform {
 
-// Runs a DOS command tail ("/c ..." or the text alone) and waits for its end.
-// Answers the interpreter's exit status, or -1 when it could not be started.
-int RunCommandTail(const std::string& tail);
+struct CommandResult {
+  // The interpreter's exit status; -1 when it could not be started or its end was lost.
+  int status = -1;
+  // The last lines it wrote to standard error (and to an output it did not redirect).
+  std::vector<std::string> lastLines;
+};
+
+// Runs a DOS command tail ("/c ..." or the text alone) and waits for its end. What it writes
+// never reaches the screen's cells: the last lines of a command that failed are shown as plain
+// lines once the terminal is given back (at once, when it shows plain lines).
+CommandResult RunCommandTail(const std::string& tail);
 // Quotes a file name for the shell, so that no byte of it can change the command.
 std::string QuoteForShell(const std::string& name);
 // The shell text that serves a DOS command: SORT and SORT.EXE become the system sort.

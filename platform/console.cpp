@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "platform/console_backend.h"
 #include "platform/internal/plain_backend.h"
@@ -25,14 +26,27 @@ struct Console {
   int x = 1, y = 1;  // whole-screen cursor
   uint8_t attribute = 0x07;
   bool cursorVisible = true;
+  MousePointer pointer;
   bool fullScreen = false;
-  // Line mode: the span of the cursor's row written since the last line end (row 0: none).
+  // Line mode: the span of the cursor's row written since the last line end (row 0: none;
+  // empty when echoFirst > echoLast).
   int echoRow = 0, echoFirst = 0, echoLast = 0;
+  // Line mode: a carriage return sent the row's line, so its line feed sends nothing more.
+  bool lineSent = false;
+  // As plain lines, what a long line wrote before the screen's wrap: one line, not two.
+  std::string wrapped;
+  // Lines that wait for the full screen to be given back.
+  std::vector<std::string> afterScreen;
 };
 
 Console console;
 ConsoleBackend* backend = nullptr;
 std::unique_ptr<ConsoleBackend> ownBackend;
+
+void PutAfterScreenLines() {
+  for (const std::string& line : console.afterScreen) backend->PutLine(line);
+  console.afterScreen.clear();
+}
 
 // Every way out of the program gives the terminal back as it was.
 void ShutDown() {
@@ -40,6 +54,7 @@ void ShutDown() {
   ConsoleFlush();
   console.fullScreen = false;
   backend->GiveScreenBack();
+  PutAfterScreenLines();
 }
 
 void StartScreen() {
@@ -52,7 +67,8 @@ void StartScreen() {
 ConsoleBackend& Backend() {
   if (!backend) {
     bool terminal = isatty(STDIN_FILENO) && isatty(STDOUT_FILENO);
-    ownBackend = terminal ? MakeTerminalBackend() : MakePlainBackend();
+    if (terminal) ownBackend = MakeTerminalBackend();
+    if (!ownBackend) ownBackend = MakePlainBackend();
     backend = ownBackend.get();
     StartScreen();
     AddExitHandler(ShutDown);
@@ -64,20 +80,36 @@ uint16_t& CellAt(int column, int row) {
   return console.cells[(row - 1) * kScreenColumns + (column - 1)];
 }
 
-void DropPendingLine() {
-  console.echoRow = 0;
+bool RowPending() {
+  return console.echoRow != 0 && console.echoFirst <= console.echoLast;
 }
 
-void EmitLine() {
+bool LinePending() {
+  return RowPending() || !console.wrapped.empty();
+}
+
+// The text written on the pending row.
+std::string RowText() {
   std::string text;
-  if (console.echoRow != 0) {
+  if (RowPending()) {
     for (int column = console.echoFirst; column <= console.echoLast; ++column) {
       text += static_cast<char>(CellAt(column, console.echoRow) & 0xFF);
     }
-    text.erase(text.find_last_not_of(' ') + 1);
   }
+  return text;
+}
+
+void EmitLine() {
+  std::string text = std::exchange(console.wrapped, {}) + RowText();
+  text.erase(text.find_last_not_of(' ') + 1);
   console.echoRow = 0;
   Backend().PutLine(text);
+}
+
+void DropPendingLine() {
+  if (!console.wrapped.empty()) EmitLine();
+  console.echoRow = 0;
+  console.lineSent = false;
 }
 
 void ScrollUp() {
@@ -92,7 +124,8 @@ void ScrollUp() {
 }
 
 void LineFeed() {
-  if (!console.fullScreen) EmitLine();
+  if (!console.fullScreen && !console.lineSent) EmitLine();
+  console.lineSent = false;
   if (console.y < console.bottom) {
     ++console.y;
   } else {
@@ -102,6 +135,7 @@ void LineFeed() {
 
 void NoteWritten(int column) {
   if (console.fullScreen) return;
+  console.lineSent = false;
   if (console.echoRow != console.y) {
     console.echoRow = console.y;
     console.echoFirst = console.echoLast = column;
@@ -118,11 +152,18 @@ void PutChar(unsigned char c) {
       return;
     case 0x08:
       if (console.x > console.left) --console.x;
+      // A mark written and backed over (the turning progress mark) is no part of a plain line.
+      if (console.echoRow == console.y && console.echoLast == console.x) --console.echoLast;
       return;
     case 0x0A:
       LineFeed();
       return;
     case 0x0D:
+      // What comes after a carriage return overwrites the row: in plain lines, a line of its own.
+      if (!console.fullScreen && LinePending()) {
+        EmitLine();
+        console.lineSent = true;
+      }
       console.x = console.left;
       return;
     default:
@@ -130,6 +171,11 @@ void PutChar(unsigned char c) {
       NoteWritten(console.x);
       if (++console.x > console.right) {
         console.x = console.left;
+        if (!console.fullScreen) {
+          console.wrapped += RowText();
+          console.echoRow = 0;
+          console.lineSent = true;
+        }
         LineFeed();
       }
   }
@@ -137,10 +183,22 @@ void PutChar(unsigned char c) {
 
 }  // namespace
 
-void SetConsoleBackend(ConsoleBackend* newBackend) {
-  ownBackend.reset();
+struct ConsoleReplacement::Replaced {
+  Console console;
+  ConsoleBackend* backend;
+  std::unique_ptr<ConsoleBackend> ownBackend;
+};
+
+ConsoleReplacement::ConsoleReplacement(ConsoleBackend* newBackend)
+    : replaced_(new Replaced{console, backend, std::move(ownBackend)}) {
   backend = newBackend;
-  if (backend) StartScreen();
+  StartScreen();
+}
+
+ConsoleReplacement::~ConsoleReplacement() {
+  console = replaced_->console;
+  backend = replaced_->backend;
+  ownBackend = std::move(replaced_->ownBackend);
 }
 
 ConsoleBackend& TheConsoleBackend() {
@@ -148,7 +206,20 @@ ConsoleBackend& TheConsoleBackend() {
 }
 
 void FinishPendingLine() {
-  if (console.echoRow != 0) EmitLine();
+  if (LinePending()) EmitLine();
+}
+
+void ConsoleCatchUp(bool mayBlock) {
+  if (!backend || !console.fullScreen) return;
+  if (mayBlock) {
+    backend->Settle();
+  } else {
+    backend->CatchUp();
+  }
+}
+
+bool ConsoleOutputLost() {
+  return backend && backend->OutputLost();
 }
 
 uint16_t* VideoMemory(uint16_t segment) {
@@ -167,15 +238,6 @@ void ConsoleWrite(std::string_view text) {
 void ConsoleWriteLine(std::string_view text) {
   ConsoleWrite(text);
   ConsoleWrite("\r\n");
-}
-
-void ConsoleLineUp() {
-  Backend();
-  DropPendingLine();
-  if (console.y > console.top) --console.y;
-  console.x = console.left;
-  if (!console.fullScreen) backend->LineUp();
-  ConsoleFlush();
 }
 
 void Window(int left, int top, int right, int bottom) {
@@ -242,6 +304,17 @@ void SetCursorShape(uint8_t startLine, uint8_t endLine) {
   ConsoleFlush();
 }
 
+void SetMousePointerShape(uint16_t screenMask, uint16_t cursorMask) {
+  console.pointer.screenMask = screenMask;
+  console.pointer.cursorMask = cursorMask;
+  ConsoleFlush();
+}
+
+void ShowMousePointer(bool shown) {
+  console.pointer.shown = shown;
+  ConsoleFlush();
+}
+
 void EnterFullScreen() {
   if (console.fullScreen) return;
   FinishPendingLine();
@@ -256,16 +329,33 @@ void LeaveFullScreen() {
     ConsoleFlush();
     backend->GiveScreenBack();
     console.fullScreen = false;
+    PutAfterScreenLines();
   }
   Window(1, 1, kScreenColumns, kScreenRows);
   console.y = kScreenRows;
+}
+
+bool FullScreenShown() {
+  return console.fullScreen;
+}
+
+void ShowAfterScreen(const std::vector<std::string>& lines) {
+  Backend();
+  FinishPendingLine();
+  for (const std::string& line : lines) {
+    if (console.fullScreen) {
+      console.afterScreen.push_back(line);
+    } else {
+      backend->PutLine(line);
+    }
+  }
 }
 
 // The terminal follows every change at once, as a long file operation or a child program may
 // come next; only changed cells go out, so this stays cheap.
 void ConsoleFlush() {
   if (!console.fullScreen) return;
-  backend->Present({console.cells, console.x, console.y, console.cursorVisible});
+  backend->Present({console.cells, console.x, console.y, console.cursorVisible, console.pointer});
 }
 
 void ConsoleSettle() {

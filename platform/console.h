@@ -3,7 +3,9 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <string_view>
+#include <vector>
 
 namespace platform {
 
@@ -22,8 +24,6 @@ uint16_t* VideoMemory(uint16_t segment);
 void ConsoleWrite(std::string_view text);
 // Writes text at the cursor followed by a line end.
 void ConsoleWriteLine(std::string_view text = {});
-// Moves the cursor to column 1 of the line above it.
-void ConsoleLineUp();
 
 // The output window in whole-screen columns and rows from 1; the cursor goes to its top left.
 // A rectangle that does not fit the screen is ignored.
@@ -46,10 +46,20 @@ void ClrEol();
 // The BIOS cursor shape: a start line above the end line (or bit 5 set) hides the cursor.
 void SetCursorShape(uint8_t startLine, uint8_t endLine);
 
+// The mouse pointer, drawn over the cell under the mouse where the terminal reports every move
+// (elsewhere the terminal shows its own): that cell AND screenMask, XOR cursorMask.
+void SetMousePointerShape(uint16_t screenMask, uint16_t cursorMask);
+void ShowMousePointer(bool shown);
+
 // The first full-screen picture takes the whole terminal; until then output stays plain lines.
 void EnterFullScreen();
 // Gives the terminal back to plain lines (for a last message); the window becomes the screen.
 void LeaveFullScreen();
+// The cells are on the terminal; false while output goes as plain lines.
+bool FullScreenShown();
+// Lines for the terminal's scrollback (what another program said): written at once as plain
+// lines, or kept until the full screen is given back.
+void ShowAfterScreen(const std::vector<std::string>& lines);
 // Brings the display up to date with the cells (a terminal may hold back a picture that
 // comes too soon after the last one).
 void ConsoleFlush();

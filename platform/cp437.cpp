@@ -55,4 +55,25 @@ std::string Cp437ToUtf8(std::string_view text) {
   return out;
 }
 
+std::string Utf8ToCp437(std::string_view text) {
+  std::string out;
+  for (size_t at = 0; at < text.size();) {
+    auto lead = static_cast<unsigned char>(text[at]);
+    if (lead < 0x80) {
+      out += lead < 0x20 ? ' ' : static_cast<char>(lead);
+      ++at;
+      continue;
+    }
+    size_t length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
+    std::string_view glyph = text.substr(at, length);
+    char byte = '?';
+    for (int code = 0x80; code <= 0xFF; ++code) {
+      if (glyph == kGlyphs[code]) byte = static_cast<char>(code);
+    }
+    out += byte;
+    at += glyph.size();
+  }
+  return out;
+}
+
 }  // namespace platform

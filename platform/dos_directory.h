@@ -24,7 +24,7 @@ class Directory {
   int Find();
   // The entry of the file `name` in it, as GetEntry of the DOS path would find it. Errors: 2, 3, 15.
   int Entry(const std::string& name, DirEntry& entry);
-  // Opens for reading the file `name` in it (a directory opens, but cannot be read).
+  // Opens for reading the file `name` in it, as File::Open would.
   int OpenRead(const std::string& name, File& file);
 
  private:

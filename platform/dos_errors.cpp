@@ -1,6 +1,8 @@
 #include <cerrno>
 #include <cstring>
+#include <string>
 
+#include "platform/console_backend.h"
 #include "platform/dos_errors.h"
 #include "platform/dos_fs.h"
 #include "platform/internal/host_path.h"
@@ -8,11 +10,16 @@
 namespace dos {
 namespace {
 int lastHostErrno = 0;
+// The layer's own words, when the refusal is this layer's and not the host's.
+std::string refusal;
 FaultHook faultHook = nullptr;
 void* faultContext = nullptr;
 }  // namespace
 
-const char* LastHostErrorText() { return lastHostErrno ? std::strerror(lastHostErrno) : "no host error"; }
+const char* LastHostErrorText() {
+  if (!refusal.empty()) return refusal.c_str();
+  return lastHostErrno ? std::strerror(lastHostErrno) : "no host error";
+}
 
 void SetFaultHook(FaultHook hook, void* context) {
   faultHook = hook;
@@ -23,6 +30,7 @@ namespace host {
 
 int FromErrno(int hostErrno, bool writing) {
   lastHostErrno = hostErrno;
+  refusal.clear();
   switch (hostErrno) {
     case ENOENT: return kFileNotFound;
     case ENOTDIR: case ENAMETOOLONG: case ELOOP: return kPathNotFound;
@@ -35,10 +43,18 @@ int FromErrno(int hostErrno, bool writing) {
   }
 }
 
+int Refuse(int dosError, const std::string& reason) {
+  lastHostErrno = 0;
+  refusal = reason;
+  return dosError;
+}
+
 int InjectedFault(const char* op) {
+  // Every file operation passes here: the screen must not lag behind a long one.
+  platform::ConsoleCatchUp(std::strcmp(op, "sync") == 0);
   if (!faultHook) return kOk;
   int error = faultHook(op, faultContext);
-  if (error) lastHostErrno = EIO;
+  if (error) FromErrno(EIO, false);
   return error;
 }
 

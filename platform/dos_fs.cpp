@@ -12,15 +12,23 @@
 #include <cerrno>
 #include <map>
 
+#include "platform/ascii.h"
+#include "platform/dos_date.h"
 #include "platform/internal/host_entry.h"
 #include "platform/internal/host_path.h"
 #include "platform/internal/lookup.h"
+#include "platform/internal/write_fully.h"
 
 namespace dos {
 namespace {
 
-bool MountedReadOnly(dev_t device, const std::string& hostPath) {
+std::map<dev_t, bool>& ReadOnlyByDevice() {
   static std::map<dev_t, bool> readOnlyByDevice;
+  return readOnlyByDevice;
+}
+
+bool MountedReadOnly(dev_t device, const std::string& hostPath) {
+  auto& readOnlyByDevice = ReadOnlyByDevice();
   auto found = readOnlyByDevice.find(device);
   if (found != readOnlyByDevice.end()) return found->second;
   struct statvfs vfs {};
@@ -34,13 +42,12 @@ void PackStamp(time_t seconds, uint16_t& date, uint16_t& time) {
   localtime_r(&seconds, &local);
   int year = local.tm_year + 1900;
   if (year < 1980) {
-    date = (1 << 5) | 1;  // DOS cannot store earlier years: 1 January 1980
-    time = 0;
+    date = PackDate(1980, 1, 1);  // DOS cannot store earlier years
+    time = PackTime(0, 0, 0);
     return;
   }
-  if (year > 2107) year = 2107;
-  date = static_cast<uint16_t>(((year - 1980) << 9) | ((local.tm_mon + 1) << 5) | local.tm_mday);
-  time = static_cast<uint16_t>((local.tm_hour << 11) | (local.tm_min << 5) | (local.tm_sec / 2));
+  date = PackDate(std::min(year, 2107), local.tm_mon + 1, local.tm_mday);
+  time = PackTime(local.tm_hour, local.tm_min, local.tm_sec);
 }
 
 void FillEntry(const struct stat& st, const std::string& hostPath, DirEntry& entry) {
@@ -87,11 +94,9 @@ bool HasWildcards(const std::string& name) {
 
 // The last component of a DOS path (after its last "\\" or "/").
 std::string LastComponent(const std::string& path) {
-  auto separator = std::find_if(path.rbegin(), path.rend(), [](char c) { return c == '\\' || c == '/'; });
+  auto separator = std::find_if(path.rbegin(), path.rend(), IsPathSeparator);
   return std::string(separator.base(), path.end());
 }
-
-char Fold(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 32) : c; }
 
 // One part (base or extension) of a name against its pattern, as DOS matches:
 // '*' takes the rest of the part, '?' takes one character or nothing at the end.
@@ -100,7 +105,7 @@ bool MatchPart(const std::string& pattern, const std::string& name) {
   for (; i < pattern.size(); ++i) {
     if (pattern[i] == '*') return true;
     if (pattern[i] == '?') continue;
-    if (i >= name.size() || Fold(pattern[i]) != Fold(name[i])) return false;
+    if (i >= name.size() || platform::AsciiUpper(pattern[i]) != platform::AsciiUpper(name[i])) return false;
   }
   return i >= name.size();
 }
@@ -129,16 +134,21 @@ bool WantedByMask(uint8_t attr, uint8_t mask) {
   return (special & ~mask) == 0;
 }
 
-int ResolveFile(const std::string& path, std::string& hostPath, DirEntry& entry) {
-  struct stat st {};
+int ResolveFile(const std::string& path, std::string& hostPath, DirEntry& entry, struct stat& st) {
   int error = host::LookUp(path, hostPath, st);
   if (!error) host::NamedEntry(st, hostPath, entry);
   return error;
 }
 
+int ResolveFile(const std::string& path, std::string& hostPath, DirEntry& entry) {
+  struct stat st {};
+  return ResolveFile(path, hostPath, entry, st);
+}
+
 // Refuses what DOS refuses: writing to, deleting or renaming a read-only file or a directory.
 int RefuseProtected(const DirEntry& entry) {
-  if (entry.attr & (kAttrReadOnly | kAttrDirectory)) return host::FromErrno(EACCES, true);
+  if (entry.attr & kAttrDirectory) return host::FromErrno(EISDIR, true);
+  if (entry.attr & kAttrReadOnly) return host::FromErrno(EACCES, true);
   return kOk;
 }
 
@@ -169,8 +179,7 @@ int FindSearch::First(const std::string& path, uint8_t attrMask, DirEntry& entry
 int FindSearch::Next(DirEntry& entry) {
   while (next_ < names_.size()) {
     const std::string& name = names_[next_++];
-    std::string hostPath = hostDir_ == "." ? name : (hostDir_ == "/" ? "/" + name : hostDir_ + "/" + name);
-    if (StatEntry(hostPath, entry) == kOk && WantedByMask(entry.attr, mask_)) return kOk;
+    if (StatEntry(host::Join(hostDir_, name), entry) == kOk && WantedByMask(entry.attr, mask_)) return kOk;
   }
   return kNoMoreFiles;
 }
@@ -227,6 +236,8 @@ int Rename(const std::string& from, const std::string& to) {
   return kOk;
 }
 
+void ForgetReadOnlyMounts() { ReadOnlyByDevice().clear(); }
+
 bool SameFile(const std::string& a, const std::string& b) {
   std::string hostA, hostB;
   struct stat stA {}, stB {};
@@ -253,12 +264,34 @@ int File::Open(const std::string& path, Mode mode) {
     }
   } else {
     DirEntry entry;
-    int error = ResolveFile(path, hostPath, entry);
+    struct stat st {};
+    int error = ResolveFile(path, hostPath, entry, st);
     if (error) return error;
     if (entry.attr & kAttrDirectory) return host::FromErrno(EISDIR, false);
     if (mode != Mode::kRead && (error = RefuseProtected(entry))) return error;
+    // A device would read forever or block: only files, and pipes that carry a text, are read.
+    if (mode == Mode::kRead && !S_ISREG(st.st_mode) && !S_ISFIFO(st.st_mode)) {
+      return host::Refuse(kAccessDenied, "not a regular file");
+    }
   }
   return OpenHost(hostPath, mode);
+}
+
+int File::RefuseUnreadable() {
+  struct stat st {};
+  int error = kOk;
+  if (fstat(fd_, &st) != 0) {
+    error = host::FromErrno(errno, false);
+  } else if (S_ISDIR(st.st_mode)) {
+    error = host::FromErrno(EISDIR, false);
+  } else if (!S_ISREG(st.st_mode) && !S_ISFIFO(st.st_mode)) {
+    error = host::Refuse(kAccessDenied, "not a regular file");
+  }
+  if (error) {
+    ::close(fd_);
+    fd_ = -1;
+  }
+  return error;
 }
 
 int File::OpenHost(const std::string& hostPath, Mode mode) {
@@ -293,18 +326,8 @@ int File::Read(void* buffer, size_t count, size_t& got) {
 
 int File::Write(const void* data, size_t count) {
   if (int fault = host::InjectedFault("write")) return fault;
-  const char* bytes = static_cast<const char*>(data);
-  while (count > 0) {
-    ssize_t n = ::write(fd_, bytes, count);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      return host::FromErrno(errno, true);
-    }
-    if (n == 0) return host::FromErrno(ENOSPC, true);
-    bytes += n;
-    count -= static_cast<size_t>(n);
-  }
-  return kOk;
+  int failure = platform::WriteFully(fd_, data, count);
+  return failure ? host::FromErrno(failure, true) : kOk;
 }
 
 int File::Seek(uint64_t position) {

@@ -17,6 +17,11 @@ inline constexpr uint8_t kAttrSystem = 0x04;
 inline constexpr uint8_t kAttrVolume = 0x08;
 inline constexpr uint8_t kAttrDirectory = 0x10;
 inline constexpr uint8_t kAttrArchive = 0x20;
+// The search mask that finds every kind of entry.
+inline constexpr uint8_t kAttrAnyEntry = 0x3F;
+
+// "\\" and "/" both separate the components of a path.
+inline bool IsPathSeparator(char c) { return c == '\\' || c == '/'; }
 
 // Which file on disk an entry is: two names of one file (links, one folder reached twice) agree.
 struct FileId {
@@ -53,6 +58,9 @@ int Delete(const std::string& path);
 int Rename(const std::string& from, const std::string& to);
 // True when both paths name one file on disk (same device and inode).
 bool SameFile(const std::string& a, const std::string& b);
+// Whether a file system is mounted read-only is asked once per device; this asks again (tests,
+// after mounting).
+void ForgetReadOnlyMounts();
 
 // An open DOS file handle.
 class File {
@@ -83,6 +91,8 @@ class File {
  private:
   friend class Directory;
   int OpenHost(const std::string& hostPath, Mode mode);
+  // Closes what was opened for reading unless it is a file or a pipe, as Open refuses it.
+  int RefuseUnreadable();
   int fd_ = -1;
   std::string hostDir_;
   uint64_t namesGeneration_ = 0;

@@ -6,10 +6,13 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <set>
 
 #include "platform/dos_errors.h"
 #include "platform/dos_fs.h"
 #include "platform/internal/host_path.h"
+#include "platform/internal/write_fully.h"
+#include "platform/process.h"
 
 namespace dos {
 namespace {
@@ -24,6 +27,18 @@ struct Descriptor {
   }
 };
 
+// The copies made and not yet put in place or discarded.
+std::set<std::string>& PendingCopies() {
+  static std::set<std::string> copies;
+  return copies;
+}
+
+// A program ended by a fatal error leaves no copy behind.
+void RemovePendingCopies() {
+  for (const std::string& copy : PendingCopies()) ::unlink(copy.c_str());
+  PendingCopies().clear();
+}
+
 int CopyBytes(int in, int out) {
   static char block[kCopyBlock];
   for (;;) {
@@ -35,22 +50,18 @@ int CopyBytes(int in, int out) {
     }
     if (got == 0) return kOk;
     if (int fault = host::InjectedFault("write")) return fault;
-    for (ssize_t done = 0; done < got;) {
-      ssize_t n = ::write(out, block + done, static_cast<size_t>(got - done));
-      if (n < 0 && errno == EINTR) continue;
-      if (n < 0) return host::FromErrno(errno, true);
-      if (n == 0) return host::FromErrno(ENOSPC, true);
-      done += n;
+    if (int failure = platform::WriteFully(out, block, static_cast<size_t>(got))) {
+      return host::FromErrno(failure, true);
     }
   }
 }
 
-// Writes the new file whole and durably; `mode`, `owner` come from the file it replaces.
-int FillNewFile(int out, int in, const struct stat& source, const struct stat& model, bool replacing) {
+// Writes the new file whole and durably, with the permission bits and owner of `model`.
+int FillNewFile(int out, int in, const struct stat& source, const struct stat& model) {
   if (int fault = host::InjectedFault("chmod")) return fault;
   if (fchmod(out, model.st_mode & 07777) != 0) return host::FromErrno(errno, true);
   // Only root may give a file away; anyone else keeps it as their own.
-  if (replacing && geteuid() == 0) (void)!fchown(out, model.st_uid, model.st_gid);
+  if (geteuid() == 0) (void)!fchown(out, model.st_uid, model.st_gid);
   if (int error = CopyBytes(in, out)) return error;
   struct stat written {};
   if (fstat(out, &written) != 0) return host::FromErrno(errno, true);
@@ -70,55 +81,139 @@ void SyncDirectory(const std::string& hostDir) {
   if (dir.fd >= 0) (void)fsync(dir.fd);
 }
 
+// The file a replacement takes the place of (for a list, the one a symbolic link names);
+// `replacing` is false only when nothing stands there.
+int LookAtTarget(Replacement::Kind kind, std::string& targetHost, struct stat& target,
+                 bool& replacing) {
+  if (int fault = host::InjectedFault("stat")) return fault;
+  struct stat name {};
+  if (kind == Replacement::Kind::kList && lstat(targetHost.c_str(), &name) == 0 &&
+      S_ISLNK(name.st_mode)) {
+    char* real = realpath(targetHost.c_str(), nullptr);
+    if (!real) return host::FromErrno(errno, false);
+    targetHost = real;
+    free(real);
+  }
+  replacing = stat(targetHost.c_str(), &target) == 0;
+  // Only a name that is not there means there is nothing to replace.
+  if (!replacing && errno != ENOENT) return host::FromErrno(errno, false);
+  return kOk;
+}
+
+int RefuseToReplace(Replacement::Kind kind, const std::string& destination,
+                    const struct stat& target, const struct stat& source) {
+  uint8_t attr = 0;
+  if (int error = GetAttributes(destination, attr)) return error;
+  if (attr & kAttrDirectory) return host::FromErrno(EISDIR, true);
+  if (attr & kAttrReadOnly) return host::FromErrno(EACCES, true);
+  if (target.st_dev == source.st_dev && target.st_ino == source.st_ino) {
+    return host::FromErrno(EACCES, true);
+  }
+  if (kind == Replacement::Kind::kList && target.st_nlink > 1) {
+    return host::Refuse(kAccessDenied,
+                        "the list has other hard links, which a new list would split off");
+  }
+  return kOk;
+}
+
 }  // namespace
 
-int ReplaceWithCopy(const std::string& destination, const std::string& source) {
+Replacement::Replacement(Replacement&& other) noexcept {
+  *this = std::move(other);
+}
+
+Replacement& Replacement::operator=(Replacement&& other) noexcept {
+  if (this != &other) {
+    Discard();
+    copyHost_ = std::move(other.copyHost_);
+    targetHost_ = std::move(other.targetHost_);
+    nameDir_ = std::move(other.nameDir_);
+    other.copyHost_.clear();
+  }
+  return *this;
+}
+
+Replacement::~Replacement() {
+  Discard();
+}
+
+int Replacement::Prepare(Kind kind, const std::string& destination, const std::string& source) {
+  Discard();
   if (int fault = host::InjectedFault("open")) return fault;
   std::string sourceHost, destinationHost;
   if (int error = host::ResolveExisting(source, sourceHost)) return error;
   if (int error = host::ResolveForCreate(destination, destinationHost)) return error;
   Descriptor in{::open(sourceHost.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK)};
   if (in.fd < 0) return host::FromErrno(errno, false);
-  struct stat sourceStat {}, model {};
+  struct stat sourceStat {};
   if (fstat(in.fd, &sourceStat) != 0) return host::FromErrno(errno, false);
-  if (!S_ISREG(sourceStat.st_mode)) return host::FromErrno(EACCES, false);
+  if (!S_ISREG(sourceStat.st_mode)) return host::Refuse(kAccessDenied, "not a regular file");
   fcntl(in.fd, F_SETFL, fcntl(in.fd, F_GETFL) & ~O_NONBLOCK);
-  bool replacing = stat(destinationHost.c_str(), &model) == 0;
+  std::string targetHost = destinationHost;
+  struct stat target {};
+  bool replacing = false;
+  if (int error = LookAtTarget(kind, targetHost, target, replacing)) return error;
   if (replacing) {
-    uint8_t attr = 0;
-    int error = GetAttributes(destination, attr);
-    if (error) return error;
-    if (attr & (kAttrReadOnly | kAttrDirectory)) return host::FromErrno(EACCES, true);
-    if (model.st_dev == sourceStat.st_dev && model.st_ino == sourceStat.st_ino) {
-      return host::FromErrno(EACCES, true);
-    }
-  } else {
-    model = sourceStat;
+    if (int error = RefuseToReplace(kind, destination, target, sourceStat)) return error;
   }
+  const struct stat& model = replacing && kind == Kind::kList ? target : sourceStat;
 
-  std::string hostDir = host::ParentOf(destinationHost);
-  std::string newHost = (hostDir == "/" ? "" : hostDir) + "/$$TWINCULL-XXXXXX";
+  std::string hostDir = host::ParentOf(targetHost);
+  std::string copyHost = host::Join(hostDir, "$$TWINCULL-XXXXXX");
   if (int fault = host::InjectedFault("create")) return fault;
-  Descriptor out{mkostemp(newHost.data(), O_CLOEXEC)};
+  Descriptor out{mkostemp(copyHost.data(), O_CLOEXEC)};
   if (out.fd < 0) return host::FromErrno(errno, true);
-  int error = FillNewFile(out.fd, in.fd, sourceStat, model, replacing);
+  host::DirectoryChanged(hostDir);
+  int error = FillNewFile(out.fd, in.fd, sourceStat, model);
   if (!error) error = host::InjectedFault("close");
   if (!error) {
     int fd = out.fd;
     out.fd = -1;
     if (::close(fd) != 0) error = host::FromErrno(errno, true);
   }
-  if (!error) error = host::InjectedFault("rename");
-  if (!error && ::rename(newHost.c_str(), destinationHost.c_str()) != 0) {
-    error = host::FromErrno(errno, true);
-  }
   if (error) {
-    ::unlink(newHost.c_str());
-  } else {
-    SyncDirectory(hostDir);
+    ::unlink(copyHost.c_str());
+    host::DirectoryChanged(hostDir);
+    return error;
   }
+  static bool removedAtExit = (platform::AddExitHandler(RemovePendingCopies), true);
+  (void)removedAtExit;
+  PendingCopies().insert(copyHost);
+  copyHost_ = std::move(copyHost);
+  targetHost_ = std::move(targetHost);
+  nameDir_ = host::ParentOf(destinationHost);
+  return kOk;
+}
+
+int Replacement::Commit() {
+  int error = host::InjectedFault("rename");
+  if (!error && ::rename(copyHost_.c_str(), targetHost_.c_str()) != 0)
+    error = host::FromErrno(errno, true);
+  if (error) {
+    Discard();
+    return error;
+  }
+  std::string hostDir = host::ParentOf(targetHost_);
+  PendingCopies().erase(copyHost_);
+  copyHost_.clear();
+  SyncDirectory(hostDir);
   host::DirectoryChanged(hostDir);
-  return error;
+  host::DirectoryChanged(nameDir_);
+  return kOk;
+}
+
+void Replacement::Discard() {
+  if (!Ready()) return;
+  ::unlink(copyHost_.c_str());
+  host::DirectoryChanged(host::ParentOf(copyHost_));
+  PendingCopies().erase(copyHost_);
+  copyHost_.clear();
+}
+
+int ReplaceWithCopy(const std::string& destination, const std::string& source) {
+  Replacement replacement;
+  int error = replacement.Prepare(Replacement::Kind::kKeepSource, destination, source);
+  return error ? error : replacement.Commit();
 }
 
 }  // namespace dos

@@ -5,11 +5,46 @@
 
 namespace dos {
 
-// Copies `source` into a new file created beside `destination`, with the permission bits
-// (and owner, where allowed) of the file it replaces, or of the source when there is none,
-// and the source's date stamp; flushes it to disk and renames it over `destination`.
-// A read-only destination, a directory, or the source itself is never replaced (5).
-// On any failure the destination is as it was and the new file is gone.
+// A complete copy of one file, flushed to disk and waiting beside another to take its place
+// in one rename.
+class Replacement {
+ public:
+  enum class Kind {
+    // A description list: through a symbolic link the file it names is replaced, in that
+    // file's directory, and the copy takes that file's permission bits (and owner, where
+    // allowed). A list of more than one hard link is refused (5): replacing it would split it
+    // from its other names.
+    kList,
+    // A file kept whole elsewhere: the copy keeps the source's permission bits, owner and
+    // date stamp, and takes the destination's name whatever stood there.
+    kKeepSource,
+  };
+
+  Replacement() = default;
+  Replacement(Replacement&& other) noexcept;
+  Replacement& operator=(Replacement&& other) noexcept;
+  Replacement(const Replacement&) = delete;
+  Replacement& operator=(const Replacement&) = delete;
+  // A copy never put in place is removed, also when the program ends before.
+  ~Replacement();
+
+  // Copies `source` into a new file created beside the file `destination` names, and flushes
+  // it. A read-only destination, a directory, or the source itself is never replaced (5).
+  // On failure nothing is left.
+  int Prepare(Kind kind, const std::string& destination, const std::string& source);
+  bool Ready() const { return !copyHost_.empty(); }
+  // Renames the copy over the destination and flushes the directory. On failure the
+  // destination is as it was and the copy is gone.
+  int Commit();
+  void Discard();
+
+ private:
+  std::string copyHost_;
+  std::string targetHost_;
+  std::string nameDir_;  // where the destination's own name stands
+};
+
+// A kKeepSource copy of `source`, prepared and put in place of `destination`.
 int ReplaceWithCopy(const std::string& destination, const std::string& source);
 
 }  // namespace dos

@@ -8,14 +8,14 @@
 namespace platform {
 
 HeadlessConsole::HeadlessConsole(uint64_t startTick, bool colour)
-    : colour_(colour), now_(startTick) {
+    : colour_(colour), now_(startTick), replacedClock_(&TheClock()) {
   SetClock(this);
-  SetConsoleBackend(this);
+  replacement_ = std::make_unique<ConsoleReplacement>(this);
 }
 
 HeadlessConsole::~HeadlessConsole() {
-  SetConsoleBackend(nullptr);
-  SetClock(nullptr);
+  replacement_.reset();
+  SetClock(replacedClock_);
 }
 
 void HeadlessConsole::KeysAt(uint64_t tick, std::string_view bytes) {

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <deque>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -24,7 +25,8 @@ struct ScreenShot {
   uint8_t Attribute(int atColumn, int atRow) const;
 };
 
-// Installs itself as the console and the clock for its lifetime, on a fresh blank screen.
+// Installs itself as the console and the clock for its lifetime, on a fresh blank screen, and
+// then gives back the console and the clock it replaced.
 class HeadlessConsole final : public ConsoleBackend, public Clock {
  public:
   explicit HeadlessConsole(uint64_t startTick = 0, bool colour = true);
@@ -50,9 +52,6 @@ class HeadlessConsole final : public ConsoleBackend, public Clock {
   // ConsoleBackend
   bool ShowsColour() override { return colour_; }
   void PutLine(std::string_view text) override { plainLines_.emplace_back(text); }
-  void LineUp() override {
-    if (!plainLines_.empty()) plainLines_.pop_back();
-  }
   bool TakeScreen() override { return fullScreen_ = true; }
   void Present(const ScreenView& view) override {
     lastView_ = view;
@@ -66,7 +65,8 @@ class HeadlessConsole final : public ConsoleBackend, public Clock {
   bool WaitForKey(uint64_t tick) override;
   MouseState Mouse() override { return mouse_; }
   bool OffersMouse() override { return true; }
-  void SetMouseReporting(bool) override {}
+  void SetMouseReporting(bool on) override { mouseReporting_ = on; }
+  bool MouseReporting() const { return mouseReporting_; }
 
   // Clock
   uint64_t Ticks() override { return now_; }
@@ -76,8 +76,11 @@ class HeadlessConsole final : public ConsoleBackend, public Clock {
  private:
   bool colour_;
   uint64_t now_;
+  Clock* replacedClock_;
+  std::unique_ptr<ConsoleReplacement> replacement_;
   std::deque<std::pair<uint64_t, uint8_t>> keys_;
   MouseState mouse_;
+  bool mouseReporting_ = false;
   std::vector<std::string> plainLines_;
   bool fullScreen_ = false;
   int presents_ = 0;

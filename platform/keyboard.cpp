@@ -34,6 +34,10 @@ MouseState CurrentMouse() {
   return TheConsoleBackend().Mouse();
 }
 
+uint8_t MouseButtonsDown() {
+  return TheConsoleBackend().MouseButtonsDown();
+}
+
 bool MouseReportsOffered() {
   return GetEnv("TWINCULL_NOMOUSE").empty() && TheConsoleBackend().OffersMouse();
 }

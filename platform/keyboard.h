@@ -19,8 +19,12 @@ struct MouseState {
   uint8_t buttons = 0;
   uint8_t column = 1;
   uint8_t row = 1;
+  bool reported = false;  // the terminal has told where the mouse is
 };
+// A press not read yet comes first, so that no click is lost.
 MouseState CurrentMouse();
+// The buttons down now.
+uint8_t MouseButtonsDown();
 // The terminal can send mouse reports (and TWINCULL_NOMOUSE is not set).
 bool MouseReportsOffered();
 void SetMouseReporting(bool on);

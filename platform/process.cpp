@@ -4,6 +4,9 @@
 #include <cstdlib>
 #include <vector>
 
+#include "platform/console_backend.h"
+#include "platform/dos_errors.h"
+
 namespace platform {
 namespace {
 std::vector<ExitHandler>& Handlers() {
@@ -26,6 +29,8 @@ void ExitProgram(int code) {
     handler();
   }
   std::fflush(stdout);
+  // The run went on to its end, but what it had to say was not all written.
+  if (code == 0 && ConsoleOutputLost()) code = dos::kWriteError;
   std::exit(code);
 }
 

@@ -9,7 +9,8 @@ namespace platform {
 // Something to undo before the program ends (the terminal's own state).
 using ExitHandler = void (*)();
 void AddExitHandler(ExitHandler handler);
-// Runs the exit handlers, then ends the program with `code`.
+// Runs the exit handlers, then ends the program with `code` (the DOS write error instead of 0
+// when the screen output was lost).
 [[noreturn]] void ExitProgram(int code);
 // The code the program is ending with, for the exit handlers.
 int ExitingCode();

@@ -9,21 +9,13 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/ascii.h"
 #include "platform/dos_errors.h"
+#include "platform/dos_fs.h"
 #include "platform/internal/host_path.h"
 
 namespace dos::host {
 namespace {
-
-bool IsSeparator(char c) { return c == '\\' || c == '/'; }
-
-char FoldCase(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 32) : c; }
-
-std::string Folded(const std::string& name) {
-  std::string out = name;
-  for (char& c : out) c = FoldCase(c);
-  return out;
-}
 
 // The names of one directory, built once and rebuilt when the directory changes.
 struct DirIndex {
@@ -79,7 +71,7 @@ const DirIndex* IndexOf(const std::string& hostDir, bool trustRacy) {
   }
   std::sort(index.names.begin(), index.names.end());
   for (size_t i = 0; i < index.names.size(); ++i) {
-    index.firstByFolded.emplace(Folded(index.names[i]), i);
+    index.firstByFolded.emplace(platform::AsciiUpperCase(index.names[i]), i);
   }
   return &(indexes[hostDir] = std::move(index));
 }
@@ -94,7 +86,7 @@ bool Exists(const std::string& hostPath, bool* isDirectory) {
 bool MatchInIndex(const DirIndex* index, const std::string& dir, const std::string& name,
                   std::string& hostPath, bool* isDirectory) {
   if (!index) return false;
-  auto found = index->firstByFolded.find(Folded(name));
+  auto found = index->firstByFolded.find(platform::AsciiUpperCase(name));
   if (found == index->firstByFolded.end()) return false;
   hostPath = Join(dir, index->names[found->second]);
   return Exists(hostPath, isDirectory);
@@ -124,6 +116,15 @@ bool MatchEntry(const std::string& dir, const std::string& name, std::string& ho
   return MatchIndexed(dir, name, hostPath, isDirectory);
 }
 
+// Why the entry `name` of `dir` cannot be reached: the host's reason when the directory holds
+// it but it cannot be looked at (a link loop, a search refused), else ENOENT.
+int EntryErrno(const std::string& dir, const std::string& name) {
+  std::string exact = Join(dir, name);
+  struct stat st {};
+  if (lstat(exact.c_str(), &st) == 0 && stat(exact.c_str(), &st) != 0) return errno;
+  return ENOENT;
+}
+
 // Splits a DOS path into its host starting directory and its components.
 int Split(const std::string& dosPath, std::string& base, std::vector<std::string>& parts) {
   size_t pos = 0;
@@ -131,22 +132,19 @@ int Split(const std::string& dosPath, std::string& base, std::vector<std::string
   if (dosPath.size() >= 2 && dosPath[1] == ':' &&
       ((dosPath[0] >= 'A' && dosPath[0] <= 'Z') || (dosPath[0] >= 'a' && dosPath[0] <= 'z'))) {
     std::string variable = "TWINCULL_DRIVE_";
-    variable += FoldCase(dosPath[0]);
+    variable += platform::AsciiUpper(dosPath[0]);
     const char* root = std::getenv(variable.c_str());
-    if (!root || !*root) {
-      FromErrno(ENODEV, false);
-      return kInvalidDrive;
-    }
+    if (!root || !*root) return Refuse(kInvalidDrive, variable + " is not set");
     base = root;
     while (base.size() > 1 && base.back() == '/') base.pop_back();
     pos = 2;
-  } else if (!dosPath.empty() && IsSeparator(dosPath[0])) {
+  } else if (!dosPath.empty() && IsPathSeparator(dosPath[0])) {
     base = "/";
   }
   parts.clear();
   std::string part;
   for (; pos <= dosPath.size(); ++pos) {
-    if (pos == dosPath.size() || IsSeparator(dosPath[pos])) {
+    if (pos == dosPath.size() || IsPathSeparator(dosPath[pos])) {
       if (!part.empty()) parts.push_back(std::move(part));
       part.clear();
     } else {
@@ -172,7 +170,7 @@ int WalkDirectories(std::string& current, const std::vector<std::string>& parts,
     isDirectory = false;
     bool found = MatchEntry(current, parts[i], next, &isDirectory);
     if (!found || !isDirectory) {
-      FromErrno(found ? ENOTDIR : ENOENT, false);
+      FromErrno(found ? ENOTDIR : EntryErrno(current, parts[i]), false);
       return kPathNotFound;
     }
     current = std::move(next);
@@ -195,6 +193,13 @@ int ResolveDirectory(const std::string& dosPath, std::string& hostDir, std::stri
   std::vector<std::string> parts;
   int error = Split(dosPath, hostDir, parts);
   if (error) return error;
+  // A drive's directory is walked to by no component: it must be there all the same.
+  bool isDirectory = false;
+  if (parts.size() <= 1 && hostDir != "." && hostDir != "/" &&
+      !(Exists(hostDir, &isDirectory) && isDirectory)) {
+    FromErrno(ENOENT, false);
+    return kPathNotFound;
+  }
   if (parts.empty()) {
     lastName.clear();
     return kOk;
@@ -257,11 +262,11 @@ int MatchOtherCase(const std::string& hostDir, const std::string& name, std::str
   }
   bool dirFound = false;
   if (MatchIndexed(hostDir, name, hostPath, nullptr, &dirFound)) return kOk;
-  return FromErrno(dirFound ? ENOENT : ENOTDIR, false);
+  return FromErrno(dirFound ? EntryErrno(hostDir, name) : ENOTDIR, false);
 }
 
 int ResolveInDirectory(const std::string& hostDir, const std::string& name, std::string& hostPath) {
-  if (!MatchEntry(hostDir, name, hostPath, nullptr)) return FromErrno(ENOENT, false);
+  if (!MatchEntry(hostDir, name, hostPath, nullptr)) return FromErrno(EntryErrno(hostDir, name), false);
   return kOk;
 }
 

@@ -32,13 +32,18 @@ const std::vector<std::string>& DirectoryNames(const std::string& hostDir);
 void DirectoryChanged(const std::string& hostDir);
 // Counts the changes of names (created, deleted, renamed) made in a directory through this layer.
 uint64_t NamesGeneration(const std::string& hostDir);
+// A name in a host directory ("." and "" being the working directory).
+std::string Join(const std::string& dir, const std::string& name);
 std::string ParentOf(const std::string& hostPath);
 // A name below a host directory ("." stands for the working directory).
 std::string Join(const std::string& dir, const std::string& name);
 
 // Records errno for LastHostErrorText and answers the DOS number for it.
 int FromErrno(int hostErrno, bool writing);
-// Asks the fault hook; non-zero means the operation must fail with that error.
+// A refusal of this layer's own: `reason` is what LastHostErrorText says; answers `dosError`.
+int Refuse(int dosError, const std::string& reason);
+// Asks the fault hook (and lets the screen catch up); non-zero means the operation must fail
+// with that error.
 int InjectedFault(const char* op);
 
 }  // namespace dos::host

@@ -106,6 +106,13 @@ uint8_t KeyDecoder::ReadKeyByte() {
   return key;
 }
 
+MouseState KeyDecoder::ReadMouse() {
+  if (unreadPresses_.empty()) return mouse_;
+  MouseState press = unreadPresses_.front();
+  unreadPresses_.pop_front();
+  return press;
+}
+
 bool KeyDecoder::TakeMouseReport() {
   return std::exchange(mouseReported_, false);
 }
@@ -214,6 +221,7 @@ KeyDecoder::Match KeyDecoder::DecodeX10Mouse() {
 void KeyDecoder::MouseReport(int code, int column, int row, bool release) {
   mouse_.column = static_cast<uint8_t>(std::clamp(column, 1, 80));
   mouse_.row = static_cast<uint8_t>(std::clamp(row, 1, 25));
+  mouse_.reported = true;
   mouseReported_ = true;
   // Wheel turns move nothing but the pointer.
   if (code & 64) return;
@@ -226,6 +234,9 @@ void KeyDecoder::MouseReport(int code, int column, int row, bool release) {
     mouse_.buttons = static_cast<uint8_t>(mouse_.buttons & ~kBits[button]);
   } else {
     mouse_.buttons = static_cast<uint8_t>(mouse_.buttons | kBits[button]);
+    // A press, not a move with the button held (32); a few are plenty to keep.
+    constexpr size_t kPressesKept = 8;
+    if (!(code & 32) && unreadPresses_.size() < kPressesKept) unreadPresses_.push_back(mouse_);
   }
 }
 

@@ -39,6 +39,8 @@ class KeyDecoder {
   // Pre: KeyWaiting().
   uint8_t ReadKeyByte();
   const MouseState& Mouse() const { return mouse_; }
+  // The mouse at the next press not read yet, else as now: no click is lost, however fast.
+  MouseState ReadMouse();
   // True once after every mouse report.
   bool TakeMouseReport();
 
@@ -57,6 +59,7 @@ class KeyDecoder {
   std::string pending_;
   std::deque<uint8_t> keys_;
   MouseState mouse_;
+  std::deque<MouseState> unreadPresses_;
   bool mouseReported_ = false;
 };
 

@@ -1,6 +1,9 @@
 #include "platform/internal/plain_backend.h"
 
+#include <signal.h>
+
 #include <cstdio>
+#include <string>
 
 #include "platform/clock.h"
 #include "platform/cp437.h"
@@ -10,29 +13,41 @@ namespace {
 
 class PlainBackend final : public ConsoleBackend {
  public:
+  // A reader that goes away (twincull -GO | head) ends the output, not the run.
+  PlainBackend() { signal(SIGPIPE, SIG_IGN); }
+
   bool ShowsColour() override { return true; }
+  // After a failed write nothing more goes out.
   void PutLine(std::string_view text) override {
+    if (lost_) return;
     std::string line = Cp437ToUtf8(text) + "\n";
     std::fwrite(line.data(), 1, line.size(), stdout);
+    if (std::ferror(stdout)) lost_ = true;
   }
-  // A pipe keeps every line: nothing to take back.
-  void LineUp() override {}
   bool TakeScreen() override { return false; }
   void Present(const ScreenView&) override {}
-  void GiveScreenBack() override { std::fflush(stdout); }
+  void GiveScreenBack() override { Flush(); }
+  bool OutputLost() override { return lost_; }
 
   bool HasKeyboard() override { return false; }
   bool KeyWaiting() override { return false; }
   uint8_t ReadKeyByte() override { return 0x1B; }
   // No key ever comes: a wait with an end lasts until then, one without ends at once.
   bool WaitForKey(uint64_t tick) override {
-    std::fflush(stdout);
+    Flush();
     if (tick != UINT64_MAX) TheClock().SleepUntil(tick);
     return false;
   }
   MouseState Mouse() override { return {}; }
   bool OffersMouse() override { return false; }
   void SetMouseReporting(bool) override {}
+
+ private:
+  void Flush() {
+    if (!lost_ && (std::fflush(stdout) != 0 || std::ferror(stdout))) lost_ = true;
+  }
+
+  bool lost_ = false;
 };
 
 }  // namespace

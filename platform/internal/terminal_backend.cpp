@@ -13,12 +13,14 @@
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <utility>
 
 #include "platform/clock.h"
 #include "platform/cp437.h"
 #include "platform/internal/key_decoder.h"
 #include "platform/internal/terminal_quirks.h"
 #include "platform/internal/terminal_renderer.h"
+#include "platform/internal/write_fully.h"
 
 namespace platform {
 namespace {
@@ -28,8 +30,11 @@ constexpr int64_t kFrameMs = 40;
 
 // How long the bytes after an ESC may take before the ESC is the ESC key alone.
 constexpr int kEscapeDelayMs = 50;
+// Button reports (1000), every move too where the terminal has them (1003), in the SGR form
+// (1006); a terminal without that form keeps the X10 one.
 constexpr const char* kMouseOn = "\x1b[?1000h\x1b[?1006h";
-constexpr const char* kMouseOff = "\x1b[?1006l\x1b[?1000l";
+constexpr const char* kMouseMotionOn = "\x1b[?1003h";
+constexpr const char* kMouseOff = "\x1b[?1006l\x1b[?1003l\x1b[?1000l";
 
 // What the signal handlers need to give the terminal back; written only outside them.
 termios savedModes;
@@ -39,14 +44,9 @@ volatile sig_atomic_t giveBackLength = 0;
 volatile sig_atomic_t resized = 0;
 volatile sig_atomic_t resumed = 0;
 
+// A terminal that takes no more output has nobody to tell.
 void WriteAll(const char* bytes, size_t length) {
-  while (length > 0) {
-    ssize_t written = write(STDOUT_FILENO, bytes, length);
-    if (written < 0 && errno == EINTR) continue;
-    if (written <= 0) return;
-    bytes += written;
-    length -= static_cast<size_t>(written);
-  }
+  (void)WriteFully(STDOUT_FILENO, bytes, length);
 }
 void WriteAll(const std::string& bytes) {
   WriteAll(bytes.data(), bytes.size());
@@ -68,20 +68,33 @@ void EnterRawMode() {
   rawMode = 1;
 }
 
+void Catch(int signalNumber, void (*handler)(int), int flags) {
+  struct sigaction action {};
+  action.sa_handler = handler;
+  action.sa_flags = flags;
+  sigemptyset(&action.sa_mask);
+  sigaction(signalNumber, &action, nullptr);
+}
+
 void OnStopSignal(int signalNumber) {
   RestoreTerminal();
   signal(signalNumber, SIG_DFL);
   raise(signalNumber);
 }
 
-void OnSuspend(int signalNumber) {
+void OnSuspend(int) {
   int savedErrno = errno;
   bool wasRaw = rawMode;
   RestoreTerminal();
-  signal(signalNumber, SIG_DFL);
-  raise(signalNumber);
+  // Stop as the default action would; the signal is blocked while its own handler runs.
+  signal(SIGTSTP, SIG_DFL);
+  sigset_t suspend;
+  sigemptyset(&suspend);
+  sigaddset(&suspend, SIGTSTP);
+  sigprocmask(SIG_UNBLOCK, &suspend, nullptr);
+  raise(SIGTSTP);
   // Here again after SIGCONT: take the terminal back and have the screen drawn anew.
-  signal(signalNumber, OnSuspend);
+  Catch(SIGTSTP, OnSuspend, SA_RESTART);
   if (wasRaw) EnterRawMode();
   resumed = 1;
   errno = savedErrno;
@@ -92,11 +105,9 @@ void OnResize(int) {
 }
 
 void InstallSignalHandlers() {
-  for (int signalNumber : {SIGINT, SIGTERM, SIGHUP, SIGQUIT}) signal(signalNumber, OnStopSignal);
-  signal(SIGTSTP, OnSuspend);
-  struct sigaction resize {};
-  resize.sa_handler = OnResize;
-  sigaction(SIGWINCH, &resize, nullptr);
+  for (int signalNumber : {SIGINT, SIGTERM, SIGHUP, SIGQUIT}) Catch(signalNumber, OnStopSignal, 0);
+  Catch(SIGTSTP, OnSuspend, SA_RESTART);
+  Catch(SIGWINCH, OnResize, 0);
 }
 
 int64_t MonotonicMs() {
@@ -107,8 +118,8 @@ int64_t MonotonicMs() {
 
 class TerminalBackend final : public ConsoleBackend {
  public:
-  TerminalBackend()
-      : quirks_(ReadTerminalQuirks(nullptr)), decoder_(quirks_.keys), renderer_(quirks_) {
+  explicit TerminalBackend(TerminalQuirks quirks)
+      : quirks_(std::move(quirks)), decoder_(quirks_.keys), renderer_(quirks_) {
     tcgetattr(STDIN_FILENO, &savedModes);
     InstallSignalHandlers();
   }
@@ -116,7 +127,6 @@ class TerminalBackend final : public ConsoleBackend {
   bool ShowsColour() override { return quirks_.colours >= 8; }
 
   void PutLine(std::string_view text) override { WriteAll(Cp437ToUtf8(text) + "\n"); }
-  void LineUp() override { WriteAll("\x1b[A\r"); }
 
   bool TakeScreen() override {
     if (!rawMode) EnterRawMode();
@@ -135,10 +145,15 @@ class TerminalBackend final : public ConsoleBackend {
   }
 
   void Settle() override {
-    if (pending_) Draw();
+    if (pending_ || resized || resumed) Draw();
+  }
+
+  void CatchUp() override {
+    if (resized || resumed || (pending_ && MonotonicMs() - lastDrawMs_ >= kFrameMs)) Draw();
   }
 
   void GiveScreenBack() override {
+    if (fullScreen_ && quirks_.leaveAlternateScreen.empty()) LeaveInPlace();
     RestoreTerminal();
     rawMode = 0;
     giveBackLength = 0;
@@ -149,7 +164,7 @@ class TerminalBackend final : public ConsoleBackend {
   bool HasKeyboard() override { return true; }
 
   bool KeyWaiting() override {
-    ReadInput(0);
+    if (ReadInput(0)) mouseReportUnseen_ = true;
     return decoder_.KeyWaiting();
   }
 
@@ -161,6 +176,8 @@ class TerminalBackend final : public ConsoleBackend {
     Clock& clock = TheClock();
     for (;;) {
       if (decoder_.KeyWaiting()) return true;
+      // A mouse report read while looking for a key ends the wait as well: the caller looks.
+      if (std::exchange(mouseReportUnseen_, false)) return false;
       if (resized || resumed) Draw();
       uint64_t now = clock.Ticks();
       if (now >= tick) return false;
@@ -173,12 +190,15 @@ class TerminalBackend final : public ConsoleBackend {
     }
   }
 
-  MouseState Mouse() override { return decoder_.Mouse(); }
+  MouseState Mouse() override { return decoder_.ReadMouse(); }
+  uint8_t MouseButtonsDown() override { return decoder_.Mouse().buttons; }
   bool OffersMouse() override { return quirks_.mouse; }
   void SetMouseReporting(bool on) override {
     mouseReporting_ = on;
-    WriteAll(on ? kMouseOn : kMouseOff);
+    WriteAll(on ? MouseOn() : kMouseOff);
     SetGiveBack();
+    // The pointer comes and goes with the reports.
+    pending_ = true;
   }
 
  private:
@@ -186,7 +206,7 @@ class TerminalBackend final : public ConsoleBackend {
     pending_ = false;
     lastDrawMs_ = MonotonicMs();
     if (!fullScreen_ || lastView_.cells == nullptr) return;
-    if (resumed) WriteAll(quirks_.enterAlternateScreen);
+    if (resumed) WriteAll(quirks_.enterAlternateScreen + (mouseReporting_ ? MouseOn() : ""));
     if (resized || resumed) {
       resized = 0;
       resumed = 0;
@@ -195,13 +215,47 @@ class TerminalBackend final : public ConsoleBackend {
       tooSmall_ = !FitsScreen();
       if (tooSmall_) WriteAll(TooSmallMessage());
     }
-    if (!tooSmall_) WriteAll(renderer_.Render(lastView_));
+    if (!tooSmall_) WriteAll(renderer_.Render(WithPointerPlaced(lastView_)));
+  }
+
+  std::string MouseOn() const {
+    return kMouseOn + std::string(quirks_.mouseMotion ? kMouseMotionOn : "");
+  }
+
+  // Our pointer is drawn where the terminal last saw the mouse, if it reports every move;
+  // otherwise the terminal's own pointer is the one to follow.
+  ScreenView WithPointerPlaced(ScreenView view) const {
+    const MouseState& mouse = decoder_.Mouse();
+    view.pointer.shown =
+        view.pointer.shown && mouseReporting_ && quirks_.mouseMotion && mouse.reported;
+    view.pointer.column = mouse.column;
+    view.pointer.row = mouse.row;
+    return view;
+  }
+
+  // No alternate screen: a cleared picture is cleared in the terminal's colours, any other stays.
+  void LeaveInPlace() {
+    if (!ShowsNothing(lastView_)) {
+      Settle();
+      return;
+    }
+    WriteAll("\x1b[0m\x1b[H\x1b[2J");
+    SetGiveBack(false);
+  }
+
+  static bool ShowsNothing(const ScreenView& view) {
+    if (view.cells == nullptr) return true;
+    return std::all_of(view.cells, view.cells + kScreenCells, [](uint16_t cell) {
+      uint8_t character = cell & 0xFF;
+      bool blankCharacter = character == 0x00 || character == ' ' || character == 0xFF;
+      return blankCharacter && (cell & 0x7000) == 0;
+    });
   }
 
   // Reads what the terminal sent within `timeoutMs` (-1: no limit); true after a mouse report.
   bool ReadInput(int timeoutMs) {
     if (decoder_.Incomplete()) {
-      int64_t left = lastInputMs_ + kEscapeDelayMs - MonotonicMs();
+      int64_t left = arrivalMs_ + kEscapeDelayMs - MonotonicMs();
       if (left <= 0) {
         decoder_.Expire();
         return false;
@@ -216,8 +270,26 @@ class TerminalBackend final : public ConsoleBackend {
       decoder_.Expire();
       return false;
     }
+    bool mouse = ReadArrived(timeoutMs);
+    // A sequence cut short whose delay has passed since its bytes came is the keys it holds.
+    if (decoder_.Incomplete() && MonotonicMs() - arrivalMs_ >= kEscapeDelayMs) decoder_.Expire();
+    return mouse;
+  }
+
+  // Bytes found waiting came after the input was last seen empty: an ESC typed during a sort
+  // has had its delay long before it is read.
+  bool ReadArrived(int timeoutMs) {
     pollfd input{STDIN_FILENO, POLLIN, 0};
-    if (poll(&input, 1, timeoutMs) <= 0) return false;
+    int64_t arrival = quietMs_;
+    int ready = poll(&input, 1, 0);
+    if (ready == 0) {
+      quietMs_ = MonotonicMs();
+      if (timeoutMs == 0) return false;
+      ready = poll(&input, 1, timeoutMs);
+      arrival = MonotonicMs();
+      if (ready == 0) quietMs_ = arrival;
+    }
+    if (ready <= 0) return false;
     char bytes[256];
     ssize_t got = read(STDIN_FILENO, bytes, sizeof bytes);
     if (got < 0 && (errno == EINTR || errno == EAGAIN)) return false;
@@ -225,9 +297,12 @@ class TerminalBackend final : public ConsoleBackend {
       inputOpen_ = false;
       return false;
     }
-    lastInputMs_ = MonotonicMs();
+    arrivalMs_ = arrival;
     decoder_.Feed(std::string_view(bytes, static_cast<size_t>(got)));
-    return decoder_.TakeMouseReport();
+    if (!decoder_.TakeMouseReport()) return false;
+    // The pointer follows the mouse at the next picture.
+    if (lastView_.pointer.shown) pending_ = true;
+    return true;
   }
 
   static bool FitsScreen() {
@@ -243,11 +318,17 @@ class TerminalBackend final : public ConsoleBackend {
            std::to_string(size.ws_col) + "x" + std::to_string(size.ws_row) + ".";
   }
 
-  // The bytes that give the terminal back, ready for a signal handler.
-  void SetGiveBack() {
+  // The bytes that give the terminal back, ready for a signal handler; without an alternate
+  // screen the picture stays and the shell goes on below it.
+  void SetGiveBack(bool belowPicture = true) {
     std::string bytes;
     if (mouseReporting_) bytes += kMouseOff;
-    if (fullScreen_) bytes += "\x1b[0m" + quirks_.showCursor + quirks_.leaveAlternateScreen;
+    if (fullScreen_) {
+      bytes += "\x1b[0m" + quirks_.showCursor + quirks_.leaveAlternateScreen;
+      if (quirks_.leaveAlternateScreen.empty() && belowPicture) {
+        bytes += "\x1b[" + std::to_string(kScreenRows) + ";1H\r\n";
+      }
+    }
     bytes.resize(std::min(bytes.size(), sizeof giveBack));
     giveBackLength = 0;
     std::memcpy(giveBack, bytes.data(), bytes.size());
@@ -264,13 +345,17 @@ class TerminalBackend final : public ConsoleBackend {
   bool tooSmall_ = false;
   bool mouseReporting_ = false;
   bool inputOpen_ = true;
-  int64_t lastInputMs_ = 0;
+  int64_t quietMs_ = 0;    // when the input was last seen empty
+  int64_t arrivalMs_ = 0;  // when the bytes read last came
+  bool mouseReportUnseen_ = false;
 };
 
 }  // namespace
 
 std::unique_ptr<ConsoleBackend> MakeTerminalBackend() {
-  return std::make_unique<TerminalBackend>();
+  TerminalQuirks quirks = ReadTerminalQuirks(nullptr);
+  if (!quirks.cursorAddressing) return nullptr;
+  return std::make_unique<TerminalBackend>(std::move(quirks));
 }
 
 }  // namespace platform

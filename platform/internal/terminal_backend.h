@@ -7,6 +7,7 @@
 
 namespace platform {
 
+// nullptr for a terminal that cannot place its cursor (TERM=dumb): it gets plain lines.
 std::unique_ptr<ConsoleBackend> MakeTerminalBackend();
 
 }  // namespace platform

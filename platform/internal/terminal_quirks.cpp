@@ -2,7 +2,9 @@
 
 #include <term.h>
 
+#include <cstdlib>
 #include <initializer_list>
+#include <string_view>
 
 namespace platform {
 namespace {
@@ -19,6 +21,7 @@ TerminalQuirks ReadTerminalQuirks(const char* term) {
   TerminalQuirks quirks;
   int error = 0;
   if (setupterm(term, -1, &error) != 0) return quirks;
+  quirks.cursorAddressing = !StringCapability("cup").empty();
   int colours = tigetnum("colors");
   quirks.colours = colours < 0 ? 0 : colours;
   quirks.brightIsBold = quirks.colours < 16;
@@ -29,6 +32,8 @@ TerminalQuirks ReadTerminalQuirks(const char* term) {
   if (std::string hide = StringCapability("civis"); !hide.empty()) quirks.hideCursor = hide;
   if (std::string show = StringCapability("cnorm"); !show.empty()) quirks.showCursor = show;
   quirks.mouse = !StringCapability("kmous").empty();
+  const char* name = term ? term : std::getenv("TERM");
+  quirks.mouseMotion = quirks.mouse && !std::string_view(name ? name : "").starts_with("linux");
   struct Named {
     const char* name;
     uint8_t scanCode;

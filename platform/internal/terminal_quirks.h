@@ -9,6 +9,8 @@
 namespace platform {
 
 struct TerminalQuirks {
+  // The terminal can place its cursor (a known type without it, such as dumb, cannot).
+  bool cursorAddressing = true;
   int colours = 8;
   // Fewer than 16 colours: a bright foreground is the bold one.
   bool brightIsBold = true;
@@ -20,6 +22,8 @@ struct TerminalQuirks {
   std::string hideCursor = "\x1b[?25l";
   std::string showCursor = "\x1b[?25h";
   bool mouse = false;
+  // It also reports every move of the mouse (the Linux console reports only its buttons).
+  bool mouseMotion = false;
   std::vector<KeyString> keys;
 };
 

@@ -23,7 +23,7 @@ class TerminalRenderer {
  private:
   struct Pen {
     int foreground = 0, background = 0;
-    bool bold = false, blink = false, reverse = false;
+    bool bold = false, underline = false, blink = false, reverse = false;
   };
   Pen PenFor(uint8_t attribute) const;
   void SetPen(uint8_t attribute, std::string& out);

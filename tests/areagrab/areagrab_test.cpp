@@ -1,6 +1,7 @@
 // The converter run as a program on small .CTL trees in a scratch directory.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -64,6 +65,14 @@ TEST(Areagrab, WithoutArgumentsShowsBannerAndUsage) {
       "          \"-X...\" is possible exclusions, such as \"-Xe:\" would exclude\n"
       "           any areas found on your E: drive, or \"-Xg:\\0\" would exclude\n"
       "           areas that are on G: that begin with \"0\", like G:\\001A or G:\\060A...\n");
+  EXPECT_FALSE(dir.Exists("AREALIST.TXT"));
+}
+
+TEST(Areagrab, VersionIsOneLineWithoutBanner) {
+  TempDir dir;
+  ProgramResult result = Grab({"--version"});
+  EXPECT_EQ(result.exitCode, 0);
+  EXPECT_EQ(result.output, "Areagrab 2.2 (Twincull 2.8)\n");
   EXPECT_FALSE(dir.Exists("AREALIST.TXT"));
 }
 
@@ -138,15 +147,15 @@ TEST(Areagrab, FileListStartsInColumn41OrAfterOneSpace) {
                             "FileArea 3", "Download " + dir35, "FileList L35", "End FileArea"}));
   ProgramResult result = Grab({"MAX.CTL"});
   EXPECT_EQ(result.exitCode, 0) << Contents(result);
-  EXPECT_EQ(ListLines(dir.Read("AREALIST.TXT")),
-            (std::vector<std::string>{
-                kHeader,
-                "Area C:\\MAX\\FILE\\1\\                     C:\\MAX\\FILE\\1\\FILES.LST",
-                "Area " + dir34 + " L34",
-                "Area " + dir35 + " L35",
-                "",
-            }));
-  EXPECT_EQ(("Area " + dir34 + " ").size(), 40u);  // so L34 stands in column 41
+  std::vector<std::string> lines = ListLines(dir.Read("AREALIST.TXT"));
+  ASSERT_EQ(lines.size(), 5u);
+  EXPECT_EQ(lines[1], "Area C:\\MAX\\FILE\\1\\                     C:\\MAX\\FILE\\1\\FILES.LST");
+  EXPECT_EQ(lines[2], "Area " + dir34 + " L34");
+  EXPECT_EQ(lines[3], "Area " + dir35 + " L35");
+  // Column 41 is the 41st character, however long the directory before it.
+  EXPECT_EQ(lines[1].find("C:\\MAX\\FILE\\1\\FILES.LST"), 40u);
+  EXPECT_EQ(lines[2].find("L34"), 40u);
+  EXPECT_EQ(lines[3].find("L35"), 41u);
 }
 
 TEST(Areagrab, ReadsAreaBlocksByTheirKeywords) {
@@ -272,6 +281,10 @@ TEST(Areagrab, StopsAtAnIncludeItCannotFollow) {
        {{"MAX.CTL", area + Ctl({"Include B.CTL"})}, {"B.CTL", Ctl({"Include .\\MAX.CTL"})}},
        "Error opening \".\\MAX.CTL\"... It is already open (an INCLUDE loop).\n",
        {kHeader, "Area C:\\A\\"}},
+      {"a device included",
+       {{"MAX.CTL", area + Ctl({"Include /dev/zero"})}},
+       "Error opening \"/DEV/ZERO\"... not a regular file (DOS error 5).\n",
+       {kHeader, "Area C:\\A\\"}},
       {"nested too deep",
        deepChain,
        "Error opening \"L16.CTL\"... INCLUDE files nest deeper than 16.\n",
@@ -317,6 +330,12 @@ TEST(Areagrab, AnOutputFileThatCannotBeWrittenEndsWithItsDosError) {
   ProgramResult result = Grab({"MAX.CTL", "NODIR\\OUT.LST"});
   EXPECT_EQ(result.exitCode, 3) << Contents(result);
   EXPECT_NE(result.output.find("I/O error 3"), std::string::npos) << Contents(result);
+  // A directory in the output file's place says so.
+  std::filesystem::create_directory(dir.path() / "OUT.LST");
+  result = Grab({"MAX.CTL", "OUT.LST"});
+  EXPECT_EQ(result.exitCode, 5) << Contents(result);
+  EXPECT_NE(result.output.find("I/O error 5 (Is a directory) on create \"OUT.LST\""), std::string::npos)
+      << Contents(result);
 }
 
 }  // namespace

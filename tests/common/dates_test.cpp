@@ -10,32 +10,14 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/clock.h"
+#include "tests/support/fake_clock.h"
 #include "tests/support/temp_dir.h"
 
 namespace {
 
-// A clock that stands still until something sleeps on it.
-class TestClock final : public platform::Clock {
- public:
-  uint64_t Ticks() override { return ticks; }
-  void SleepUntil(uint64_t tick) override {
-    ++sleeps;
-    if (tick > ticks) ticks = tick;
-  }
-  platform::DateTime Now() override { return now; }
-
-  uint64_t ticks = 0;
-  int sleeps = 0;
-  platform::DateTime now;
-};
-
-// Installs a test clock for one test.
 class WithTestClock : public ::testing::Test {
  protected:
-  WithTestClock() { platform::SetClock(&clock); }
-  ~WithTestClock() override { platform::SetClock(nullptr); }
-  TestClock clock;
+  FakeClock clock;
 };
 
 TEST(SizeText, SixCharactersInKOrM) {

@@ -8,6 +8,7 @@
 #include "common/text_file.h"
 #include "platform/dos_fs.h"
 #include "tests/support/run_program.h"
+#include "tests/support/fault_hook.h"
 #include "tests/support/temp_dir.h"
 
 namespace {
@@ -148,17 +149,13 @@ TEST(CopyFile, NeverTruncatesItsOwnSource) {
   }
 }
 
-int FullDisk(const char* op, void*) {
-  return std::string(op) == "write" ? dos::kWriteError : dos::kOk;
-}
-
 TEST(CopyFile, AFullDiskIsAnIncompleteCopy) {
   TempDir dir;
   dir.Write("SRC.BIN", "source");
-  dos::SetFaultHook(FullDisk, nullptr);
-  bool complete = CopyFile("SRC.BIN", "DEST.BIN");
-  dos::SetFaultHook(nullptr, nullptr);
-  EXPECT_FALSE(complete);
+  {
+    ScopedFaultHook fullDisk([](std::string_view op) { return op == "write" ? dos::kWriteError : 0; });
+    EXPECT_FALSE(CopyFile("SRC.BIN", "DEST.BIN"));
+  }
   EXPECT_EQ(dir.Read("SRC.BIN"), "source");
 }
 

@@ -37,7 +37,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   GrabRun run;
   std::optional<int> code = fuzz::ExitCodeOf([&run] { ReadCtlFile(run, "MAX.CTL"); });
   // A name that DOS finds but cannot open (a wildcard) is an I/O error with its number.
-  bool knownCode = code && (*code == 99 || *code == 2 || *code == 3 || *code == 5);
+  bool knownCode = code && (*code == 99 || fuzz::IsDosError(*code));
   if (code && (!knownCode || console.PlainLines().empty())) {
     fuzz::Fail("a stop ends with 99 or a DOS error and says why (" + std::to_string(*code) + ")", input);
   }

@@ -58,7 +58,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   });
   if (code) {
     // A setting may name a log or report that cannot be made: that is an I/O error, not a stop.
-    if (*code != 99 && *code != 2 && *code != 3 && *code != 5) fuzz::Fail("a stop ends with 99", input);
+    if (*code != 99 && !fuzz::IsDosError(*code)) fuzz::Fail("a stop ends with 99 or a DOS error", input);
     if (console.PlainLines().empty()) fuzz::Fail("a stop says why", input);
     return 0;
   }

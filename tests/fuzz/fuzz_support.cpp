@@ -63,6 +63,13 @@ std::optional<int> ExitCodeOf(const std::function<void()>& body) {
   }
 }
 
+bool IsDosError(int code) {
+  for (int error : {2, 3, 4, 5, 15, 100, 101}) {
+    if (code == error) return true;
+  }
+  return false;
+}
+
 void Fail(const std::string& what, std::string_view input) {
   std::fprintf(stderr, "Invariant broken: %.*s\nInput (%zu bytes):", static_cast<int>(what.size()),
                what.data(), input.size());

@@ -42,7 +42,9 @@ struct Picture {
 
 const Picture kPictures[] = {{"progress_screen.screen", ProgressScreen, true},
                              {"scan_frame.screen", ScanFrame, true},
-                             {"key_help_screen.screen", KeyHelpScreen, false}};
+                             {"key_help_screen.screen", KeyHelpScreen, false},
+                             {"options_screen.screen", OptionsScreen, true},
+                             {"options_help_screen.screen", OptionsHelpScreen, false}};
 
 TEST(StoredPictures, ExpandBackToTheirSource) {
   for (const Picture& picture : kPictures) {
@@ -78,43 +80,79 @@ TEST(StoredPictures, FollowTheFrameConvention) {
   }
 }
 
-TEST(StoredPictures, ProgressScreenCells) {
-  ScreenCells cells = Expand(ProgressScreen);
-  EXPECT_EQ(Text(cells, 10, 3, 18), "Total Directories:");
-  EXPECT_EQ(Text(cells, 41, 3, 19), "Duplicates Deleted:");
-  EXPECT_EQ(Text(cells, 71, 3, 6), "(%   )");
-  EXPECT_EQ(Text(cells, 41, 4, 12), "Space Saved:");
-  EXPECT_EQ(Text(cells, 30, 21, 20), "Percentage Completed");
-  EXPECT_EQ(Text(cells, 2, 22, 78), std::string(37, '\xB1') + "50%" + std::string(38, '\xB1'));
-  EXPECT_EQ(At(cells, 2, 22) >> 8, 0x1E);
-  EXPECT_EQ(Text(cells, 22, 24, 40), "Press <ESC> to Abort, or <SPACE> to hold");
-  EXPECT_EQ(At(cells, 28, 24) >> 8, 0x1A);
-  EXPECT_EQ(At(cells, 53, 24) >> 8, 0x1A);
-  EXPECT_EQ(At(cells, 54, 24) >> 8, 0x1E);
-  EXPECT_EQ(At(cells, 80, 24), 0x0FBA);
+TEST(StoredPictures, OptionsScreenCells) {
+  ScreenCells cells = Expand(OptionsScreen);
+  struct Label {
+    int column, row;
+    const char* text;
+  };
+  for (Label label :
+       {Label{3, 16, "Options: ( ) Interactive"},
+        Label{36, 16, "Delete Preferences: ( ) Delete First"}, Label{12, 17, "( ) Non-Interactive"},
+        Label{56, 17, "( ) Keep Oldest File"}, Label{12, 18, "( ) Report Only"},
+        Label{56, 18, "( ) Keep Newest File"}, Label{56, 19, "( ) Keep Oldest Dir"},
+        Label{3, 20, "Search Criteria: ( ) Check Size"}, Label{56, 20, "( ) Keep Newest Dir"},
+        Label{20, 21, "( ) File Date Same"}, Label{56, 21, "( ) Rename Duplicate"},
+        Label{20, 22, "( ) Compare Files"}, Label{56, 22, "\xC9\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xBB"},
+        Label{20, 23, "( ) Extension"}, Label{56, 23, "\xBA START \xBA"},
+        Label{20, 24, "( ) Ignore Version Numbers"},
+        Label{56, 24, "\xC8\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xBC"}}) {
+    int length = static_cast<int>(std::string(label.text).size());
+    EXPECT_EQ(Text(cells, label.column, label.row, length), label.text) << label.text;
+    for (int column = label.column; column < label.column + length; ++column) {
+      bool start = label.row == 23 && column >= 58 && column <= 63;
+      EXPECT_EQ(At(cells, column, label.row) >> 8, start ? 0x1A : 0x1F) << label.text << column;
+    }
+  }
+  // The logo: only the three block characters, in light cyan, between columns 10 and 79.
+  int blocks = 0;
+  for (int row = 3; row <= 14; ++row) {
+    for (int column = 2; column <= 79; ++column) {
+      auto character = static_cast<uint8_t>(At(cells, column, row) & 0xFF);
+      if (character == ' ') continue;
+      ++blocks;
+      EXPECT_TRUE(character == 0xDB || character == 0xDC || character == 0xDF)
+          << column << "," << row;
+      EXPECT_TRUE(column >= 10 && column <= 79) << column << "," << row;
+      EXPECT_EQ(At(cells, column, row) >> 8, 0x1B) << column << "," << row;
+    }
+  }
+  EXPECT_GT(blocks, 200);
 }
 
-TEST(StoredPictures, ScanFrameAndKeyHelpCells) {
-  ScreenCells frame = Expand(ScanFrame);
-  EXPECT_EQ(Text(frame, 1, 11, 2), "\xC7\xC4");
-  EXPECT_EQ(Text(frame, 31, 21, 17), "Percent Completed");
-  EXPECT_EQ(Text(frame, 38, 22, 3), "%50");
-  EXPECT_EQ(Text(frame, 1, 24, 8), "\xBA  \x18\x19, T");
-  EXPECT_EQ(At(frame, 4, 24) >> 8, 0x1A);
-  EXPECT_EQ(At(frame, 6, 24) >> 8, 0x1E);
-  ScreenCells help = Expand(KeyHelpScreen);
-  EXPECT_EQ(Text(help, 9, 14, 6), "ENTER ");
-  EXPECT_EQ(At(help, 14, 14) >> 8, 0x1A);
-  EXPECT_EQ(At(help, 15, 14) >> 8, 0x1F);
-  EXPECT_EQ(Text(help, 54, 10, 12), "TWINCULL.CFG");
-  EXPECT_EQ(At(help, 54, 10) >> 8, 0x1A);
-  EXPECT_EQ(Text(help, 27, 24, 28), "Press <ENTER> to continue...");
-  EXPECT_EQ(At(help, 33, 24) >> 8, 0x1A);
+TEST(StoredPictures, OptionsHelpScreenCells) {
+  ScreenCells cells = Expand(OptionsHelpScreen);
+  EXPECT_EQ(Text(cells, 36, 3, 5), "HELP!");
+  EXPECT_EQ(Text(cells, 7, 5, 69),
+            "Interactive mode: Allows you to pick and choose which duplicate files");
+  EXPECT_EQ(Text(cells, 39, 23, 28), "installed later than others.");
+  struct Span {
+    int column, row, length, attribute;
+  };
+  // Terms in light green, the report and the example names in yellow; the colons are text.
+  for (Span span :
+       {Span{36, 3, 5, 0x1E}, Span{7, 5, 16, 0x1A}, Span{23, 5, 1, 0x1F}, Span{49, 7, 12, 0x1E},
+        Span{7, 20, 30, 0x1A}, Span{37, 20, 1, 0x1F}, Span{53, 14, 8, 0x1E}, Span{66, 14, 8, 0x1E},
+        Span{59, 15, 9, 0x1A}, Span{64, 19, 12, 0x1A}, Span{63, 19, 1, 0x1F}}) {
+    for (int column = span.column; column < span.column + span.length; ++column) {
+      EXPECT_EQ(At(cells, column, span.row) >> 8, span.attribute) << column << "," << span.row;
+    }
+  }
 }
 
-TEST(StoredPictures, SourceFaultsAreNamed) {
-  EXPECT_THROW(ReadScreenSource("attribute F 1F\ntext\nshort\n"), std::runtime_error);
-  EXPECT_THROW(ReadScreenSource("nonsense\n"), std::runtime_error);
+TEST(StoredPictures, SourceFaultsAreNamedWithTheirLine) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"attribute F 1F\ntext\nshort\n", "line 3: a row must have 80 characters"},
+      {"nonsense\n", "line 1: expected \"attribute LETTER HEX\""},
+  };
+  for (const auto& [source, message] : cases) {
+    try {
+      ReadScreenSource(source);
+      ADD_FAILURE() << "no fault found in " << source;
+    } catch (const std::runtime_error& fault) {
+      EXPECT_EQ(std::string(fault.what()), message);
+    }
+  }
 }
 
 }  // namespace

@@ -14,6 +14,8 @@
 
 #include "common/dates.h"
 #include "common/files.h"
+#include "platform/dos_replace.h"
+#include "tests/support/fault_hook.h"
 #include "tests/support/temp_dir.h"
 
 namespace {
@@ -175,6 +177,31 @@ TEST_F(BoardTree, FailuresGiveDosErrorNumbers) {
   EXPECT_TRUE(fs::is_directory(Host("files/Games/Sub")));
 }
 
+TEST_F(BoardTree, ADriveWhoseDirectoryIsMissingIsPathNotFound) {
+  setenv("TWINCULL_DRIVE_E", Host("gone").c_str(), 1);
+  dos::File file;
+  dos::FindSearch search;
+  dos::DirEntry entry;
+  EXPECT_EQ(dos::ReplaceWithCopy("C:\\FILES\\COPY", "E:"), dos::kPathNotFound);
+  EXPECT_EQ(file.Open("E:FOO.ZIP", dos::File::Mode::kRead), dos::kPathNotFound);
+  EXPECT_EQ(file.Open("E:\\FOO.ZIP", dos::File::Mode::kCreate), dos::kPathNotFound);
+  EXPECT_EQ(search.First("E:*.*", 0, entry), dos::kPathNotFound);
+  fs::create_directories(Host("gone"));
+  EXPECT_EQ(search.First("E:*.*", 0, entry), dos::kFileNotFound);
+  EXPECT_EQ(file.Open("E:\\NEW.ZIP", dos::File::Mode::kCreate), dos::kOk);
+  unsetenv("TWINCULL_DRIVE_E");
+}
+
+TEST_F(BoardTree, OnlyFilesAndPipesAreReadAsText) {
+  fs::create_symlink("/dev/zero", Host("files/ZERO"));
+  ASSERT_EQ(mkfifo(Host("files/PIPE").c_str(), 0644), 0);
+  dos::File file;
+  EXPECT_EQ(file.Open("C:\\FILES\\ZERO", dos::File::Mode::kRead), dos::kAccessDenied);
+  EXPECT_STREQ(dos::LastHostErrorText(), "not a regular file");
+  EXPECT_EQ(file.Open("C:\\FILES\\PIPE", dos::File::Mode::kRead), dos::kOk);
+  EXPECT_EQ(file.Open("C:\\FILES\\GAMES\\FOO.ZIP", dos::File::Mode::kRead), dos::kOk);
+}
+
 TEST_F(BoardTree, ReadOnlyFilesRefuseChangeEvenForRoot) {
   MakeReadOnly("files/Games/foo.zip");
   const char* path = "C:\\FILES\\GAMES\\FOO.ZIP";
@@ -261,16 +288,13 @@ TEST_F(BoardTree, SameFileSeesThroughCaseAndLinks) {
   EXPECT_FALSE(dos::SameFile("C:\\FILES\\GAMES\\FOO.ZIP", "C:\\FILES\\GAMES\\NOPE.ZIP"));
 }
 
-int FailWrites(const char* op, void*) {
-  return std::string(op) == "write" ? dos::kWriteError : dos::kOk;
-}
-
 TEST_F(BoardTree, FaultHookFailsTheNamedOperation) {
-  dos::SetFaultHook(FailWrites, nullptr);
   dos::File file;
-  ASSERT_EQ(file.Open("C:\\FILES\\GAMES\\FOO.ZIP", dos::File::Mode::kWrite), dos::kOk);
-  EXPECT_EQ(file.Write("x", 1), dos::kWriteError);
-  dos::SetFaultHook(nullptr, nullptr);
+  {
+    ScopedFaultHook fullDisk([](std::string_view op) { return op == "write" ? dos::kWriteError : 0; });
+    ASSERT_EQ(file.Open("C:\\FILES\\GAMES\\FOO.ZIP", dos::File::Mode::kWrite), dos::kOk);
+    EXPECT_EQ(file.Write("x", 1), dos::kWriteError);
+  }
   EXPECT_EQ(file.Close(), dos::kOk);
   EXPECT_EQ(dir.Read("files/Games/foo.zip"), "foo");
 }

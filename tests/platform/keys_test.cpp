@@ -119,3 +119,30 @@ TEST(KeyDecoder, MouseReports) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(KeyDecoder, ClicksReleasedBeforeTheyAreReadAreNotLost) {
+  platform::KeyDecoder decoder;
+  decoder.Feed(
+      "\x1b[<35;10;5M\x1b[<0;13;17M\x1b[<0;13;17m\x1b[<0;13;18M\x1b[<0;13;18m"
+      "\x1b[<35;20;6M");
+  EXPECT_EQ(decoder.Mouse().buttons, 0);
+  for (int row : {17, 18}) {
+    platform::MouseState click = decoder.ReadMouse();
+    EXPECT_EQ(click.buttons, 1);
+    EXPECT_EQ(click.column, 13);
+    EXPECT_EQ(click.row, row);
+  }
+  platform::MouseState now = decoder.ReadMouse();
+  EXPECT_EQ(now.buttons, 0);
+  EXPECT_EQ(now.column, 20);
+  EXPECT_TRUE(now.reported);
+  // A move with the button held is no new click.
+  decoder.Feed("\x1b[<0;1;1M");
+  decoder.ReadMouse();
+  decoder.Feed("\x1b[<32;2;1M\x1b[<0;2;1m");
+  EXPECT_EQ(decoder.ReadMouse().buttons, 0);
+}
+
+}  // namespace

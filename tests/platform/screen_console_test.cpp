@@ -65,19 +65,18 @@ TEST_F(Console, PlacesOutsideTheWindowAreIgnored) {
 TEST_F(Console, LineModeSendsFinishedLinesAsTheyStandOnTheScreen) {
   platform::ConsoleWrite("A\b");
   platform::ConsoleWriteLine("first");
-  platform::ConsoleWrite("directory");
+  // A row written over after a carriage return is two lines; a mark backed over is none.
+  platform::ConsoleWrite("directory-\b|\b");
   platform::ConsoleWrite("\rdir");
-  platform::ConsoleWriteLine();
-  platform::ConsoleWriteLine("gone");
-  platform::ConsoleLineUp();
-  platform::ConsoleWriteLine("over");
+  platform::FinishPendingLine();
+  platform::ConsoleWriteLine("Unable to open");
   platform::GotoXY(30, 10);
   platform::ConsoleWrite("dropped: no line end before the cursor moved");
   platform::GotoXY(1, 11);
   platform::ConsoleWrite("waiting");
   platform::FinishPendingLine();
   EXPECT_EQ(console.PlainLines(),
-            (std::vector<std::string>{"first", "directory", "over", "waiting"}));
+            (std::vector<std::string>{"first", "directory", "dir", "Unable to open", "waiting"}));
 }
 
 TEST_F(Console, FullScreenStopsThePlainLines) {
@@ -89,6 +88,26 @@ TEST_F(Console, FullScreenStopsThePlainLines) {
   platform::ConsoleWriteLine("a last message");
   EXPECT_FALSE(console.FullScreen());
   EXPECT_EQ(console.PlainLines(), std::vector<std::string>{"a last message"});
+}
+
+TEST_F(Console, AConsoleInstalledOnTopGivesBackTheOneItReplaced) {
+  platform::Window(2, 6, 77, 20);
+  platform::SetTextAttr(0x1A);
+  platform::ConsoleWrite("outer");
+  {
+    platform::HeadlessConsole inner(500, false);
+    platform::ConsoleWrite("inner");
+    EXPECT_EQ(inner.Screen().Text(1, 1, 5), "inner");
+    EXPECT_EQ(platform::TheClock().Ticks(), 500u);
+  }
+  platform::ScreenShot shot = console.Screen();
+  EXPECT_EQ(shot.Text(2, 6, 5), "outer");
+  EXPECT_EQ(shot.Text(1, 1, 5), "     ");
+  EXPECT_EQ(platform::CurrentWindow(), (platform::WindowRect{2, 6, 77, 20}));
+  EXPECT_EQ(platform::WhereX(), 6);
+  EXPECT_EQ(platform::TextAttr(), 0x1A);
+  EXPECT_EQ(&platform::TheClock(), &console);
+  EXPECT_EQ(&platform::TheConsoleBackend(), &console);
 }
 
 }  // namespace

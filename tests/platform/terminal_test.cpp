@@ -17,7 +17,7 @@ std::array<uint16_t, platform::kScreenCells> BlankCells() {
 TEST(TerminalRenderer, SendsOnlyWhatChanged) {
   platform::TerminalRenderer renderer(platform::ReadTerminalQuirks("xterm-256color"));
   auto cells = BlankCells();
-  platform::ScreenView view{cells.data(), 1, 1, true};
+  platform::ScreenView view{cells.data(), 1, 1, true, {}};
   EXPECT_FALSE(renderer.Render(view).empty());
   EXPECT_EQ(renderer.Render(view), "");
   cells[80 * 2 + 4] = 0x1F41;
@@ -46,12 +46,20 @@ TEST(TerminalRenderer, AttributesBecomeSgrCodes) {
       {"xterm", 0x1E41, "\x1b[0;1;33;44m"},
       {"linux", 0x0341, "\x1b[0;36;40m"},
       {"xterm-mono", 0x7041, "\x1b[0;7;39;49m"},
+      // Monochrome: what the colours tell apart stays apart.
+      {"vt100", 0x1F41, "\x1b[0;1;39;49m"},
+      {"vt100", 0x1E41, "\x1b[0;1;39;49m"},
+      {"vt100", 0x1A41, "\x1b[0;39;49m"},
+      {"vt100", 0x1341, "\x1b[0;4;39;49m"},
+      {"vt100", 0x4E41, "\x1b[0;1;7;39;49m"},
+      {"vt100", 0x9A41, "\x1b[0;5;39;49m"},
+      {"vt100", 0x0741, "\x1b[0;39;49m"},
   };
   for (const Case& test : cases) {
     platform::TerminalRenderer renderer(platform::ReadTerminalQuirks(test.term));
     auto cells = BlankCells();
     cells.fill(test.cell);
-    std::string out = renderer.Render({cells.data(), 1, 1, false});
+    std::string out = renderer.Render({cells.data(), 1, 1, false, {}});
     EXPECT_EQ(out.substr(out.find("H") + 1, std::string(test.sgr).size()), test.sgr) << test.term;
   }
 }
@@ -59,13 +67,33 @@ TEST(TerminalRenderer, AttributesBecomeSgrCodes) {
 TEST(TerminalRenderer, Cp437Glyphs) {
   platform::TerminalRenderer renderer(platform::ReadTerminalQuirks("xterm-256color"));
   auto cells = BlankCells();
-  platform::ScreenView view{cells.data(), 1, 1, false};
+  platform::ScreenView view{cells.data(), 1, 1, false, {}};
   renderer.Render(view);
   cells[0] = 0x0701;
   cells[1] = 0x077F;
   cells[2] = 0x07C9;
   std::string out = renderer.Render(view);
   EXPECT_NE(out.find("\xe2\x98\xba\xe2\x8c\x82\xe2\x95\x94"), std::string::npos);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(TerminalRenderer, MousePointerOverTheCellUnderIt) {
+  platform::TerminalRenderer renderer(platform::ReadTerminalQuirks("xterm-256color"));
+  auto cells = BlankCells();
+  cells[80 * 9 + 29] = 0x1E41;
+  // A "*" whose colours are the cell's blink and intensity bits XOR 1Fh.
+  platform::MousePointer pointer{true, 0x8800, 0x1F2A, 30, 10};
+  platform::ScreenView view{cells.data(), 1, 1, false, pointer};
+  renderer.Render(view);
+  EXPECT_EQ(renderer.Render(view), "");
+  view.pointer.column = 31;
+  // The old cell comes back as it is, the new one gets the pointer (07h AND 88h XOR 1Fh).
+  EXPECT_EQ(renderer.Render(view), "\x1b[10;30H\x1b[93;44mA\x1b[97m*");
+  view.pointer.shown = false;
+  EXPECT_EQ(renderer.Render(view), "\x1b[10;31H\x1b[37;40m ");
 }
 
 }  // namespace

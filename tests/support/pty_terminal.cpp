@@ -11,6 +11,11 @@
 #include <vterm.h>
 
 #include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "tests/support/run_program.h"
 
 namespace {
 
@@ -26,17 +31,38 @@ int OnProperty(VTermProp property, VTermValue* value, void* user) {
   auto* flags = static_cast<PtyTerminal::Flags*>(user);
   if (property == VTERM_PROP_CURSORVISIBLE) flags->cursorVisible = value->boolean;
   if (property == VTERM_PROP_ALTSCREEN) flags->alternateScreen = value->boolean;
+  if (property == VTERM_PROP_MOUSE) flags->mouseReports = value->number;
   return 1;
+}
+
+// A shell's part of a job: returns in a new process group that has the terminal; the shell
+// itself waits for it and ends with its exit code.
+void StartForegroundJob() {
+  pid_t job = fork();
+  if (job == 0) {
+    setpgid(0, 0);
+    signal(SIGTTOU, SIG_IGN);
+    tcsetpgrp(STDIN_FILENO, getpid());
+    signal(SIGTTOU, SIG_DFL);
+    return;
+  }
+  setpgid(job, job);
+  int status = 0;
+  while (waitpid(job, &status, 0) < 0) {
+  }
+  _exit(WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status));
 }
 
 }  // namespace
 
 PtyTerminal::PtyTerminal(const std::string& program, const std::vector<std::string>& arguments,
-                         const std::vector<std::string>& environment) {
+                         const std::vector<std::string>& environment, Size terminalSize,
+                         bool jobControl) {
   master_ = posix_openpt(O_RDWR | O_NOCTTY);
   grantpt(master_);
   unlockpt(master_);
-  winsize size{25, 80, 0, 0};
+  winsize size{static_cast<unsigned short>(terminalSize.rows),
+               static_cast<unsigned short>(terminalSize.columns), 0, 0};
   std::string slaveName = ptsname(master_);
   child_ = fork();
   if (child_ == 0) {
@@ -48,16 +74,11 @@ PtyTerminal::PtyTerminal(const std::string& program, const std::vector<std::stri
     dup2(slave, 1);
     dup2(slave, 2);
     close(master_);
+    if (jobControl) StartForegroundJob();
     setenv("TERM", "xterm-256color", 1);
-    for (const std::string& setting : environment) putenv(const_cast<char*>(setting.c_str()));
-    std::vector<char*> argv{const_cast<char*>(program.c_str())};
-    for (const std::string& argument : arguments)
-      argv.push_back(const_cast<char*>(argument.c_str()));
-    argv.push_back(nullptr);
-    execv(program.c_str(), argv.data());
-    _exit(127);
+    ExecProgram(program, arguments, environment);
   }
-  vterm_ = vterm_new(25, 80);
+  vterm_ = vterm_new(terminalSize.rows, terminalSize.columns);
   vterm_set_utf8(vterm_, 1);
   VTermScreen* screen = vterm_obtain_screen(vterm_);
   static VTermScreenCallbacks callbacks{};
@@ -68,6 +89,8 @@ PtyTerminal::PtyTerminal(const std::string& program, const std::vector<std::stri
 }
 
 PtyTerminal::~PtyTerminal() {
+  pid_t job = tcgetpgrp(master_);
+  if (job > 0 && job != getpgrp()) kill(-job, SIGKILL);  // a job that never ended
   if (exitCode_ < 0 && child_ > 0) {
     kill(-child_, SIGKILL);
     Wait();
@@ -154,10 +177,55 @@ int PtyTerminal::Attribute(int column, int row) const {
   return (cell.attrs.blink ? 0x80 : 0) | background << 4 | foreground;
 }
 
+PtyTerminal::Rendition PtyTerminal::RenditionAt(int column, int row) const {
+  VTermScreenCell cell{};
+  vterm_screen_get_cell(vterm_obtain_screen(vterm_), VTermPos{row - 1, column - 1}, &cell);
+  return {cell.attrs.bold != 0, cell.attrs.underline != 0, cell.attrs.reverse != 0,
+          cell.attrs.blink != 0};
+}
+
+std::pair<int, int> PtyTerminal::Cursor() const {
+  VTermPos position{};
+  vterm_state_get_cursorpos(vterm_obtain_state(vterm_), &position);
+  return {position.col + 1, position.row + 1};
+}
+
 termios PtyTerminal::Modes() const {
   termios modes{};
   tcgetattr(master_, &modes);
   return modes;
+}
+
+void PtyTerminal::Resize(Size size) {
+  winsize window{static_cast<unsigned short>(size.rows), static_cast<unsigned short>(size.columns),
+                 0, 0};
+  vterm_set_size(vterm_, size.rows, size.columns);
+  ioctl(master_, TIOCSWINSZ, &window);
+}
+
+bool PtyTerminal::JobStopped() const {
+  // As a shell sees it: every process of the job has stopped.
+  pid_t job = tcgetpgrp(master_);
+  int stopped = 0;
+  for (const auto& entry : std::filesystem::directory_iterator("/proc")) {
+    std::ifstream file(entry.path() / "stat");
+    std::string line;
+    std::getline(file, line);
+    // pid (name) state ppid pgrp ...: the name may hold spaces and parentheses itself.
+    size_t nameEnd = line.rfind(')');
+    if (nameEnd == std::string::npos) continue;
+    std::istringstream fields(line.substr(nameEnd + 1));
+    std::string state;
+    pid_t parent = 0, group = 0;
+    if (!(fields >> state >> parent >> group) || group != job) continue;
+    if (state != "T") return false;
+    ++stopped;
+  }
+  return stopped > 0;
+}
+
+void PtyTerminal::Continue() {
+  kill(-tcgetpgrp(master_), SIGCONT);
 }
 
 void PtyTerminal::Send(const std::string& keys) {

@@ -6,7 +6,9 @@
 #include <termios.h>
 
 #include <functional>
+#include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 class PtyTerminal {
@@ -14,10 +16,22 @@ class PtyTerminal {
   struct Flags {
     bool cursorVisible = true;
     bool alternateScreen = false;
+    int mouseReports = 0;  // libvterm's VTERM_PROP_MOUSE: 0 none, 1 clicks, 2 drags, 3 every move
+  };
+  // How a cell is shown on a terminal without colours.
+  struct Rendition {
+    bool bold = false, underline = false, reverse = false, blink = false;
+    bool operator==(const Rendition&) const = default;
   };
 
+  struct Size {
+    int columns, rows;
+  };
+  // With `jobControl` a small shell runs the program as its foreground job, as an interactive
+  // shell does, so that Ctrl-Z stops it and Continue() brings it back, as fg does.
   PtyTerminal(const std::string& program, const std::vector<std::string>& arguments,
-              const std::vector<std::string>& environment);
+              const std::vector<std::string>& environment, Size size = {80, 25},
+              bool jobControl = false);
   ~PtyTerminal();
   PtyTerminal(const PtyTerminal&) = delete;
   PtyTerminal& operator=(const PtyTerminal&) = delete;
@@ -27,16 +41,28 @@ class PtyTerminal {
   // Waits for the program's end: its exit code, or 128 + the signal that ended it.
   int Wait();
   void Signal(int signalNumber);
+  // The terminal gets a new size, as when its window is dragged (the program gets SIGWINCH).
+  void Resize(Size size);
+  // The foreground job was stopped (after Ctrl-Z); Continue() sends it on, as fg does.
+  bool JobStopped() const;
+  void Continue();
   // Types keys into the terminal.
   void Send(const std::string& keys);
   bool Exited();
+  // The program started in the terminal (a shell, for job-control tests).
+  pid_t Pid() const { return child_; }
 
   // The emulated screen now: the UTF-8 text of a row, a cell's PC attribute as shown.
   std::string Row(int row) const;
   std::string Glyph(int column, int row) const;
   int Attribute(int column, int row) const;
+  Rendition RenditionAt(int column, int row) const;
+  // The cursor's column and row, from 1.
+  std::pair<int, int> Cursor() const;
   bool CursorVisible() const { return flags_.cursorVisible; }
   bool AlternateScreen() const { return flags_.alternateScreen; }
+  int MouseReports() const { return flags_.mouseReports; }
+  // The cursor's cell, from 1.
   const std::string& Output() const { return output_; }
   // The terminal's modes as the pseudo-terminal has them now.
   termios Modes() const;
@@ -51,3 +77,9 @@ class PtyTerminal {
   std::string output_;
   Flags flags_;
 };
+
+// Shows a rendition by name in a failed expectation.
+inline void PrintTo(const PtyTerminal::Rendition& rendition, std::ostream* out) {
+  *out << (rendition.bold ? "bold " : "") << (rendition.underline ? "underline " : "")
+       << (rendition.reverse ? "reverse " : "") << (rendition.blink ? "blink " : "") << "text";
+}

@@ -4,6 +4,16 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+void ExecProgram(const std::string& program, const std::vector<std::string>& arguments,
+                 const std::vector<std::string>& environment) {
+  for (const std::string& setting : environment) putenv(const_cast<char*>(setting.c_str()));
+  std::vector<char*> argv{const_cast<char*>(program.c_str())};
+  for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
+  argv.push_back(nullptr);
+  execv(program.c_str(), argv.data());
+  _exit(127);
+}
+
 ProgramResult RunProgram(const std::string& program, const std::vector<std::string>& arguments,
                          const std::vector<std::string>& environment) {
   int pipeEnds[2];
@@ -17,12 +27,7 @@ ProgramResult RunProgram(const std::string& program, const std::vector<std::stri
     close(pipeEnds[1]);
     // No terminal: standard input from nothing.
     freopen("/dev/null", "r", stdin);
-    for (const std::string& setting : environment) putenv(const_cast<char*>(setting.c_str()));
-    std::vector<char*> argv{const_cast<char*>(program.c_str())};
-    for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
-    argv.push_back(nullptr);
-    execv(program.c_str(), argv.data());
-    _exit(127);
+    ExecProgram(program, arguments, environment);
   }
   close(pipeEnds[1]);
   char buffer[4096];

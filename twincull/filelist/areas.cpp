@@ -8,9 +8,11 @@
 #include "common/strings.h"
 #include "common/text_file.h"
 #include "platform/console.h"
+#include "twincull/filelist/area_ages.h"
 #include "twincull/filelist/area_codes.h"
 #include "twincull/filelist/description_reader.h"
 #include "twincull/run/log.h"
+#include "twincull/run/outcome_report.h"
 #include "twincull/filelist/run_files.h"
 #include "twincull/run/run_options.h"
 #include "twincull/run/run_totals.h"
@@ -102,6 +104,7 @@ void BuildFileList() {
   TextReader reader(RunOptions.AreaListFile);
   ShortString line;
   bool first = true;
+  int areas = 0, unreadable = 0;
   while (reader.ReadLine(line)) {
     line = UpperCase(line);
     if (FirstWord(line) != "AREA") continue;
@@ -114,12 +117,18 @@ void BuildFileList() {
     // Found once per run, here, so that each of its files later costs one stat.
     AreaDirectoryOnDisk(RunTotals.NextAreaIndex).Find();
     AlternateLists().Append(WordN(line, 3));
-    ReadDescriptionList(directory, AreaCodeOf(RunTotals.NextAreaIndex));
+    TakeAreaAge(directory);
+    if (!ReadDescriptionList(directory, AreaCodeOf(RunTotals.NextAreaIndex))) ++unreadable;
+    ++areas;
     ++RunTotals.NextAreaIndex;
     ++RunTotals.TotalDirectories;
   }
   reader.Close();
   platform::ConsoleWriteLine();
+  // A board whose areas cannot be read would otherwise end as one without duplicates.
+  if (unreadable > 0) {
+    ShowAndLog(IntToText(unreadable) + " of " + IntToText(areas) + " areas could not be read");
+  }
 }
 
 ShortString AreaDirectory(int index) { return AddTrailingBackslash(Directories().Line(index + 1)); }
@@ -142,11 +151,12 @@ ShortString DescriptionListPath(const ShortString& defaultPath) {
 
 ShortString SelectArea(int area, const ShortString& dir) {
   CurrentArea = static_cast<int16_t>(area);
-  return DescriptionListPath(dir + "FILES.BBS");
+  return DescriptionListPath(dir + kDefaultDescriptionList);
 }
 
 void ForgetAreaTables() {
   Directories().Forget();
   AlternateLists().Forget();
   DirectoriesOnDisk().clear();
+  ForgetAreaAges();
 }

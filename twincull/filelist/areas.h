@@ -6,6 +6,9 @@
 #include "common/short_string.h"
 #include "platform/dos_directory.h"
 
+// An area's own description list, in its directory.
+inline constexpr const char* kDefaultDescriptionList = "FILES.BBS";
+
 // The area whose description list is being read or changed.
 extern int16_t CurrentArea;
 

@@ -1,21 +1,20 @@
 #include "twincull/filelist/description_reader.h"
 
 #include "common/fatal.h"
-#include "common/files.h"
 #include "common/screen.h"
 #include "common/strings.h"
 #include "common/text_file.h"
 #include "platform/console.h"
+#include "platform/console_backend.h"
 #include "platform/dos_fs.h"
 #include "twincull/filelist/areas.h"
-#include "twincull/filelist/name_field.h"
-#include "twincull/run/log.h"
+#include "twincull/filelist/entry_line.h"
+#include "twincull/run/outcome_report.h"
 #include "twincull/filelist/run_files.h"
 #include "twincull/run/run_totals.h"
 
 namespace {
 constexpr size_t kFlushSize = 65536;
-constexpr const char* kDefaultList = "FILES.BBS";
 
 // The file list, opened once per area and appended to in large writes.
 class FileListAppender {
@@ -45,28 +44,26 @@ class FileListAppender {
 };
 }  // namespace
 
-void ReadDescriptionList(const ShortString& directory, const ShortString& code) {
+bool ReadDescriptionList(const ShortString& directory, const ShortString& code) {
   int area = AreaIndexOf(code);
-  ShortString defaultPath = AddTrailingBackslash(directory) + kDefaultList;
-  ShortString listPath = SelectArea(area, AddTrailingBackslash(directory));
+  ShortString areaDirectory = AddTrailingBackslash(directory);
+  ShortString listPath = SelectArea(area, areaDirectory);
   // FILES.BBS is opened in the area's directory as found for the run; an alternate list by its path.
-  dos::Directory& areaDirectory = AreaDirectoryOnDisk(area);
-  bool inArea = listPath == defaultPath && areaDirectory.DosPath() == AddTrailingBackslash(directory);
-  dos::DirEntry entry;
-  bool exists = inArea ? areaDirectory.Entry(kDefaultList, entry) == dos::kOk && entry.attr != dos::kAttrDirectory
-                       : FileExists(listPath);
-  if (!exists) {
-    platform::ConsoleWriteLine("Unable to open " + listPath);
-    WriteLog("Unable to open " + UpperCase(listPath));
-    return;
+  dos::Directory& found = AreaDirectoryOnDisk(area);
+  bool inArea = listPath == areaDirectory + kDefaultDescriptionList && found.DosPath() == areaDirectory;
+  TextReader list;
+  if (int error = inArea ? list.Open(found, kDefaultDescriptionList) : list.Open(listPath)) {
+    // On the screen it follows the directory; as plain lines it is a line of its own.
+    platform::FinishPendingLine();
+    ReportNote(OutcomeNote::NoList(listPath, error));
+    return false;
   }
-  TextReader list = inArea ? TextReader(areaDirectory, kDefaultList) : TextReader(listPath);
   FileListAppender fileList;
   ShortString previousEntry;
   ShortString line;
   while (list.ReadLine(line, kNameField)) {
     ShortString start = UpperCase(line);
-    if (start.empty() || start[0] == ' ' || start == previousEntry) continue;
+    if (!StartsInColumnOne(start) || start == previousEntry) continue;
     ShortString name = FirstWord(start);
     if (name.empty()) continue;
     fileList.Append(name, code);
@@ -77,4 +74,5 @@ void ReadDescriptionList(const ShortString& directory, const ShortString& code) 
   platform::ConsoleWrite("\r");
   list.Close();
   fileList.Close();
+  return true;
 }

@@ -14,8 +14,12 @@ void SortFileList() {
   WriteLog("Sort list");
   std::string tail = "/c " + RunOptions.SortProgram + " <" + platform::QuoteForShell(kFileList) + " >" +
                      platform::QuoteForShell(kSortedList);
-  // A failed sort must not pass for an empty board: its output is thrown away.
-  if (platform::RunCommandTail(tail) != 0) EraseFile(kSortedList);
+  platform::CommandResult sort = platform::RunCommandTail(tail);
+  if (sort.status != 0) {
+    // A failed sort must not pass for an empty board: its output is thrown away, its words kept.
+    for (const std::string& line : sort.lastLines) WriteLog(line);
+    EraseFile(kSortedList);
+  }
   EraseFile(kFileList);
   CheckIo(dos::Rename(kSortedList, kFileList), "rename", kSortedList);
 }

@@ -3,11 +3,13 @@
 #include "common/fatal.h"
 #include "common/screen.h"
 #include "common/screen_areas.h"
+#include "mouse/mouse.h"
 #include "platform/console.h"
 #include "platform/keyboard.h"
 #include "platform/process.h"
 #include "twincull/filelist/areas.h"
 #include "twincull/ui/banner.h"
+#include "twincull/ui/options_dialog.h"
 #include "twincull/run/log.h"
 #include "twincull/run/options.h"
 #include "twincull/program/runs.h"
@@ -15,18 +17,21 @@
 
 namespace {
 
-// The options screen is where a run without -GO starts; it is not part of this build yet.
+// A run without -GO starts from the options screen, which needs an operator at a terminal.
 void ChooseRuns() {
   if (!platform::KeyboardAttached()) {
-    StopOnBadInput("The options screen needs a terminal; -GO runs unattended.");
+    StopOnBadInput("The options screen needs a screen-capable terminal; -GO runs unattended.");
   }
-  StopOnBadInput("The options screen is not available in this version; -GO runs unattended.");
+  OptionsDialog({RunInteractive, RunNonInteractive});
 }
 
 void EndOfProgram() {
   SetWindow(kWholeScreen);
+  if (MousePresent && !RunOptions.Go) MouseHide();
   platform::SetTextAttr(0x07);
   platform::ClrScr();
+  // A terminal without a screen of its own for pictures keeps what it shows last: the clear one.
+  platform::ConsoleSettle();
   WriteLog("");
 }
 
@@ -35,11 +40,17 @@ void EndOfProgram() {
 int TwincullMain(int argc, char** argv) {
   platform::SetArguments(argc, argv);
   StartScreenLayer();
-  PrintBanner();
-  if (argc > 1 && IsHelpRequest(argv[1])) {
+  if (argc > 1 && IsVersionRequest(argv[1])) {
+    PrintVersion();
+    return 0;
+  }
+  bool help = argc > 1 && IsHelpRequest(argv[1]);
+  PrintBanner(help);
+  if (help) {
     PrintHelpBox();
     return 0;
   }
+  MousePresent = MouseDriverPresent();
   LoadOptions();
   CheckAreas();
   if (RunOptions.Go) {

@@ -1,9 +1,9 @@
 #include "twincull/program/runs.h"
 
 #include "common/files.h"
-#include "common/screen.h"
 #include "common/screen_areas.h"
 #include "platform/console.h"
+#include "platform/keyboard.h"
 #include "pictures/screen_images.h"
 #include "twincull/filelist/areas.h"
 #include "twincull/ui/dialogs.h"
@@ -43,8 +43,7 @@ void LogRunEnd() {
 
 void RunNonInteractive() {
   StartRun(false);
-  ShowScreenImage(ProgressScreen);
-  StampVersion();
+  ShowPicture(ProgressScreen);
   ShowMessageArea();
   BuildFileList();
   ShowListCounters();
@@ -59,8 +58,11 @@ void RunNonInteractive() {
   RemoveRunFiles();
   if (RunOptions.ReportOnly) EndReport();
   LogRunEnd();
-  platform::ConsoleWrite(RunTotals.Aborted ? "Aborted...   Press SPACE to continue..."
-                                           : "Done.   Press SPACE to continue...");
+  // Plain lines never show the progress fields: the run ends with its totals as lines.
+  if (!platform::FullScreenShown()) ShowTotalsAsLines();
+  platform::ConsoleWrite(RunTotals.Aborted ? "Aborted..." : "Done.");
+  // Without a keyboard nothing waits, so nothing asks for the space bar.
+  if (platform::KeyboardAttached()) platform::ConsoleWrite("   Press SPACE to continue...");
   WaitKey(" ");
   SetWindow(kWholeScreen);
 }

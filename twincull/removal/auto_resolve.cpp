@@ -1,10 +1,7 @@
 #include "twincull/removal/auto_resolve.h"
 
-#include "common/dates.h"
-#include "common/files.h"
 #include "common/strings.h"
-#include "platform/clock.h"
-#include "platform/dos_fs.h"
+#include "twincull/filelist/area_ages.h"
 #include "twincull/removal/delete_dupe.h"
 #include "twincull/removal/rename_dupe.h"
 #include "twincull/run/log.h"
@@ -24,8 +21,6 @@ int32_t ChronologicalDate(const FileFacts& facts) {
          TextToInt(text.substr(3, 2));
 }
 
-int32_t AreaAgeDays(const FileListLine& line) { return DirectoryAgeDays(StripTrailingBackslash(line.dir)); }
-
 // Keeps the copy with the larger (keepLarger) or the smaller value; a tie removes the second.
 Choice KeepByOrder(int64_t first, int64_t second, bool keepLarger) {
   if (first == second) return Choice::kSecond;
@@ -38,8 +33,8 @@ Choice PreferredChoice(const FileListLine& first, const FileListLine& second) {
   const FileFacts& f2 = second.Facts();
   if (RunOptions.KeepOldest) return KeepByOrder(ChronologicalDate(f1), ChronologicalDate(f2), false);
   if (RunOptions.KeepNewest) return KeepByOrder(ChronologicalDate(f1), ChronologicalDate(f2), true);
-  if (RunOptions.KeepOldestDir) return KeepByOrder(AreaAgeDays(first), AreaAgeDays(second), true);
-  if (RunOptions.KeepNewestDir) return KeepByOrder(AreaAgeDays(first), AreaAgeDays(second), false);
+  if (RunOptions.KeepOldestDir) return KeepByOrder(AreaAgeDays(first.area), AreaAgeDays(second.area), true);
+  if (RunOptions.KeepNewestDir) return KeepByOrder(AreaAgeDays(first.area), AreaAgeDays(second.area), false);
   return RunOptions.DeleteFirst ? Choice::kFirst : Choice::kSecond;
 }
 
@@ -51,19 +46,7 @@ ShortString ReportedCopy(const FileListLine& copy) {
 
 }  // namespace
 
-int32_t DirectoryAgeDays(const ShortString& directory) {
-  dos::FindSearch search;
-  dos::DirEntry entry;
-  if (search.First(directory, dos::kAttrDirectory, entry) != dos::kOk || entry.attr != dos::kAttrDirectory) {
-    return 0;
-  }
-  platform::DateTime today = platform::TheClock().Now();
-  auto day = [](int value) { return static_cast<uint16_t>(value); };
-  return DayNumber(day(today.year), day(today.month), day(today.day)) -
-         DayNumber(day(1980 + (entry.date >> 9)), day((entry.date >> 5) & 0x0F), day(entry.date & 0x1F));
-}
-
-FileOutcome AutoResolvePair(const FileListLine& first, const FileListLine& second) {
+PairOutcome AutoResolvePair(const FileListLine& first, const FileListLine& second) {
   const FileFacts& f1 = first.Facts();
   const FileFacts& f2 = second.Facts();
   WriteLog(first.text + " = " + second.text);
@@ -75,21 +58,22 @@ FileOutcome AutoResolvePair(const FileListLine& first, const FileListLine& secon
   if (f2.readOnly && choice == Choice::kSecond) choice = Choice::kFirst;
   const FileListLine& chosen = choice == Choice::kFirst ? first : second;
   const FileListLine& kept = choice == Choice::kFirst ? second : first;
-  FileOutcome outcome;
+  PairOutcome result;
   if (chosen.Facts().readOnly) {
     ReportLine(ReportedCopy(first) + " dupe of " + ReportedCopy(second) + ", but both are locked!");
   } else {
     ShortString action = RunOptions.RenameInstead ? "Renaming: " : "Removing: ";
     ShowAndLog(action + chosen.path);
+    result.firstGoes = choice == Choice::kFirst;
     if (RunOptions.RenameInstead) {
-      outcome = RenameWithoutAsking(chosen);
+      result.outcome = RenameWithoutAsking(chosen);
     } else {
       RunTotals.SpaceSaved += chosen.Facts().size;
-      outcome = DeleteDupe(chosen);
+      result.outcome = DeleteDupe(chosen);
     }
     // Only a report-only run writes it, and it has changed nothing since the copies were looked at.
     if (RunOptions.ReportOnly) ReportLine(ReportedCopy(chosen) + " dupe of " + ReportedCopy(kept));
   }
   ++RunTotals.DuplicatesDeleted;
-  return outcome;
+  return result;
 }

@@ -7,9 +7,11 @@
 #include "twincull/filelist/file_list_line.h"
 #include "twincull/run/file_outcome.h"
 
-// Chooses the copy to go, removes (or under RenameInstead renames) it and counts the pair;
-// answers what happened to the chosen copy, for the caller to tell (kKept without a note
-// when both copies are locked, which only the report tells).
-FileOutcome AutoResolvePair(const FileListLine& first, const FileListLine& second);
-// Days since the directory's date stamp; 0 when it cannot be found as a plain directory.
-int32_t DirectoryAgeDays(const ShortString& directory);
+// The automatic choice's answer: which copy it chose to go, and what became of that copy.
+struct PairOutcome {
+  bool firstGoes = false;  // the first copy went (reporting only: would have gone)
+  FileOutcome outcome;     // kKept without a note when both copies are locked
+};
+
+// Chooses the copy to go, removes (or under RenameInstead renames) it and counts the pair.
+PairOutcome AutoResolvePair(const FileListLine& first, const FileListLine& second);

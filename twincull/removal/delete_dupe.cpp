@@ -4,6 +4,7 @@
 #include "platform/dos_fs.h"
 #include "platform/dos_replace.h"
 #include "twincull/removal/kill_desc.h"
+#include "twincull/removal/nuked_list.h"
 #include "twincull/run/log.h"
 #include "twincull/run/run_options.h"
 
@@ -29,13 +30,25 @@ FileOutcome RemoveFromArea(const FileListLine& file) {
   return outcome;
 }
 
+// NUKED keeps the file's path and the lines its entry had, when its list could be read.
+void RecordInNuked(const FileListLine& file, const ListRewrite& rewrite) {
+  if (!rewrite.ListRead()) return;
+  AddToNukedList(file.path);
+  for (const std::string& line : rewrite.removedLines) AddToNukedList(line);
+}
+
 }  // namespace
 
 FileOutcome DeleteDupe(const FileListLine& file) {
   if (file.Facts().readOnly) return {FileOutcome::Kind::kLocked, {}};
   if (RunOptions.ReportOnly) return {FileOutcome::Kind::kReportOnly, {}};
   WriteLog("Delete: " + file.path);
+  // The new list stands ready before the file is touched: after it, only a rename is left.
+  ListRewrite rewrite = KillDesc(file);
+  if (rewrite.Failed()) return {FileOutcome::Kind::kKept, rewrite.note};
   FileOutcome outcome = RemoveFromArea(file);
-  if (outcome.Dealt()) outcome.note = KillDesc(file);
+  if (!outcome.Dealt()) return outcome;
+  RecordInNuked(file, rewrite);
+  outcome.note = rewrite.PutInPlace();
   return outcome;
 }

@@ -3,7 +3,7 @@
 #include "common/files.h"
 #include "common/strings.h"
 #include "twincull/filelist/areas.h"
-#include "twincull/filelist/name_field.h"
+#include "twincull/filelist/entry_line.h"
 #include "twincull/removal/continuation.h"
 #include "twincull/removal/list_rewrite.h"
 

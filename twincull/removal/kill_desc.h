@@ -2,8 +2,8 @@
 #pragma once
 
 #include "twincull/filelist/file_list_line.h"
-#include "twincull/run/file_outcome.h"
+#include "twincull/removal/list_rewrite.h"
 
-// Removes the file's entry line and its continuation lines from its area's list, recording
-// them in NUKED; the note tells of a missing list or entry, or a list that stayed as it was.
-OutcomeNote KillDesc(const FileListLine& file);
+// The file's list without its entry line and continuation lines (its removedLines), ready
+// to be put in place once the file has gone.
+ListRewrite KillDesc(const FileListLine& file);

@@ -7,24 +7,14 @@
 #include "platform/dos_fs.h"
 #include "platform/dos_replace.h"
 #include "twincull/filelist/areas.h"
+#include "twincull/filelist/entry_line.h"
 
 namespace {
 
-// A lone LF as the list's first line end makes it a Linux list.
-std::string NewLineEnd(const DescriptionList& list) {
-  for (const DescriptionList::Line& line : list.lines) {
-    if (!line.ending.empty()) return line.ending == "\n" ? "\n" : "\r\n";
-  }
-  return "\r\n";
-}
-
+// Each line keeps the bytes that ended it, a last line without any included.
 std::string ListBytes(const DescriptionList& list) {
   std::string bytes;
-  std::string newLineEnd = NewLineEnd(list);
-  for (const DescriptionList::Line& line : list.lines) {
-    bytes += line.text;
-    bytes += line.ending.empty() ? newLineEnd : line.ending;
-  }
+  for (const DescriptionList::Line& line : list.lines) bytes += line.text + line.ending;
   return bytes + list.tail;
 }
 
@@ -34,18 +24,6 @@ int WriteScratch(const std::string& bytes) {
   if (!error) error = scratch.Write(bytes.data(), bytes.size());
   int closeError = scratch.Close();
   return error ? error : closeError;
-}
-
-// Writes the list to $$FILES.TMP and replaces the file at `path` with it in one step.
-OutcomeNote ReplaceDescriptionList(const ShortString& path, const DescriptionList& list) {
-  if (int error = WriteScratch(ListBytes(list))) {
-    return OutcomeNote::Failure(ShortString("Unable to write ") + kScratchList + " for " + path,
-                                error);
-  }
-  if (int error = dos::ReplaceWithCopy(path, kScratchList))
-    return OutcomeNote::Failure("Unable to replace " + path, error);
-  EraseFile(kScratchList);
-  return {};
 }
 
 }  // namespace
@@ -82,7 +60,7 @@ std::optional<size_t> FindEntryLine(const DescriptionList& list, const ShortStri
   for (size_t i = 0; i < list.lines.size(); ++i) {
     const std::string& text = list.lines[i].text;
     // A line shorter than the name cannot hold it as its first word.
-    if (text.size() < name.size()) continue;
+    if (text.size() < name.size() || !StartsInColumnOne(text)) continue;
     ShortString word = FirstWord(Short(text));
     if (word == name) return i;
     if (!caseless && word.size() == folded.size() && UpperCase(word) == folded) caseless = i;
@@ -90,13 +68,38 @@ std::optional<size_t> FindEntryLine(const DescriptionList& list, const ShortStri
   return caseless;
 }
 
-OutcomeNote RewriteEntry(const FileListLine& file, const EntryEdit& edit) {
-  ShortString listPath = SelectArea(file.area, file.dir);
-  if (!FileExists(listPath)) return OutcomeNote::NoList(listPath);
-  DescriptionList list = ReadDescriptionFile(listPath);
+ListRewrite PrepareRewrite(const FileListLine& file, const EntryEdit& edit) {
+  ListRewrite rewrite;
+  rewrite.listPath_ = SelectArea(file.area, file.dir);
+  const ShortString& path = rewrite.listPath_;
+  if (!FileExists(path)) {
+    rewrite.note = OutcomeNote::NoList(path);
+    return rewrite;
+  }
+  DescriptionList list = ReadDescriptionFile(path);
   std::optional<size_t> entry = FindEntryLine(list, file.name);
   // Without its entry the list keeps every line: there is nothing to write back.
-  if (!entry) return OutcomeNote::NoEntry(file.path);
+  if (!entry) {
+    rewrite.note = OutcomeNote::NoEntry(file.path);
+    return rewrite;
+  }
   edit(list, *entry);
-  return ReplaceDescriptionList(listPath, list);
+  if (int error = WriteScratch(ListBytes(list))) {
+    rewrite.note = OutcomeNote::Failure(
+        ShortString("Unable to write ") + kScratchList + " for " + path, error);
+    return rewrite;
+  }
+  if (int error = rewrite.replacement_.Prepare(dos::Replacement::Kind::kList, path, kScratchList)) {
+    rewrite.note = OutcomeNote::Failure("Unable to replace " + path, error);
+  }
+  return rewrite;
+}
+
+OutcomeNote ListRewrite::PutInPlace() {
+  if (!replacement_.Ready()) return note;
+  if (int error = replacement_.Commit()) {
+    return OutcomeNote::Failure("Unable to replace " + listPath_, error);
+  }
+  EraseFile(kScratchList);
+  return note;
 }

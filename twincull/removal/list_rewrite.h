@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "common/short_string.h"
+#include "platform/dos_replace.h"
 #include "twincull/filelist/file_list_line.h"
 #include "twincull/run/file_outcome.h"
 
@@ -24,14 +25,37 @@ struct DescriptionList {
 
 // Reads the list; a failure to open or read it is fatal.
 DescriptionList ReadDescriptionFile(const ShortString& path);
-// The entry line of `name`: the first of exactly that spelling, else the first without
-// regard to ASCII case.
+// The entry line of `name`: of the lines that start in column 1, the first whose first word
+// is `name` exactly, else the first that is `name` without regard to ASCII case.
 std::optional<size_t> FindEntryLine(const DescriptionList& list, const ShortString& name);
 
-// Changes the list from the entry line at the index on.
+// Changes a list from its entry line (at the index) on.
 using EntryEdit = std::function<void(DescriptionList& list, size_t entry)>;
-// Reads the description list of the file's area, finds the file's entry, lets `edit`
-// change it and puts the list back in one step. A missing list or entry leaves the list as
-// it is; a list that cannot be replaced stays as it was, with $$FILES.TMP kept. The note
-// says which.
-OutcomeNote RewriteEntry(const FileListLine& file, const EntryEdit& edit);
+
+// A description list rewritten and waiting, flushed, beside the list it is to replace.
+class ListRewrite {
+ public:
+  // Why the list is not to change: missing, without the file's entry, or (kFailure) a new
+  // list that could not be made ready, and then nothing may be touched.
+  OutcomeNote note;
+  // The lines the change takes out of the list.
+  std::vector<std::string> removedLines;
+
+  bool Failed() const { return note.kind == OutcomeNote::Kind::kFailure; }
+  // Whether the list could be read (it may still lack the entry).
+  bool ListRead() const { return note.kind != OutcomeNote::Kind::kNoList; }
+  // Puts the new list in place of the old one in one rename; the note says what kept the
+  // list as it was. A rewrite that is dropped instead leaves the list untouched.
+  OutcomeNote PutInPlace();
+
+ private:
+  friend ListRewrite PrepareRewrite(const FileListLine& file, const EntryEdit& edit);
+  ShortString listPath_;
+  dos::Replacement replacement_;
+};
+
+// Reads the list of the file's area and finds the file's entry; `edit` changes the list from
+// that entry line on. The new list goes to $$FILES.TMP and from there into a flushed copy
+// beside the list, which must be one that can be replaced. Without the list or the entry
+// nothing is written; when the new list cannot be made ready, $$FILES.TMP stays.
+ListRewrite PrepareRewrite(const FileListLine& file, const EntryEdit& edit);

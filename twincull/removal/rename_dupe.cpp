@@ -11,11 +11,20 @@ FileOutcome RenameDupe(const FileListLine& file, const ShortString& newName) {
   if (newName.empty()) return {FileOutcome::Kind::kKept, OutcomeNote::NoNameLeft(file.path)};
   if (RunOptions.ReportOnly) return {FileOutcome::Kind::kReportOnly, {}};
   WriteLog("Rename: " + file.path + " to " + newName);
-  if (int error = dos::Rename(file.path, file.dir + newName)) {
+  // The new list stands ready before the file is touched: after it, only a rename is left.
+  ListRewrite rewrite = RenameInDesc(file, newName);
+  if (rewrite.Failed()) return {FileOutcome::Kind::kKept, rewrite.note};
+  ShortString renamed = file.dir + newName;
+  if (int error = dos::Rename(file.path, renamed)) {
     return {FileOutcome::Kind::kKept,
             OutcomeNote::Failure("Unable to rename " + file.path + " to " + newName, error)};
   }
-  return {FileOutcome::Kind::kRenamed, RenameInDesc(file, newName)};
+  OutcomeNote note = rewrite.PutInPlace();
+  // A list that cannot take the new name gives the file its old name back.
+  if (note.kind == OutcomeNote::Kind::kFailure && dos::Rename(renamed, file.path) == dos::kOk) {
+    return {FileOutcome::Kind::kKept, note};
+  }
+  return {FileOutcome::Kind::kRenamed, note};
 }
 
 FileOutcome RenameWithoutAsking(const FileListLine& file) {

@@ -1,8 +1,7 @@
 #include "twincull/removal/rename_in_desc.h"
 
 #include "common/strings.h"
-#include "twincull/filelist/name_field.h"
-#include "twincull/removal/list_rewrite.h"
+#include "twincull/filelist/entry_line.h"
 #include "twincull/run/log.h"
 
 ShortString RenamedEntryLine(const ShortString& line, const ShortString& oldName,
@@ -15,9 +14,9 @@ ShortString RenamedEntryLine(const ShortString& line, const ShortString& oldName
   return NameField(newName) + (space == ShortString::npos ? "" : line.substr(space));
 }
 
-OutcomeNote RenameInDesc(const FileListLine& file, const ShortString& newName) {
+ListRewrite RenameInDesc(const FileListLine& file, const ShortString& newName) {
   WriteLog("RenameInDesc(" + file.name + "," + newName + "," + file.dir + ")");
-  return RewriteEntry(file, [&](DescriptionList& list, size_t entry) {
+  return PrepareRewrite(file, [&](DescriptionList& list, size_t entry) {
     std::string& text = list.lines[entry].text;
     text = RenamedEntryLine(text, file.name, newName);
   });

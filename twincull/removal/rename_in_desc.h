@@ -3,12 +3,12 @@
 
 #include "common/short_string.h"
 #include "twincull/filelist/file_list_line.h"
-#include "twincull/run/file_outcome.h"
+#include "twincull/removal/list_rewrite.h"
 
 // The entry line of `oldName` under its new name: the description keeps its column when
 // the name filled a 12-character field, and otherwise follows the new field.
 ShortString RenamedEntryLine(const ShortString& line, const ShortString& oldName,
                              const ShortString& newName);
-// Renames the file's entry to `newName` in its area's list; every other line stays as it
-// is. The note tells of a missing list or entry, or a list that stayed as it was.
-OutcomeNote RenameInDesc(const FileListLine& file, const ShortString& newName);
+// The file's list with its entry under `newName` and every other line as it is, ready to be
+// put in place once the file has its new name.
+ListRewrite RenameInDesc(const FileListLine& file, const ShortString& newName);

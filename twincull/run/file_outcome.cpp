@@ -5,3 +5,7 @@
 OutcomeNote OutcomeNote::Failure(const ShortString& what, int dosError) {
   return {OutcomeNote::Kind::kFailure, what, dosError, dos::LastHostErrorText()};
 }
+
+OutcomeNote OutcomeNote::NoList(const ShortString& listPath, int dosError) {
+  return {Kind::kNoList, listPath, dosError, dosError ? dos::LastHostErrorText() : ""};
+}

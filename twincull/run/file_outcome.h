@@ -1,4 +1,5 @@
-// What a removal or a rename did, handed back for the screen and the log to tell.
+// What a removal, a rename or the reading of a list did, handed back for the screen and the
+// log to tell.
 #pragma once
 
 #include "common/short_string.h"
@@ -7,19 +8,18 @@
 struct OutcomeNote {
   enum class Kind {
     kNone,
-    kNoList,      // the description list cannot be opened: `subject` is its path
+    kNoList,      // a description list cannot be opened: `subject` is its path
     kNoEntry,     // the list has no entry for the file: `subject` is the file's path
     kNoNameLeft,  // every new name is listed already: `subject` is the file's path
-    kFailure,     // a step failed: `subject` says which; the DOS error and the host's words
+    kFailure,     // a step failed: `subject` says which
   };
+  // With a DOS error (not 0), the host's words for it.
   Kind kind = Kind::kNone;
   ShortString subject;
   int dosError = 0;
   ShortString hostReason;
 
-  static OutcomeNote NoList(const ShortString& listPath) {
-    return {Kind::kNoList, listPath, 0, {}};
-  }
+  static OutcomeNote NoList(const ShortString& listPath, int dosError = 0);
   static OutcomeNote NoEntry(const ShortString& path) { return {Kind::kNoEntry, path, 0, {}}; }
   static OutcomeNote NoNameLeft(const ShortString& path) {
     return {Kind::kNoNameLeft, path, 0, {}};

@@ -8,20 +8,26 @@
 namespace {
 
 ShortString NoteText(const OutcomeNote& note) {
+  ShortString text;
   switch (note.kind) {
     case OutcomeNote::Kind::kNoList:
-      return "Unable to open " + UpperCase(note.subject);
+      text = "Unable to open " + UpperCase(note.subject);
+      break;
     case OutcomeNote::Kind::kNoEntry:
-      return "Description not found for " + note.subject;
+      text = "Description not found for " + note.subject;
+      break;
     case OutcomeNote::Kind::kNoNameLeft:
-      return "No unique name left for " + note.subject;
+      text = "No unique name left for " + note.subject;
+      break;
     case OutcomeNote::Kind::kFailure:
-      return note.subject + " (DOS error " + IntToText(note.dosError) + ": " + note.hostReason +
-             ")";
     case OutcomeNote::Kind::kNone:
+      text = note.subject;
       break;
   }
-  return {};
+  if (note.dosError) {
+    text += " (DOS error " + IntToText(note.dosError) + ": " + note.hostReason + ")";
+  }
+  return text;
 }
 
 }  // namespace

@@ -42,6 +42,7 @@ ShortString PreferenceText() {
 }  // namespace
 
 void StartReport() {
+  ForgetReport();
   EraseFile(RunOptions.ReportFile);
   ReportLine(CenterText("Start Twincull Duplicate File Report " + DateTimeText()));
   ReportLine("");
@@ -73,3 +74,5 @@ void FlushReport() {
   if (!block.empty()) AppendText(RunOptions.ReportFile, block);
   block.clear();
 }
+
+void ForgetReport() { Gathered().clear(); }

@@ -13,3 +13,5 @@ void EndReport();
 void ReportLine(const ShortString& line);
 // Writes the lines gathered so far.
 void FlushReport();
+// Drops the lines gathered and not yet written: a new report starts without them.
+void ForgetReport();

@@ -27,9 +27,14 @@ void AnswerKey() {
   if (key == ' ') {
     PauseBox();
   } else if (key == kEsc) {
+    // After the question the messages go on below the last one, on a row cleared for them.
+    platform::WindowRect area = platform::CurrentWindow();
+    int column = area.left + platform::WhereX() - 1, row = area.top + platform::WhereY() - 1;
     platform::Window(1, 1, 80, 25);
     if (AreYouSure(" Exit")) RunTotals.Aborted = true;
     platform::Window(2, 6, 78, 20);
+    platform::GotoXY(column - 1, row - 5);
+    platform::ClrEol();
   } else if (key == 0 && platform::ReadKey() == kF1) {
     ShowKeyHelp();
   }
@@ -73,15 +78,16 @@ void ScanForDupes() {
       pairSeen = true;
       if (!interactive) ShowScanCounters(false);
       if (RunTotals.Aborted) break;
-      PairPrompt(*current, *next);
+      bool firstGoes = PairPrompt(*current, *next);
       if (RunTotals.Aborted) break;
       // Only a run that may remove or rename has changed what was read of the two copies.
       if (!RunOptions.ReportOnly) {
         current->LookAgain();
         next->LookAgain();
       }
-      // The current copy stays to meet every later copy of its name while it exists.
-      if (!current->Facts().exists) std::swap(current, next);
+      // The current copy stays to meet every later copy of its name while it exists; reporting
+      // only, it moves on where a removal would have, so the report names what a run removes.
+      if (!current->Facts().exists || (RunOptions.ReportOnly && firstGoes)) std::swap(current, next);
     } else {
       std::swap(current, next);
     }

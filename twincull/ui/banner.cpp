@@ -2,6 +2,7 @@
 
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "common/box.h"
 #include "platform/console.h"
@@ -33,15 +34,17 @@ constexpr const char* kHelpLines[] = {
 
 }  // namespace
 
-void PrintBanner() {
+void PrintBanner(bool helpBoxFollows) {
   std::string title =
       std::string(14, ' ') + "Twincull " + VersionText + " - File Area Duplicate File Remover";
   title.resize(kInnerWidth, ' ');
-  for (const std::string& line : BoxLines(kSingleFrame, {title})) platform::ConsoleWriteLine(line);
+  std::vector<std::string> lines = BoxLines(kSingleFrame, {title});
+  // The help box's first line takes the place of the bottom border.
+  if (helpBoxFollows) lines.pop_back();
+  for (const std::string& line : lines) platform::ConsoleWriteLine(line);
 }
 
 void PrintHelpBox() {
-  platform::ConsoleLineUp();
   for (const char* line : kHelpLines) platform::ConsoleWriteLine(line);
   platform::ConsoleWriteLine(BoxBottom(kSingleFrame, kInnerWidth));
 }
@@ -49,4 +52,13 @@ void PrintHelpBox() {
 bool IsHelpRequest(const char* firstArgument) {
   return firstArgument && (std::strcmp(firstArgument, "?") == 0 || std::strcmp(firstArgument, "/?") == 0 ||
                            std::strcmp(firstArgument, "-?") == 0);
+}
+
+void PrintVersion() {
+  // VersionText reads "V2.8"; the version line gives the number alone.
+  platform::ConsoleWriteLine(std::string("Twincull ") + (VersionText + 1));
+}
+
+bool IsVersionRequest(const char* firstArgument) {
+  return firstArgument && std::strcmp(firstArgument, "--version") == 0;
 }

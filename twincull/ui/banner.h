@@ -1,7 +1,11 @@
 #pragma once
 
-// The three banner lines, as plain lines at the cursor.
-void PrintBanner();
-// The help box over the banner's bottom border.
+// The banner as plain lines at the cursor: its top border and title, then its bottom border
+// unless the help box follows, whose first line takes that border's place (a pipe or a dumb
+// terminal cannot write over a line it has written).
+void PrintBanner(bool helpBoxFollows);
 void PrintHelpBox();
 bool IsHelpRequest(const char* firstArgument);
+// "Twincull 2.8": the name and version alone, for scripts and package tools.
+void PrintVersion();
+bool IsVersionRequest(const char* firstArgument);

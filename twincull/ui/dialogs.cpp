@@ -51,15 +51,16 @@ void StampVersion() {
   platform::ConsoleWrite(VersionText);
 }
 
-void ShowScanFrame() {
-  ShowScreenImage(ScanFrame);
+void ShowPicture(const ScreenImage& image) {
+  ShowScreenImage(image);
   StampVersion();
 }
 
+void ShowScanFrame() { ShowPicture(ScanFrame); }
+
 void ShowKeyHelp() {
   HideCursor();
-  ShowScreenImage(KeyHelpScreen);
-  StampVersion();
+  ShowPicture(KeyHelpScreen);
   WaitKeyOrClick("\r");
   ShowCursor();
 }

@@ -31,6 +31,7 @@ int Wait(const ShortString& keySet, bool clicks) {
     return 1;
   }
   if (clicks) MouseButtons = 0;
+  MouseClickWait takingClicks(clicks && MousePresent);
   uint64_t deadline = IdleDeadlineTick();
   for (;;) {
     if (clicks && MousePresent) MouseRead(MouseButtons, MouseColumn, MouseRow);

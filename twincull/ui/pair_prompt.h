@@ -2,5 +2,6 @@
 
 #include "twincull/filelist/file_list_line.h"
 
-// One duplicate pair: the operator decides it, or the automatic choice does.
-void PairPrompt(const FileListLine& first, const FileListLine& second);
+// One duplicate pair: the operator decides it, or the automatic choice does. True when the first
+// copy goes (reporting only: would go).
+bool PairPrompt(const FileListLine& first, const FileListLine& second);

@@ -1,5 +1,6 @@
 #include "twincull/ui/progress_fields.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "common/dates.h"
@@ -12,6 +13,9 @@
 namespace {
 
 constexpr uint8_t kBarAttr = 0x4E;
+
+// The characters of the percentage now on the screen.
+size_t percentageShown = 0;
 
 // Writes one field at a whole-screen place and gives the message area back as it was.
 void WriteField(int column, int row, const std::string& text, uint8_t attribute = kMessageAttr) {
@@ -52,8 +56,21 @@ void ShowScanCounters(bool scanStart) {
   if (!scanStart && RunTotals.LinesRead > 0) {
     percentage = std::to_string(Rounded(RunTotals.DuplicatesDeleted * 100.0 / RunTotals.LinesRead));
   }
-  WriteField(75, 3, percentage);
+  // The field is cleared as it is written: a shorter number keeps no digit of the one before.
+  if (scanStart) percentageShown = 0;
+  std::string field = percentage;
+  field.resize(std::max(percentage.size(), percentageShown), ' ');
+  percentageShown = percentage.size();
+  WriteField(75, 3, field);
   WriteField(54, 4, SizeText(RunTotals.SpaceSaved));
+}
+
+void ShowTotalsAsLines() {
+  platform::ConsoleWriteLine("Total Directories: " + IntToText(RunTotals.TotalDirectories));
+  platform::ConsoleWriteLine("Total Files: " + IntToText(RunTotals.TotalFiles));
+  platform::ConsoleWriteLine("Duplicates Deleted: " + IntToText(RunTotals.DuplicatesDeleted));
+  ShortString saved = SizeText(RunTotals.SpaceSaved);
+  platform::ConsoleWriteLine("Space Saved: " + saved.substr(saved.find_first_not_of(' ')));
 }
 
 void ShowProgressBar(int length) {

@@ -20,3 +20,6 @@ void ShowListCounters();
 void ShowScanCounters(bool scanStart);
 // The first `length` characters of the bar on row 22.
 void ShowProgressBar(int length);
+// Total Directories, Total Files, Duplicates Deleted and Space Saved as lines in the window:
+// what plain lines show in place of the fields.
+void ShowTotalsAsLines();

@@ -70,6 +70,7 @@ void MoveMessagesUntilKey() {
 }  // namespace
 
 void ScreenSaver() {
+  bool pointerWasShown = MousePresent && MouseShown();
   if (MousePresent) MouseHide();
   bool cursorWasVisible = CursorVisible;
   HideCursor();
@@ -81,5 +82,6 @@ void ScreenSaver() {
   RestoreScreen();
   std::copy_n(privateCopy, platform::kScreenCells, ScreenBuffer);
   if (cursorWasVisible) ShowCursor();
-  if (MousePresent) MouseShow();
+  // A pointer hidden for a run stays hidden: that screen takes no clicks.
+  if (pointerWasShown) MouseShow();
 }

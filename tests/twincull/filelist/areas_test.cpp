@@ -1,8 +1,14 @@
 #include "twincull/filelist/areas.h"
 
+#include <stdlib.h>
+#include <sys/stat.h>
+
 #include <gtest/gtest.h>
 
-#include "tests/support/temp_dir.h"
+#include <filesystem>
+#include <string>
+
+#include "tests/support/board.h"
 #include "twincull/filelist/area_codes.h"
 #include "twincull/filelist/run_files.h"
 #include "twincull/run/run_options.h"
@@ -10,13 +16,7 @@
 
 namespace {
 
-void StartRun(const TempDir& dir, const std::string& areaList) {
-  dir.Write("AREAS.CFG", areaList);
-  RunOptions = RunOptionsRecord{};
-  RunOptions.AreaListFile = "AREAS.CFG";
-  ResetRunTotals();
-  PrepareRunFiles();
-}
+using AreaList = BoardTest;
 
 TEST(AreaCodes, FollowTheFormulaAndComeBack) {
   const std::pair<int, const char*> cases[] = {{0, "AA"}, {25, "AZ"}, {26, "BA"}, {675, "ZZ"}, {676, "[A"}};
@@ -38,20 +38,17 @@ TEST(AreaCodes, FollowTheFormulaAndComeBack) {
   EXPECT_EQ(kMaxAreas, 4940);
 }
 
-TEST(BuildFileList, StoresAreaLinesInTables) {
-  TempDir dir;
-  StartRun(dir,
-           "area c:\\files\\games\r\n"
-           "AREA D:\\CD\\UTIL\\ D:\\CD\\LISTS\\UTIL.LST\r\n"
-           "AREA \"C:\\MY FILES\"\r\n"
-           "AREA\r\n"
-           "AREAFILE X\r\n"
-           "AREAS\r\n"
-           "AREA\tC:\\JOINED\r\n"
-           ";AREA C:\\COMMENTED\r\n");
-  BuildFileList();
-  EXPECT_EQ(dir.Read("$AREA.TMP"), "C:\\FILES\\GAMES\\\r\nD:\\CD\\UTIL\\\r\nC:\\MY FILES\\\r\n\\\r\n");
-  EXPECT_EQ(dir.Read("$ALT_DSC.TMP"), "\r\nD:\\CD\\LISTS\\UTIL.LST\r\n\r\n\r\n");
+TEST_F(AreaList, StoresAreaLinesInTables) {
+  Build("area c:\\files\\games\r\n"
+        "AREA D:\\CD\\UTIL\\ D:\\CD\\LISTS\\UTIL.LST\r\n"
+        "AREA \"C:\\MY FILES\"\r\n"
+        "AREA\r\n"
+        "AREAFILE X\r\n"
+        "AREAS\r\n"
+        "AREA\tC:\\JOINED\r\n"
+        ";AREA C:\\COMMENTED\r\n");
+  EXPECT_EQ(dir_.Read("$AREA.TMP"), "C:\\FILES\\GAMES\\\r\nD:\\CD\\UTIL\\\r\nC:\\MY FILES\\\r\n\\\r\n");
+  EXPECT_EQ(dir_.Read("$ALT_DSC.TMP"), "\r\nD:\\CD\\LISTS\\UTIL.LST\r\n\r\n\r\n");
   EXPECT_EQ(RunTotals.TotalDirectories, 4);
   EXPECT_EQ(AreaDirectory(2), "C:\\MY FILES\\");
   EXPECT_EQ(AreaDirectory(9), "\\");
@@ -61,28 +58,26 @@ TEST(BuildFileList, StoresAreaLinesInTables) {
   EXPECT_EQ(DescriptionListPath("X"), "X");
 }
 
-TEST(BuildFileList, ReadsDescriptionListsByTheirRules) {
-  TempDir dir;
-  dir.Write("a/FILES.BBS",
-            "pkz204g.exe  PKZIP 2.04g\r\n"
-            "A.ZIP Archive of A\r\n"
-            "                             continued description\r\n"
-            "\r\n"
-            "FOO.ZIP  one\r\n"
-            "FOO.ZIP  one more\r\n"
-            "BAR.ZIP first\r\n"
-            "BAR.ZIP other\r\n"
-            "\x0C\r\n"
-            "\tTABBED.ZIP x\n"
-            "----- NEW FILES -----\r\n"
-            "LAST.ZIP\r\n"
-            "\x1A"
-            "AFTER.ZIP\r\n");
-  dir.Write("b/files.bbs", "LAST.ZIP same as the end of the list before\n");
-  dir.Write("lists/ALT.LST", "ALT.ZIP\n");
-  StartRun(dir, "AREA a\r\nAREA b\r\nAREA c lists\\alt.lst\r\nAREA missing\r\n");
-  BuildFileList();
-  EXPECT_EQ(dir.Read("$FILES.TMP"),
+TEST_F(AreaList, ReadsDescriptionListsByTheirRules) {
+  dir_.Write("a/FILES.BBS",
+             "pkz204g.exe  PKZIP 2.04g\r\n"
+             "A.ZIP Archive of A\r\n"
+             "                             continued description\r\n"
+             "\r\n"
+             "FOO.ZIP  one\r\n"
+             "FOO.ZIP  one more\r\n"
+             "BAR.ZIP first\r\n"
+             "BAR.ZIP other\r\n"
+             "\x0C\r\n"
+             "\tTABBED.ZIP x\n"
+             "----- NEW FILES -----\r\n"
+             "LAST.ZIP\r\n"
+             "\x1A"
+             "AFTER.ZIP\r\n");
+  dir_.Write("b/files.bbs", "LAST.ZIP same as the end of the list before\n");
+  dir_.Write("lists/ALT.LST", "ALT.ZIP\n");
+  Build("AREA a\r\nAREA b\r\nAREA c lists\\alt.lst\r\nAREA missing\r\n");
+  EXPECT_EQ(dir_.Read("$FILES.TMP"),
             "PKZ204G.EXE AA\r\nA.ZIP AA\r\nFOO.ZIP AA\r\nBAR.ZIP AA\r\nBAR.ZIP AA\r\n"
             "TABBED.ZIP AA\r\n----- AA\r\nLAST.ZIP AA\r\nLAST.ZIP AB\r\nALT.ZIP AC\r\n");
   EXPECT_EQ(RunTotals.TotalFiles, 10);
@@ -90,14 +85,39 @@ TEST(BuildFileList, ReadsDescriptionListsByTheirRules) {
   EXPECT_EQ(RunTotals.NextAreaIndex, 4);
 }
 
-TEST(CheckAreas, RefusesTooManyAreasForTheCodes) {
+TEST_F(AreaList, ListsThatCannotBeReadSayWhyAndAreCounted) {
+  unsetenv("TWINCULL_DRIVE_Q");
+  dir_.Write("OK/FILES.BBS", "OK.ZIP\r\n");
+  std::filesystem::create_directories(dir_.path() / "DEV");
+  std::filesystem::create_symlink("/dev/zero", dir_.path() / "DEV/FILES.BBS");
+  std::filesystem::create_directories(dir_.path() / "LOOP");
+  std::filesystem::create_symlink("FILES.BBS", dir_.path() / "LOOP/FILES.BBS");
+  // A list may come through a pipe: one without a writer is an empty list.
+  std::filesystem::create_directories(dir_.path() / "PIPE");
+  ASSERT_EQ(mkfifo((dir_.path() / "PIPE/FILES.BBS").c_str(), 0644), 0);
+  dir_.Write(RunOptions.AreaListFile, "AREA OK\r\nAREA DEV\r\nAREA LOOP\r\nAREA Q:\\FILES\r\nAREA PIPE\r\n");
+  PrepareRunFiles();
+  std::string screen = Screen([] { BuildFileList(); });
+  std::erase(screen, '\n');  // long lines wrap at the screen's edge
+  for (const std::string line :
+       {"Unable to open DEV\\FILES.BBS (DOS error 5: not a regular file)",
+        "Unable to open LOOP\\FILES.BBS (DOS error 3: Too many levels of symbolic links)",
+        "Unable to open Q:\\FILES\\FILES.BBS (DOS error 15: TWINCULL_DRIVE_Q is not set)",
+        "3 of 5 areas could not be read"}) {
+    EXPECT_NE(screen.find(line), std::string::npos) << line << "\n" << screen;
+    EXPECT_NE(dir_.Read("T.LOG").find(line + "\r\n"), std::string::npos) << line;
+  }
+  EXPECT_EQ(dir_.Read("$FILES.TMP"), "OK.ZIP AA\r\n");
+  EXPECT_EQ(RunTotals.TotalDirectories, 5);
+}
+
+TEST_F(AreaList, RefusesTooManyAreasForTheCodes) {
   // Runs in-process death tests: the stop ends the program with 99.
-  TempDir dir;
   std::string list;
   for (int i = 0; i <= kMaxAreas; ++i) list += "AREA X" + std::to_string(i) + "\r\n";
-  StartRun(dir, list);
+  dir_.Write("AREAS.CFG", list);
   EXPECT_EXIT(CheckAreas(), testing::ExitedWithCode(99), "");
-  StartRun(dir, ";AREA C:\\X\r\n");
+  dir_.Write("AREAS.CFG", ";AREA C:\\X\r\n");
   EXPECT_EXIT(CheckAreas(), testing::ExitedWithCode(99), "");
 }
 

@@ -26,11 +26,10 @@ TEST(HostCommandText, ServesSortExeWithTheSystemSort) {
 
 class SortFileListTest : public testing::Test {
  protected:
-  void SetUp() override {
-    RunOptions = RunOptionsRecord{};
-    unsetenv("COMSPEC");
+  void SetUp() override { TearDown(); }
+  void TearDown() override {
+    for (const char* variable : {"COMSPEC", "FILES", "SORTED"}) unsetenv(variable);
   }
-  void TearDown() override { unsetenv("COMSPEC"); }
   TempDir dir_;
 };
 
@@ -54,13 +53,22 @@ TEST_F(SortFileListTest, CommandKeepsItsFormAndNamesCannotChangeIt) {
   setenv("COMSPEC", (dir_.path() / "rec.sh").c_str(), 1);
   dir_.Write("KSORT.EXE", "#!/bin/sh\nLC_ALL=C sort\n");
   chmod((dir_.path() / "KSORT.EXE").c_str(), 0755);
-  for (const char* trap : {"$SORTED", "a b", "x;touch HACKED", "q'uote"}) dir_.Write(trap, "");
-  dir_.Write("$FILES.TMP", "B AA\r\nA AB\r\n");
-  RunOptions.SortProgram = "./KSORT.EXE";
-  SortFileList();
-  EXPECT_EQ(dir_.Read("tail.txt"), "./KSORT.EXE <'$FILES.TMP' >'$SORTED.TMP'");
-  EXPECT_EQ(dir_.Read("$FILES.TMP"), "A AB\r\nB AA\r\n");
-  EXPECT_FALSE(dir_.Exists("HACKED"));
+  // Read as shell words, "$FILES.TMP" would be trap.TMP; "$SORTED.TMP" stays itself, so that
+  // the sorted list is still found.
+  setenv("FILES", "trap", 1);
+  setenv("SORTED", "$SORTED", 1);
+  dir_.Write("trap.TMP", "Z TRAP\r\n");
+  const std::pair<const char*, const char*> programs[] = {
+      {"./KSORT.EXE", "./KSORT.EXE <'$FILES.TMP' >'$SORTED.TMP'"},
+      {"SORT", "LC_ALL=C sort -S 1M <'$FILES.TMP' >'$SORTED.TMP'"},
+  };
+  for (const auto& [program, tail] : programs) {
+    dir_.Write("$FILES.TMP", "B AA\r\nA AB\r\n");
+    RunOptions.SortProgram = program;
+    SortFileList();
+    EXPECT_EQ(dir_.Read("tail.txt"), tail) << program;
+    EXPECT_EQ(dir_.Read("$FILES.TMP"), "A AB\r\nB AA\r\n") << program;
+  }
 }
 
 TEST_F(SortFileListTest, MissingSortProgramStopsWithNoSortedFile) {

@@ -1,9 +1,15 @@
+#include <dirent.h>
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/stat.h>
 #include <termios.h>
+#include <unistd.h>
 
 #include <cstring>
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <string>
 
 #include "tests/support/pty_terminal.h"
@@ -11,6 +17,71 @@
 #include "tests/support/temp_dir.h"
 
 namespace {
+
+// The end of what the program wrote, for a failure message.
+std::string Tail(const PtyTerminal& terminal) {
+  const std::string& output = terminal.Output();
+  return output.substr(output.size() > 2000 ? output.size() - 2000 : 0);
+}
+
+// Whether a row of the message area says `text`.
+bool Shows(const PtyTerminal& terminal, const std::string& text) {
+  for (int row = 6; row <= 20; ++row) {
+    if (terminal.Row(row).find(text) != std::string::npos) return true;
+  }
+  return false;
+}
+
+// The first row from `from` on whose text holds `text`; 0 when none does.
+int FindRow(const PtyTerminal& terminal, const std::string& text, int from = 1) {
+  for (int row = from; row <= 25; ++row) {
+    if (terminal.Row(row).find(text) != std::string::npos) return row;
+  }
+  return 0;
+}
+
+// A process's state letter as ps shows it (T stopped, R running, S sleeping); 0 when gone.
+char ProcessState(pid_t pid) {
+  std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+  std::string line;
+  if (!std::getline(stat, line) || line.rfind(')') == std::string::npos) return 0;
+  return line[line.rfind(')') + 2];
+}
+
+// The first child of `parent` (the program a shell started); 0 when there is none.
+pid_t ChildOf(pid_t parent) {
+  DIR* processes = opendir("/proc");
+  pid_t found = 0;
+  while (dirent* entry = readdir(processes)) {
+    pid_t pid = static_cast<pid_t>(std::atoi(entry->d_name));
+    if (pid <= 0) continue;
+    std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+    std::string line;
+    if (!std::getline(stat, line) || line.rfind(')') == std::string::npos) continue;
+    std::istringstream rest(line.substr(line.rfind(')') + 2));
+    char state = 0;
+    pid_t ppid = 0;
+    rest >> state >> ppid;
+    if (ppid == parent) found = pid;
+  }
+  closedir(processes);
+  return found;
+}
+
+// Whether a process holds `path` open.
+bool HoldsOpen(pid_t pid, const std::filesystem::path& path) {
+  std::error_code error;
+  for (const auto& fd :
+       std::filesystem::directory_iterator("/proc/" + std::to_string(pid) + "/fd", error)) {
+    if (std::filesystem::read_symlink(fd.path(), error) == path) return true;
+  }
+  return false;
+}
+
+void MakeExecutable(const TempDir& dir, const std::string& name, const std::string& script) {
+  dir.Write(name, script);
+  std::filesystem::permissions(dir.path() / name, std::filesystem::perms::owner_all);
+}
 
 // The sample board in a scratch folder, its drive C: there.
 class BoardRun : public ::testing::Test {
@@ -39,10 +110,14 @@ TEST_F(BoardRun, ProgressScreenInATerminalAndTheTerminalGivenBackAfterAStop) {
   PtyTerminal terminal(TWINCULL_BIN, {"-GO"},
                        Environment("COMSPEC=" + (board.path() / "hang.sh").string()));
   termios before = terminal.Modes();
+  // The sample board's NOLIST area has no list: its line says why, and a count follows.
   ASSERT_TRUE(terminal.ReadUntil([&] {
     return terminal.AlternateScreen() && terminal.Row(1).find("V2.8") != std::string::npos &&
-           terminal.Row(9).find("Sorting list...") != std::string::npos;
+           terminal.Row(11).find("Sorting list...") != std::string::npos;
   })) << terminal.Output();
+  EXPECT_NE(terminal.Row(7).find("Unable to open C:\\FILES\\NOLIST\\FILES.BBS (DOS error 2: No suc"),
+            std::string::npos);
+  EXPECT_NE(terminal.Row(10).find("1 of 6 areas could not be read"), std::string::npos);
   EXPECT_EQ(terminal.Row(1).substr(0, 3), "╔");
   EXPECT_EQ(terminal.Glyph(20, 1) + terminal.Glyph(36, 1), "╡╞");
   EXPECT_EQ(terminal.Glyph(80, 25), "╝");
@@ -150,5 +225,234 @@ TEST_F(BoardRun, WithoutATerminalAGoRunWritesPlainLines) {
   EXPECT_NE(result.output.find("\nReading file areas...\n"), std::string::npos) << result.output;
   EXPECT_NE(result.output.find("\nSorting list...\n"), std::string::npos) << result.output;
 }
+
+bool AtClosingWait(const PtyTerminal& terminal) {
+  return terminal.AlternateScreen() && FindRow(terminal, "Press SPACE to continue", 6) != 0;
+}
+
+TEST_F(BoardRun, CtrlZStopsTheRunAndFgDrawsTheWholeScreenAgain) {
+  // Job control needs a shell that started the program as its job.
+  PtyTerminal shell("/bin/bash", {"--norc", "--noprofile", "-i"}, Environment("PS1=$ "));
+  shell.Send(std::string(TWINCULL_BIN) + " -GO\r");
+  ASSERT_TRUE(shell.ReadUntil([&] { return AtClosingWait(shell); })) << shell.Output();
+  pid_t program = ChildOf(shell.Pid());
+  ASSERT_NE(program, 0);
+  shell.Send("\x1a");
+  EXPECT_TRUE(shell.ReadUntil([&] {
+    return ProcessState(program) == 'T' && FindRow(shell, "Stopped") != 0;
+  })) << ProcessState(program);
+  EXPECT_FALSE(shell.AlternateScreen());
+  shell.Send("fg\r");
+  ASSERT_TRUE(shell.ReadUntil([&] {
+    return AtClosingWait(shell) && shell.Row(1).find("V2.8") != std::string::npos &&
+           shell.Glyph(80, 25) == "╝";
+  })) << shell.Output();
+  EXPECT_NE(shell.Row(3).find("Total Directories: 6"), std::string::npos);
+  EXPECT_EQ(shell.Attribute(2, 22), 0x4E);
+  shell.Send(" ");
+  EXPECT_TRUE(shell.ReadUntil([&] { return ProcessState(program) == 0; }));
+  EXPECT_FALSE(shell.AlternateScreen());
+  shell.Send("exit\r");
+  EXPECT_EQ(shell.Wait(), 0);
+}
+
+TEST_F(BoardRun, WithoutAnAlternateScreenTheEndClearsTheScreen) {
+  for (const char* type : {"TERM=linux", "TERM=vt100", "TERM="}) {
+    PtyTerminal terminal(TWINCULL_BIN, {"-GO"}, Environment(type));
+    ASSERT_TRUE(terminal.ReadUntil([&] { return FindRow(terminal, "Press SPACE", 6) != 0; }))
+        << type;
+    EXPECT_FALSE(terminal.AlternateScreen()) << type;
+    terminal.Send(" ");
+    EXPECT_EQ(terminal.Wait(), 0) << type;
+    for (int row = 1; row <= 25; ++row) {
+      EXPECT_EQ(terminal.Row(row), std::string(80, ' ')) << type << " row " << row;
+    }
+    EXPECT_EQ(terminal.Cursor(), std::make_pair(1, 1)) << type;
+  }
+}
+
+TEST_F(BoardRun, AStopWithoutAnAlternateScreenLeavesThePictureAndGoesBelowIt) {
+  MakeExecutable(board, "hang.sh", "#!/bin/sh\nexec sleep 60\n");
+  PtyTerminal terminal(TWINCULL_BIN, {"-GO"},
+                       {"TWINCULL_DRIVE_C=" + board.path().string(), "TWINCULL_QUIET=1",
+                        "TERM=linux", "COMSPEC=" + (board.path() / "hang.sh").string()});
+  ASSERT_TRUE(terminal.ReadUntil([&] { return FindRow(terminal, "Sorting list...") != 0; }));
+  terminal.Signal(SIGINT);
+  EXPECT_EQ(terminal.Wait(), 128 + SIGINT);
+  EXPECT_EQ(terminal.Cursor().first, 1);
+  EXPECT_GE(terminal.Cursor().second, 25);
+}
+
+TEST_F(BoardRun, ADumbTerminalGetsPlainLines) {
+  PtyTerminal run(TWINCULL_BIN, {"-GO"}, Environment("TERM=dumb"));
+  // No key is pressed: the run ends by itself.
+  EXPECT_EQ(run.Wait(), 0) << run.Output();
+  EXPECT_EQ(run.Output().find('\x1b'), std::string::npos) << run.Output();
+  EXPECT_NE(run.Output().find("Reading file areas...\r\n"), std::string::npos) << run.Output();
+  EXPECT_NE(run.Output().find("\r\nDone.\r\n"), std::string::npos) << run.Output();
+
+  PtyTerminal options(TWINCULL_BIN, {}, Environment("TERM=dumb"));
+  EXPECT_EQ(options.Wait(), 99);
+  EXPECT_NE(options.Output().find("options screen needs a screen-capable terminal"),
+            std::string::npos)
+      << options.Output();
+}
+
+TEST_F(BoardRun, AMonochromeTerminalKeepsApartWhatTheColoursTellApart) {
+  PtyTerminal terminal(TWINCULL_BIN, {"-GO"}, Environment("TERM=vt100"));
+  ASSERT_TRUE(terminal.ReadUntil([&] { return FindRow(terminal, "Press SPACE", 6) != 0; }));
+  using Rendition = PtyTerminal::Rendition;
+  const Rendition bold{true, false, false, false}, plain{}, underline{false, true, false, false};
+  struct Cell {
+    int column, row;
+    Rendition rendition;
+    const char* what;
+  };
+  for (Cell cell :
+       {Cell{1, 1, bold, "frame 1F"}, Cell{10, 3, bold, "label 1E"}, Cell{29, 3, plain, "value 1A"},
+        Cell{22, 24, bold, "key line 1E"}, Cell{28, 24, plain, "key name 1A"},
+        Cell{2, 22, {true, false, true, false}, "bar 4E"}, Cell{79, 22, bold, "bar's rest 1E"},
+        Cell{32, 25, underline, "caption 13"}}) {
+    EXPECT_EQ(terminal.RenditionAt(cell.column, cell.row), cell.rendition) << cell.what;
+  }
+  int reportOnly = FindRow(terminal, "REPORT ONLY MODE", 6);
+  ASSERT_NE(reportOnly, 0);
+  EXPECT_EQ(terminal.RenditionAt(2, reportOnly), (Rendition{false, false, false, true}));
+  terminal.Send(" ");
+  EXPECT_EQ(terminal.Wait(), 0);
+}
+
+TEST_F(BoardRun, WhatAFailedSortSaidIsShownAfterTheScreenAndLogged) {
+  PtyTerminal terminal(TWINCULL_BIN, {"-GO", "-Snosuchsort"}, Environment());
+  EXPECT_EQ(terminal.Wait(), 2);
+  EXPECT_FALSE(terminal.AlternateScreen());
+  int said = FindRow(terminal, "NOSUCHSORT: not found");
+  ASSERT_NE(said, 0) << terminal.Output();
+  EXPECT_NE(FindRow(terminal, "I/O error 2 ", said + 1), 0) << terminal.Output();
+  EXPECT_NE(board.Read("TWINCULL.LOG").find("NOSUCHSORT: not found"), std::string::npos);
+}
+
+TEST_F(BoardRun, ASortThatTalksLeavesTheFrameInPlace) {
+  MakeExecutable(
+      board, "NOISY.SH",
+      "#!/bin/sh\nfor n in $(seq 40); do echo \"note $n\" >&2; done\nLC_ALL=C exec sort\n");
+  PtyTerminal terminal(TWINCULL_BIN, {"-GO", "-S./NOISY.SH"}, Environment());
+  ASSERT_TRUE(terminal.ReadUntil([&] { return AtClosingWait(terminal); })) << terminal.Output();
+  EXPECT_EQ(terminal.Glyph(1, 1), "╔");
+  EXPECT_NE(terminal.Row(3).find("Total Directories: 6"), std::string::npos);
+  EXPECT_EQ(terminal.Glyph(1, 25), "╚");
+  EXPECT_EQ(terminal.Output().find("note 1"), std::string::npos);
+  terminal.Send(" ");
+  EXPECT_EQ(terminal.Wait(), 0);
+  // A sort that did its work says nothing afterwards either.
+  EXPECT_EQ(FindRow(terminal, "note"), 0);
+}
+
+TEST(TerminalRun, TheScreenKeepsUpWithASlowCompare) {
+  // The second copy is a pipe the test feeds: the compare waits on it as on a slow disk.
+  TempDir board;
+  board.Write("TWINCULL.CFG", "COMPAREFILES\r\nAREA A1\r\nAREA A2\r\n");
+  board.Write("A1/FILES.BBS", "BIG.DAT\r\n");
+  board.Write("A2/FILES.BBS", "BIG.DAT\r\n");
+  board.Write("A1/BIG.DAT", std::string(8192, 'x'));
+  std::filesystem::path pipe = board.path() / "A2/BIG.DAT";
+  ASSERT_EQ(mkfifo(pipe.c_str(), 0644), 0);
+  int feed = open(pipe.c_str(), O_RDWR | O_CLOEXEC);
+  PtyTerminal terminal(TWINCULL_BIN, {"-GO"}, {"TWINCULL_QUIET=1"});
+  ASSERT_TRUE(terminal.ReadUntil([&] { return HoldsOpen(terminal.Pid(), pipe); }));
+  usleep(200000);
+  std::string block(2048, 'x');
+  ASSERT_EQ(write(feed, block.data(), block.size()), 2048);
+  // The compare goes on (and waits again), the screen shows where the run stands.
+  EXPECT_TRUE(terminal.ReadUntil([&] { return FindRow(terminal, "Checking for Dupes...") != 0; }))
+      << terminal.Output();
+  std::string rest(6144, 'x');
+  ASSERT_EQ(write(feed, rest.data(), rest.size()), 6144);
+  close(feed);
+  ASSERT_TRUE(terminal.ReadUntil([&] { return AtClosingWait(terminal); }));
+  EXPECT_NE(FindRow(terminal, "Removing: "), 0);
+  terminal.Send(" ");
+  EXPECT_EQ(terminal.Wait(), 0);
+}
+
+// Two pairs, sorted by a sort that takes a second: time to press ESC before the short scan.
+class EscapeDuringSort : public ::testing::Test {
+ protected:
+  static bool WriteBoard(const TempDir& board) {
+    board.Write("TWINCULL.CFG", "AREA A1\r\nAREA A2\r\n");
+    for (const char* area : {"A1", "A2"}) {
+      board.Write(std::string(area) + "/FILES.BBS", "FOO.ZIP\r\nBAR.ZIP\r\n");
+      board.Write(std::string(area) + "/FOO.ZIP", "foo");
+      board.Write(std::string(area) + "/BAR.ZIP", "bar");
+    }
+    MakeExecutable(board, "SLOWSORT.SH", "#!/bin/sh\nsleep 1\nLC_ALL=C exec sort\n");
+    return true;
+  }
+  // Presses ESC while the list is being sorted; the run goes on to a question or to its end.
+  void PressEscapeDuringTheSort() {
+    ASSERT_TRUE(terminal.ReadUntil([&] { return FindRow(terminal, "Sorting list...") != 0; }));
+    terminal.Send("\x1b");
+    ASSERT_TRUE(terminal.ReadUntil(
+        [&] { return FindRow(terminal, "Are you SURE") != 0 || AtClosingWait(terminal); }));
+  }
+  TempDir board;
+  bool written = WriteBoard(board);
+  PtyTerminal terminal{TWINCULL_BIN, {"-GO", "-S./SLOWSORT.SH"}, {"TWINCULL_QUIET=1"}};
+};
+
+TEST_F(EscapeDuringSort, TheScanAsksWhetherToEnd) {
+  PressEscapeDuringTheSort();
+  EXPECT_EQ(FindRow(terminal, "Are you SURE"), 11) << terminal.Output();
+  terminal.Send("y");
+  EXPECT_TRUE(terminal.ReadUntil(
+      [&] { return FindRow(terminal, "Aborted...   Press SPACE to continue...", 6) != 0; }));
+  terminal.Send(" ");
+  EXPECT_EQ(terminal.Wait(), 0);
+}
+
+TEST_F(EscapeDuringSort, AfterTheQuestionMessagesGoOnBelowTheLastOne) {
+  PressEscapeDuringTheSort();
+  ASSERT_EQ(FindRow(terminal, "Are you SURE"), 11);
+  terminal.Send("n");
+  ASSERT_TRUE(terminal.ReadUntil([&] { return AtClosingWait(terminal); }));
+  auto message = [&](int row) {
+    std::string text;
+    for (int column = 2; column <= 78; ++column) text += terminal.Glyph(column, row);
+    return text.substr(0, text.find_last_not_of(' ') + 1);
+  };
+  int checking = FindRow(terminal, "Checking for Dupes...");
+  ASSERT_NE(checking, 0);
+  EXPECT_EQ(message(6), "Reading file areas...");
+  EXPECT_EQ(message(checking - 1),
+            "REPORT ONLY MODE: No files are being removed... See TWINCULL.RPT...");
+  EXPECT_EQ(message(checking), "Checking for Dupes...");
+  EXPECT_TRUE(message(checking + 1).starts_with("Removing: A"));
+  EXPECT_EQ(message(checking + 1).size(), std::string("Removing: A2\\BAR.ZIP").size());
+  EXPECT_TRUE(message(checking + 2).starts_with("Removing: A"));
+  EXPECT_EQ(message(checking + 2).size(), std::string("Removing: A2\\FOO.ZIP").size());
+  EXPECT_EQ(message(checking + 3), "Done.   Press SPACE to continue...");
+  terminal.Send(" ");
+  EXPECT_EQ(terminal.Wait(), 0);
+}
+
+TEST_F(BoardRun, ATooSmallTerminalShowsOneLineUntilItIsLargeEnough) {
+  PtyTerminal terminal(TWINCULL_BIN, {"-GO"}, Environment(), {79, 25});
+  const std::string line = "Twincull needs a terminal of 80x25 or more; this one is 79x25.";
+  ASSERT_TRUE(terminal.ReadUntil([&] {
+    return terminal.AlternateScreen() && terminal.Row(1).starts_with(line);
+  })) << Tail(terminal);
+  for (int row = 2; row <= 25; ++row) EXPECT_EQ(terminal.Row(row), std::string(80, ' ')) << row;
+  // Keys still work while nothing is drawn; drawn once the window has room again.
+  terminal.Resize({80, 25});
+  ASSERT_TRUE(terminal.ReadUntil([&] {
+    return terminal.Row(1).find("V2.8") != std::string::npos &&
+           Shows(terminal, "Press SPACE to continue");
+  })) << Tail(terminal);
+  EXPECT_EQ(terminal.Glyph(1, 1) + terminal.Glyph(80, 25), "╔╝");
+  EXPECT_EQ(terminal.Attribute(10, 3), 0x1E);
+  terminal.Send(" ");
+  EXPECT_EQ(terminal.Wait(), 0);
+}
+
 
 }  // namespace

@@ -6,23 +6,16 @@
 
 #include <gtest/gtest.h>
 
-#include "common/files.h"
-#include "platform/clock.h"
-#include "tests/support/temp_dir.h"
+#include "tests/support/board.h"
+#include "twincull/filelist/area_ages.h"
 #include "twincull/filelist/areas.h"
+#include "twincull/filelist/file_list_line.h"
 #include "twincull/filelist/run_files.h"
 #include "twincull/run/report.h"
 #include "twincull/run/run_options.h"
 #include "twincull/run/run_totals.h"
 
 namespace {
-
-class FixedToday final : public platform::Clock {
- public:
-  uint64_t Ticks() override { return 0; }
-  void SleepUntil(uint64_t) override {}
-  platform::DateTime Now() override { return {1997, 1, 31, 10, 0, 0}; }
-};
 
 // The pair the tests decide: FOO.ZIP in both areas.
 // One pair of FOO.ZIP, its report line written out.
@@ -31,21 +24,16 @@ void ResolveFoo() {
   FlushReport();
 }
 
-class AutoResolveTest : public testing::Test {
+// Today is 31 January 1997.
+class AutoResolveTest : public BoardTest {
  protected:
   void SetUp() override {
-    platform::SetClock(&today_);
-    RunOptions = RunOptionsRecord{};
-    RunOptions.ReportFile = "R.RPT";
-    ResetRunTotals();
-    PrepareRunFiles();
-    dir_.Write("AREAS.CFG", "AREA ONE\r\nAREA TWO\r\n");
-    RunOptions.AreaListFile = "AREAS.CFG";
-    BuildFileList();
+    BoardTest::SetUp();
+    RunOptions.ReportOnly = true;
+    ReadAreas();
   }
-  void TearDown() override {
-    FlushReport();
-    platform::SetClock(nullptr);
+  // Reads the areas afresh, as a run starts: their directories' ages are taken then.
+  void ReadAreas() { Build("AREA ONE\r\nAREA TWO\r\n");
   }
 
   // Two copies of FOO.ZIP with the given sizes and dates; answers the report line.
@@ -58,9 +46,6 @@ class AutoResolveTest : public testing::Test {
     ResolveFoo();
     return dir_.Read("R.RPT");
   }
-
-  FixedToday today_;
-  TempDir dir_;
 };
 
 const char* kFirstGoes = "ONE\\FOO.ZIP(";
@@ -101,6 +86,7 @@ TEST_F(AutoResolveTest, DirectoryPreferencesKeepTheOlderOrNewerArea) {
   EXPECT_EQ(DirectoryAgeDays("ONE"), 401);
   EXPECT_EQ(DirectoryAgeDays("TWO"), 30);
   EXPECT_EQ(DirectoryAgeDays("MISSING"), 0);
+  ReadAreas();
   RunOptions.KeepOldestDir = true;
   ResolveFoo();
   RunOptions.KeepOldestDir = false;
@@ -109,6 +95,21 @@ TEST_F(AutoResolveTest, DirectoryPreferencesKeepTheOlderOrNewerArea) {
   std::string report = dir_.Read("R.RPT");
   EXPECT_EQ(report.find(kSecondGoes), 0u) << report;
   EXPECT_NE(report.find("\r\nONE\\FOO.ZIP("), std::string::npos) << report;
+}
+
+TEST_F(AutoResolveTest, DirectoryAgesStayAsTheRunFoundThem) {
+  for (const char* file : {"ONE/X.ZIP", "TWO/X.ZIP", "ONE/Y.ZIP", "TWO/Y.ZIP"}) dir_.Write(file, "1");
+  SetFileDate(dir_.path() / "ONE", 1997, 1, 1);   // 30 days before today
+  SetFileDate(dir_.path() / "TWO", 1996, 6, 14);  // 231 days
+  RunOptions.ReportOnly = false;
+  RunOptions.KeepNewestDir = true;
+  ReadAreas();
+  AutoResolvePair(ParseListLine("X.ZIP AA"), ParseListLine("X.ZIP AB"));
+  ASSERT_FALSE(dir_.Exists("TWO/X.ZIP"));
+  // Removing X.ZIP dated TWO anew; the run still judges it the older directory.
+  AutoResolvePair(ParseListLine("Y.ZIP AA"), ParseListLine("Y.ZIP AB"));
+  EXPECT_TRUE(dir_.Exists("ONE/Y.ZIP"));
+  EXPECT_FALSE(dir_.Exists("TWO/Y.ZIP"));
 }
 
 TEST_F(AutoResolveTest, EmptyAndLockedCopies) {

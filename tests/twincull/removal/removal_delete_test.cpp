@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include "common/dates.h"
 #include "platform/dos_fs.h"
-#include "tests/support/removal_board.h"
+#include "tests/support/board.h"
+#include "tests/support/fault_hook.h"
 #include "twincull/removal/delete_dupe.h"
 #include "twincull/run/run_options.h"
 #include "twincull/ui/show_outcome.h"
@@ -14,10 +16,10 @@ const std::string kList = "A.ZIP a\r\nFOO.ZIP foo\r\n | more\r\nB.ZIP b\r\n";
 const std::string kListAfter = "A.ZIP a\r\nB.ZIP b\r\n";
 const std::string kContent(10000, 'z');
 
-class DeleteDupeTest : public RemovalTest {
+class DeleteDupeTest : public BoardTest {
  protected:
   void SetUp() override {
-    RemovalTest::SetUp();
+    BoardTest::SetUp();
     dir_.Write("ONE/FILES.BBS", kList);
     dir_.Write("ONE/FOO.ZIP", kContent);
     dir_.Write("HOLD/FOO.ZIP", "an older held copy");
@@ -50,12 +52,11 @@ struct OperationFault {
   bool armed = false;
   int seen = 0;
 };
-int FailOperation(const char* op, void* context) {
-  auto* fault = static_cast<OperationFault*>(context);
-  if (!fault->after || fault->armed) {
-    if (std::string(op) == fault->op && ++fault->seen == fault->nth) return fault->error;
-  } else if (std::string(op) == fault->after) {
-    fault->armed = true;
+int FailOperation(std::string_view op, OperationFault& fault) {
+  if (!fault.after || fault.armed) {
+    if (op == fault.op && ++fault.seen == fault.nth) return fault.error;
+  } else if (op == fault.after) {
+    fault.armed = true;
   }
   return 0;
 }
@@ -86,10 +87,13 @@ TEST_F(DeleteDupeTest, DeletesTheFileAndItsEntryKeepingTheListMode) {
 TEST_F(DeleteDupeTest, HoldingAreaReceivesTheWholeFileInPlaceOfAHeldOne) {
   RunOptions.TempArea = "HOLD\\";
   chmod((dir_.path() / "ONE/FOO.ZIP").c_str(), 0604);
+  SetFileDate(dir_.path() / "ONE/FOO.ZIP", 1995, 7, 4);
   EXPECT_TRUE(Delete());
   EXPECT_FALSE(dir_.Exists("ONE/FOO.ZIP"));
   EXPECT_EQ(dir_.Read("HOLD/FOO.ZIP"), kContent);
-  EXPECT_EQ(Mode("HOLD/FOO.ZIP"), 0644u);  // the bits of the held file it replaced
+  // The held copy is the same file: its own bits and date stamp, not those of the one it replaced.
+  EXPECT_EQ(Mode("HOLD/FOO.ZIP"), 0604u);
+  EXPECT_EQ(FileDateText("HOLD\\FOO.ZIP"), "07-04-1995");
   EXPECT_EQ(dir_.Read("HOLD/NUKED"), "ONE\\FOO.ZIP\r\nFOO.ZIP foo\r\n | more\r\n");
   EXPECT_EQ(dir_.Read("ONE/FILES.BBS"), kListAfter);
   EXPECT_TRUE(NoStrayFiles());
@@ -112,10 +116,11 @@ TEST_F(DeleteDupeTest, AFileThatStaysKeepsItsEntry) {
   };
   const Case cases[] = {
       {"delete refused", "", {"delete", 1, 5}, "Unable to delete ONE\\FOO.ZIP (DOS error 5"},
-      // The first write is the log's "Delete: " line.
-      {"disk full on the held copy", "HOLD\\", {"write", 2, 101},
+      // Writes before it: the log's two lines, $$FILES.TMP and the new list beside the old one.
+      {"disk full on the held copy", "HOLD\\", {"write", 5, 101},
        "Unable to move ONE\\FOO.ZIP to HOLD\\FOO.ZIP (DOS error 101"},
-      {"held copy cannot be flushed", "HOLD\\", {"sync", 1, 101},
+      // The new list is flushed first.
+      {"held copy cannot be flushed", "HOLD\\", {"sync", 2, 101},
        "Unable to move ONE\\FOO.ZIP to HOLD\\FOO.ZIP (DOS error 101"},
       {"holding area is the area itself", "ONE\\", {"none", 0, 0},
        "Unable to move ONE\\FOO.ZIP to ONE\\FOO.ZIP (DOS error 5"},
@@ -124,9 +129,10 @@ TEST_F(DeleteDupeTest, AFileThatStaysKeepsItsEntry) {
   for (const Case& c : cases) {
     RunOptions.TempArea = c.tempArea;
     OperationFault fault = c.fault;
-    dos::SetFaultHook(FailOperation, &fault);
-    EXPECT_FALSE(Delete()) << c.what;
-    dos::SetFaultHook(nullptr, nullptr);
+    {
+      ScopedFaultHook hook([&fault](std::string_view op) { return FailOperation(op, fault); });
+      EXPECT_FALSE(Delete()) << c.what;
+    }
     EXPECT_EQ(dir_.Read("ONE/FOO.ZIP"), kContent) << c.what;
     EXPECT_EQ(dir_.Read("ONE/FILES.BBS"), kList) << c.what;
     EXPECT_EQ(dir_.Read("HOLD/FOO.ZIP"), "an older held copy") << c.what;
@@ -136,7 +142,7 @@ TEST_F(DeleteDupeTest, AFileThatStaysKeepsItsEntry) {
   }
 }
 
-TEST_F(DeleteDupeTest, AListThatCannotBeReplacedStaysAsItWas) {
+TEST_F(DeleteDupeTest, AListThatCannotBeMadeReadyKeepsTheFile) {
   struct Case {
     const char* what;
     OperationFault fault;
@@ -144,26 +150,29 @@ TEST_F(DeleteDupeTest, AListThatCannotBeReplacedStaysAsItWas) {
     const char* message;
   };
   const Case cases[] = {
-      // After the delete, the first write is the log's "KillDesc(" line.
-      {"disk full on $$FILES.TMP", {"write", 2, 101, "delete"}, 0640,
+      // Writes before it: the log's "Delete: " and "KillDesc(" lines.
+      {"disk full on $$FILES.TMP", {"write", 3, 101}, 0640,
        "Unable to write $$FILES.TMP for ONE\\FILES.BBS (DOS error 101"},
-      {"disk full beside the list", {"write", 3, 101, "delete"}, 0640,
+      {"disk full beside the list", {"write", 4, 101}, 0640,
        "Unable to replace ONE\\FILES.BBS (DOS error 101"},
-      {"list copy cannot be flushed", {"sync", 1, 101, "delete"}, 0640,
+      {"list copy cannot be flushed", {"sync", 1, 101}, 0640,
        "Unable to replace ONE\\FILES.BBS (DOS error 101"},
-      {"rename over the list refused", {"rename", 1, 5, "delete"}, 0640,
-       "Unable to replace ONE\\FILES.BBS (DOS error 5"},
       {"read-only list", {"none", 0, 0}, 0444, "Unable to replace ONE\\FILES.BBS (DOS error 5"},
+      // The first look is at the file itself; a list that cannot be looked at is not taken
+      // for a missing one, whose place anything may take.
+      {"read-only list that cannot be looked at", {"stat", 2, 100}, 0444,
+       "Unable to replace ONE\\FILES.BBS (DOS error 100"},
   };
   for (const Case& c : cases) {
-    dir_.Write("ONE/FOO.ZIP", kContent);
     chmod((dir_.path() / "ONE/FILES.BBS").c_str(), c.listMode);
     OperationFault fault = c.fault;
-    dos::SetFaultHook(FailOperation, &fault);
-    bool answer = Delete();
-    dos::SetFaultHook(nullptr, nullptr);
-    EXPECT_TRUE(answer) << c.what;
-    EXPECT_FALSE(dir_.Exists("ONE/FOO.ZIP")) << c.what;
+    bool answer = false;
+    {
+      ScopedFaultHook hook([&fault](std::string_view op) { return FailOperation(op, fault); });
+      answer = Delete();
+    }
+    EXPECT_FALSE(answer) << c.what;
+    EXPECT_EQ(dir_.Read("ONE/FOO.ZIP"), kContent) << c.what;
     EXPECT_EQ(dir_.Read("ONE/FILES.BBS"), kList) << c.what;
     EXPECT_EQ(Mode("ONE/FILES.BBS"), c.listMode) << c.what;
     EXPECT_TRUE(dir_.Exists("$$FILES.TMP")) << c.what;
@@ -171,6 +180,47 @@ TEST_F(DeleteDupeTest, AListThatCannotBeReplacedStaysAsItWas) {
     EXPECT_NE(Log().find(c.message), std::string::npos) << c.what;
     EXPECT_TRUE(NoStrayFiles()) << c.what;
   }
+}
+
+TEST_F(DeleteDupeTest, AListThatCannotTakeItsPlaceIsToldOf) {
+  // The file went; the one rename left fails: the list stays whole, and the operator hears why.
+  OperationFault fault{"rename", 1, 5};
+  {
+    ScopedFaultHook hook([&fault](std::string_view op) { return FailOperation(op, fault); });
+    EXPECT_TRUE(Delete());
+  }
+  EXPECT_FALSE(dir_.Exists("ONE/FOO.ZIP"));
+  EXPECT_EQ(dir_.Read("ONE/FILES.BBS"), kList);
+  EXPECT_NE(screen_.find("Unable to replace ONE\\FILES.BBS (DOS error 5"), std::string::npos) << screen_;
+  EXPECT_TRUE(NoStrayFiles());
+}
+
+TEST_F(DeleteDupeTest, LinkedListsStayLinked) {
+  // A list shared through a symbolic link is rewritten where it lies; the link stays.
+  std::filesystem::remove(dir_.path() / "ONE/FILES.BBS");
+  dir_.Write("LISTS/SHARED.BBS", kList);
+  chmod((dir_.path() / "LISTS/SHARED.BBS").c_str(), 0640);
+  std::filesystem::create_symlink("../LISTS/SHARED.BBS", dir_.path() / "ONE/FILES.BBS");
+  EXPECT_TRUE(Delete());
+  EXPECT_TRUE(std::filesystem::is_symlink(dir_.path() / "ONE/FILES.BBS"));
+  EXPECT_EQ(dir_.Read("LISTS/SHARED.BBS"), kListAfter);
+  EXPECT_EQ(Mode("LISTS/SHARED.BBS"), 0640u);
+  for (auto& entry : std::filesystem::directory_iterator(dir_.path() / "LISTS")) {
+    EXPECT_EQ(entry.path().filename(), "SHARED.BBS");
+  }
+  // A list of two hard links is not split: the change is refused and the file stays.
+  std::filesystem::remove(dir_.path() / "ONE/FILES.BBS");
+  dir_.Write("LISTS/SHARED.BBS", kList);
+  std::filesystem::create_hard_link(dir_.path() / "LISTS/SHARED.BBS", dir_.path() / "ONE/FILES.BBS");
+  dir_.Write("ONE/FOO.ZIP", kContent);
+  EXPECT_FALSE(Delete());
+  EXPECT_EQ(dir_.Read("ONE/FOO.ZIP"), kContent);
+  EXPECT_EQ(std::filesystem::hard_link_count(dir_.path() / "ONE/FILES.BBS"), 2u);
+  EXPECT_EQ(dir_.Read("LISTS/SHARED.BBS"), kList);
+  EXPECT_NE(screen_.find("Unable to replace ONE\\FILES.BBS (DOS error 5: the list has other hard links"),
+            std::string::npos)
+      << screen_;
+  EXPECT_TRUE(NoStrayFiles());
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 // Every file operation of a removal and of a rename, failed or killed in turn: afterwards
-// nothing is lost, and a failure the run survives has been shown with its DOS error.
+// nothing is lost, every entry names a file, and a failure the run survives has been shown
+// with its DOS error.
 #include <fcntl.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -7,7 +8,9 @@
 #include <gtest/gtest.h>
 
 #include "platform/dos_fs.h"
-#include "tests/support/removal_board.h"
+#include "tests/support/board.h"
+#include "tests/support/fault_hook.h"
+#include "tests/support/list_check.h"
 #include "twincull/removal/delete_dupe.h"
 #include "twincull/removal/rename_dupe.h"
 #include "twincull/run/run_options.h"
@@ -29,19 +32,18 @@ struct StepHook {
   int calls = 0;
 };
 
-int Step(const char*, void* context) {
-  auto* hook = static_cast<StepHook*>(context);
-  if (++hook->calls != hook->failAt) return 0;
-  if (hook->kill) _exit(kKilled);
-  return hook->error;
+int Step(StepHook& hook) {
+  if (++hook.calls != hook.failAt) return 0;
+  if (hook.kill) _exit(kKilled);
+  return hook.error;
 }
 
 enum class Action { kDelete, kHold, kRename };
 
-class FaultStepTest : public RemovalTest {
+class FaultStepTest : public BoardTest {
  protected:
   void SetUp() override {
-    RemovalTest::SetUp();
+    BoardTest::SetUp();
     ResetBoard();
     Build("AREA ONE\r\n");
   }
@@ -52,6 +54,8 @@ class FaultStepTest : public RemovalTest {
     }
     dir_.Write("ONE/FILES.BBS", kList);
     dir_.Write("ONE/FOO.ZIP", kContent);
+    dir_.Write("ONE/A.ZIP", "a");
+    dir_.Write("ONE/B.ZIP", "b");
     dir_.Write("HOLD/FOO.ZIP", kOlderHeld);
     chmod((dir_.path() / "ONE/FILES.BBS").c_str(), 0640);
   }
@@ -63,10 +67,11 @@ class FaultStepTest : public RemovalTest {
       int out = open("OUT", O_WRONLY | O_CREAT | O_TRUNC, 0644);
       dup2(out, STDOUT_FILENO);
       RunOptions.TempArea = action == Action::kHold ? "HOLD\\" : "";
-      dos::SetFaultHook(Step, &hook);
-      FileListLine file = ParseListLine("FOO.ZIP AA");
-      ShowOutcome(action == Action::kRename ? RenameWithoutAsking(file) : DeleteDupe(file));
-      dos::SetFaultHook(nullptr, nullptr);
+      {
+        ScopedFaultHook steps([&hook](std::string_view) { return Step(hook); });
+        FileListLine file = ParseListLine("FOO.ZIP AA");
+        ShowOutcome(action == Action::kRename ? RenameWithoutAsking(file) : DeleteDupe(file));
+      }
       fflush(stdout);
       FILE* count = fopen("CALLS", "w");
       fprintf(count, "%d", hook.calls);
@@ -111,8 +116,13 @@ class FaultStepTest : public RemovalTest {
       if (action == Action::kHold && list == kListAfterRemoval) {
         EXPECT_EQ(dir_.Read("HOLD/NUKED"), "ONE\\FOO.ZIP\r\nFOO.ZIP foo\r\n | more\r\n") << where;
       }
+      // NUKED records only a removal that happened.
+      if (inArea) {
+        EXPECT_FALSE(dir_.Exists("HOLD/NUKED")) << where;
+      }
       done = !inArea && list == kListAfterRemoval;
     }
+    CheckEveryEntryNamesAFile(action, exitCode, error, killed, where);
     if (killed) return;
     for (const char* dir : {"ONE", "HOLD"}) {
       for (auto& entry : std::filesystem::directory_iterator(dir_.path() / dir)) {
@@ -123,6 +133,24 @@ class FaultStepTest : public RemovalTest {
       EXPECT_NE(out.find("I/O error " + std::to_string(error)), std::string::npos) << where << ": " << out;
     } else if (!done) {
       EXPECT_NE(out.find("(DOS error " + std::to_string(error)), std::string::npos) << where << ": " << out;
+    }
+  }
+
+  // Every entry names a file that is there, so no file the run took away keeps an entry. The
+  // one window left is the list's own rename after the file went: a run cut off there (killed,
+  // or stopped by a fatal error) or told that the list could not be replaced leaves the list as
+  // it was; a killed run leaves the new list waiting beside it.
+  void CheckEveryEntryNamesAFile(Action action, int exitCode, int error, bool killed, const std::string& where) {
+    std::vector<std::string> orphans = EntriesWithoutFiles(dir_.path() / "ONE/FILES.BBS", dir_.path() / "ONE");
+    if (orphans.empty()) return;
+    std::string newList = action == Action::kRename ? kListAfterRename : kListAfterRemoval;
+    bool stopped = exitCode == error && action != Action::kRename;
+    bool told = action != Action::kRename &&
+                dir_.Read("OUT").find("Unable to replace ONE\\FILES.BBS (DOS error") != std::string::npos;
+    EXPECT_TRUE(killed || stopped || told) << where << ": " << orphans.front() << " has no file";
+    EXPECT_EQ(dir_.Read("ONE/FILES.BBS"), kList) << where;
+    if (killed) {
+      EXPECT_EQ(WaitingLists(dir_.path() / "ONE"), std::vector<std::string>{newList}) << where;
     }
   }
 

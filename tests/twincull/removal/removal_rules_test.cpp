@@ -1,13 +1,14 @@
 #include <gtest/gtest.h>
 
 #include "common/files.h"
-
-#include "tests/support/removal_board.h"
+#include "tests/support/board.h"
 #include "twincull/filelist/areas.h"
 #include "twincull/removal/description_lookup.h"
+#include "twincull/removal/delete_dupe.h"
 #include "twincull/removal/kill_desc.h"
 #include "twincull/run/run_options.h"
 #include "twincull/run/outcome_report.h"
+#include "twincull/ui/show_outcome.h"
 
 namespace {
 
@@ -15,18 +16,23 @@ const std::string k32(32, ' ');
 const std::string k31(31, ' ');
 const std::string kLong = "A.ZIP " + std::string(300, 'x');
 
-class KillDescTest : public RemovalTest {
+class KillDescTest : public BoardTest {
  protected:
   void SetUp() override {
-    RemovalTest::SetUp();
+    BoardTest::SetUp();
     dir_.Write("ONE/FILES.BBS", "");
     Build("AREA ONE\r\n");
   }
   // Runs KillDesc of FOO.ZIP on the list; answers the list afterwards.
   std::string Kill(const std::string& list) {
     dir_.Write("ONE/FILES.BBS", list);
-    screen_ = Screen([] { ReportNote(KillDesc(ParseListLine("FOO.ZIP AA"))); });
+    screen_ = Screen([] { ReportNote(KillDesc(ParseListLine("FOO.ZIP AA")).PutInPlace()); });
     return dir_.Read("ONE/FILES.BBS");
+  }
+  // Removes FOO.ZIP (gone already, so only its entry is left to go) through DeleteDupe.
+  void Remove(const std::string& list) {
+    dir_.Write("ONE/FILES.BBS", list);
+    screen_ = Screen([] { ShowOutcome(DeleteDupe(ParseListLine("FOO.ZIP AA"))); });
   }
   std::string screen_;
 };
@@ -52,8 +58,14 @@ TEST_F(KillDescTest, EntryAndItsContinuationLinesLeaveEveryOtherByteStays) {
       {"a TAB joins name and text", "FOO.ZIP\tdesc\r\nFOO.ZIP real\r\n", "FOO.ZIP\tdesc\r\n"},
       {"only the first entry goes", "FOO.ZIP 1\r\nFOO.ZIP 2\r\n", "FOO.ZIP 2\r\n"},
       {"long lines carried whole", kLong + "\r\nFOO.ZIP x\r\n" + k32 + kLong + "\r\n" + kLong,
-       kLong + "\r\n" + kLong + "\r\n"},
-      {"a Linux list keeps LF", "A.ZIP a\nFOO.ZIP foo\n | c\nB.ZIP b", "A.ZIP a\nB.ZIP b\n"},
+       kLong + "\r\n" + kLong},
+      {"a Linux list keeps LF", "A.ZIP a\nFOO.ZIP foo\n | c\nB.ZIP b\n", "A.ZIP a\nB.ZIP b\n"},
+      {"a last line without a line end keeps none", "A.ZIP a\nFOO.ZIP foo\nB.ZIP b", "A.ZIP a\nB.ZIP b"},
+      {"the entry held the only line end", "FOO.ZIP foo\nB.ZIP b", "B.ZIP b"},
+      {"an indented line naming the file is no entry",
+       "BAR.ZIP bar\r\n" + k32 + "FOO.ZIP is needed to run this\r\n | more\r\nFOO.ZIP foo\r\n | c\r\nB.ZIP\r\n",
+       "BAR.ZIP bar\r\n" + k32 + "FOO.ZIP is needed to run this\r\n | more\r\nB.ZIP\r\n"},
+      {"an indented entry alone is none", "A.ZIP a\r\n FOO.ZIP foo\r\n", "A.ZIP a\r\n FOO.ZIP foo\r\n"},
       {"mixed line ends and blank lines kept", "\r\nA.ZIP a\n\r\nFOO.ZIP f\r\nB\r", "\r\nA.ZIP a\n\r\nB\r"},
       {"end-of-text mark and what follows kept", "A.ZIP a\r\nFOO.ZIP f\r\n\x1A junk\r\n",
        "A.ZIP a\r\n\x1A junk\r\n"},
@@ -73,16 +85,16 @@ TEST_F(KillDescTest, ListWithoutTheEntryKeepsEveryByte) {
 TEST_F(KillDescTest, NukedRecordsPathEntryAndContinuationLinesInOrder) {
   RunOptions.TempArea = "HOLD\\";
   dir_.Write("HOLD/KEEP", "");
-  Kill("A.ZIP a\r\nFOO.ZIP  the entry\r\n | one\r\n" + k32 + "two\r\nB.ZIP b\r\n");
+  Remove("A.ZIP a\r\nFOO.ZIP  the entry\r\n | one\r\n" + k32 + "two\r\nB.ZIP b\r\n");
   EXPECT_EQ(dir_.Read("HOLD/NUKED"), "ONE\\FOO.ZIP\r\nFOO.ZIP  the entry\r\n | one\r\n" + k32 + "two\r\n");
   // No entry: only the path line.
   EraseFile("HOLD\\NUKED");
-  Kill("A.ZIP a\r\n");
+  Remove("A.ZIP a\r\n");
   EXPECT_EQ(dir_.Read("HOLD/NUKED"), "ONE\\FOO.ZIP\r\n");
   // No list: nothing at all.
   EraseFile("HOLD\\NUKED");
   std::filesystem::remove(dir_.path() / "ONE/FILES.BBS");
-  screen_ = Screen([] { ReportNote(KillDesc(ParseListLine("FOO.ZIP AA"))); });
+  screen_ = Screen([] { ShowOutcome(DeleteDupe(ParseListLine("FOO.ZIP AA"))); });
   EXPECT_FALSE(dir_.Exists("HOLD/NUKED"));
   EXPECT_NE(screen_.find("Unable to open ONE\\FILES.BBS"), std::string::npos) << screen_;
   EXPECT_NE(Log().find("KillDesc(FOO.ZIP,ONE\\)\r\nUnable to open ONE\\FILES.BBS\r\n"), std::string::npos);
@@ -92,7 +104,7 @@ TEST_F(KillDescTest, AlternateListIsRewrittenInItsOwnPlace) {
   dir_.Write("LISTS/GAMES.LST", "FOO.ZIP f\r\nB.ZIP b\r\n");
   dir_.Write("TWO/FOO.ZIP", "x");
   Build("AREA ONE\r\nAREA TWO LISTS\\GAMES.LST\r\n");
-  Screen([] { ReportNote(KillDesc(ParseListLine("FOO.ZIP AB"))); });
+  Screen([] { ReportNote(KillDesc(ParseListLine("FOO.ZIP AB")).PutInPlace()); });
   EXPECT_EQ(dir_.Read("LISTS/GAMES.LST"), "B.ZIP b\r\n");
   EXPECT_FALSE(dir_.Exists("TWO/FILES.BBS"));
 }
@@ -128,6 +140,7 @@ TEST_F(LookupTest, DescriptionLinesFollowTheListRules) {
       {"the line ending an entry is no match", "FOO.ZIP     a\r\nFOO.ZIP     b\r\n", {"a"}},
       {"nine lines at most", "FOO.ZIP     a\r\n" + ten, {"a", "| 0", "| 1", "| 2", "| 3", "| 4", "| 5", "| 6", "| 7"}},
       {"a bare name", "FOO.ZIP\r\n | c\r\n", {"| c"}},
+      {"an indented line is no entry", k32 + "FOO.ZIP     x\r\n", {}},
       {"78 characters", "FOO.ZIP     " + std::string(100, 'd') + "\r\n", {std::string(78, 'd')}},
   };
   for (const Case& c : cases) EXPECT_EQ(Lookup(c.list), c.expected) << c.what;

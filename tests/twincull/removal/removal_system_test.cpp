@@ -11,6 +11,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "tests/support/list_check.h"
 #include "tests/support/run_program.h"
 #include "tests/support/temp_dir.h"
 
@@ -45,6 +46,8 @@ class SystemRemovalTest : public testing::Test {
     dir_.Write("$FILES.TMP", "FOO.ZIP AA\r\n");
     dir_.Write(listPath.empty() ? areaDir + "/FILES.BBS" : listPath, kList);
     dir_.Write(areaDir + "/FOO.ZIP", kContent);
+    dir_.Write(areaDir + "/A.ZIP", "a");
+    dir_.Write(areaDir + "/B.ZIP", "b");
   }
 
   // Mounts a tmpfs of `size` at `relative`; false when this machine does not allow it.
@@ -139,7 +142,7 @@ TEST_F(SystemRemovalTest, WithoutRootsPowerOverPermissions) {
     return RunProgram(setpriv, all);
   };
   // The area directory is not writable: the file cannot go, so its entry stays.
-  MakeBoard();
+  MakeBoard("ONE", "LISTS/GAMES.LST");
   chmod((dir_.path() / "ONE").c_str(), 0555);
   ProgramResult result = run({"FOO.ZIP AA"});
   if (result.exitCode == 127 || result.output.find("setpriv:") != std::string::npos) {
@@ -147,18 +150,24 @@ TEST_F(SystemRemovalTest, WithoutRootsPowerOverPermissions) {
   }
   EXPECT_NE(result.output.find("Unable to delete ONE\\FOO.ZIP (DOS error 5"), std::string::npos) << result.output;
   EXPECT_EQ(dir_.Read("ONE/FOO.ZIP"), kContent);
-  EXPECT_EQ(dir_.Read("ONE/FILES.BBS"), kList);
+  EXPECT_EQ(dir_.Read("LISTS/GAMES.LST"), kList);
   chmod((dir_.path() / "ONE").c_str(), 0755);
 
-  // The list's directory is not writable: the file goes, the list stays as it was.
-  MakeBoard("ONE", "LISTS/GAMES.LST");
-  chmod((dir_.path() / "LISTS").c_str(), 0555);
-  result = run({"FOO.ZIP AA"});
-  EXPECT_NE(result.output.find("Unable to replace LISTS/GAMES.LST (DOS error 5"), std::string::npos)
-      << result.output;
-  EXPECT_EQ(dir_.Read("LISTS/GAMES.LST"), kList);
-  EXPECT_FALSE(dir_.Exists("ONE/FOO.ZIP"));
-  chmod((dir_.path() / "LISTS").c_str(), 0755);
+  // The list's directory is not writable: the list cannot be replaced, so the file stays too.
+  struct ListPlace {
+    std::string file, alternate, dir, shown;
+  };
+  for (const ListPlace& place : {ListPlace{"ONE/FILES.BBS", "", "ONE", "ONE\\FILES.BBS"},
+                                 ListPlace{"LISTS/GAMES.LST", "LISTS/GAMES.LST", "LISTS", "LISTS/GAMES.LST"}}) {
+    MakeBoard("ONE", place.alternate);
+    chmod((dir_.path() / place.dir).c_str(), 0555);
+    result = run({"FOO.ZIP AA"});
+    EXPECT_NE(result.output.find("Unable to replace " + place.shown + " (DOS error 5"), std::string::npos)
+        << result.output;
+    EXPECT_EQ(dir_.Read(place.file), kList);
+    EXPECT_EQ(dir_.Read("ONE/FOO.ZIP"), kContent);
+    chmod((dir_.path() / place.dir).c_str(), 0755);
+  }
 
   // A read-only file stays, with its entry.
   MakeBoard();
@@ -170,9 +179,28 @@ TEST_F(SystemRemovalTest, WithoutRootsPowerOverPermissions) {
 }
 
 
-// Checks what a run left: nothing lost, and a failure it survived shown with its DOS error.
+// Every entry names a file that is there. The one window left is the list's own rename after
+// the file went: a run cut off there, or told that the list could not be replaced, leaves the
+// list as it was; a killed run leaves the new list waiting beside it.
+void CheckEveryEntryNamesAFile(const TempDir& dir, bool rename, const ProgramResult& result, bool killed,
+                               const std::string& where) {
+  std::vector<std::string> orphans = EntriesWithoutFiles(dir.path() / "ONE/FILES.BBS", dir.path() / "ONE");
+  if (orphans.empty()) return;
+  bool stopped = !rename && result.exitCode != 0 && result.output.find("I/O error ") != std::string::npos;
+  bool told = !rename && result.output.find("Unable to replace ONE\\FILES.BBS (DOS error") != std::string::npos;
+  EXPECT_TRUE(killed || stopped || told) << where << ": " << orphans.front() << " has no file";
+  EXPECT_EQ(dir.Read("ONE/FILES.BBS"), kList) << where;
+  if (killed) {
+    std::vector<std::string> waiting = {rename ? kListAfterRename : kListAfterRemoval};
+    EXPECT_EQ(WaitingLists(dir.path() / "ONE"), waiting) << where;
+  }
+}
+
+// Checks what a run left: nothing lost, every entry naming a file, and a failure it survived
+// shown with its DOS error.
 void CheckNothingLost(const TempDir& dir, bool rename, const ProgramResult& result, bool killed,
                       const std::string& where) {
+  CheckEveryEntryNamesAFile(dir, rename, result, killed, where);
   std::string list = dir.Read("ONE/FILES.BBS");
   bool done = false;
   if (rename) {

@@ -1,7 +1,11 @@
+#include <sys/stat.h>
+
 #include <gtest/gtest.h>
 
+#include "platform/dos_fs.h"
 #include "platform/headless_console.h"
-#include "tests/support/removal_board.h"
+#include "tests/support/board.h"
+#include "tests/support/fault_hook.h"
 #include "twincull/removal/auto_resolve.h"
 #include "twincull/removal/rename_in_desc.h"
 #include "twincull/removal/rename_unique.h"
@@ -13,10 +17,10 @@
 
 namespace {
 
-class RenameTest : public RemovalTest {
+class RenameTest : public BoardTest {
  protected:
   void SetUp() override {
-    RemovalTest::SetUp();
+    BoardTest::SetUp();
     dir_.Write("ONE/FILES.BBS", "A.ZIP a\r\nFOO.ZIP     foo\r\n | more\r\n");
     dir_.Write("TWO/FILES.BBS", "FOO.ZIP two\n");
     dir_.Write("ONE/FOO.ZIP", "one");
@@ -104,6 +108,37 @@ TEST_F(RenameTest, RenamingNeverReplacesAFile) {
         << screen_;
     std::filesystem::remove(dir_.path() / existing);
   }
+}
+
+// Fails the second rename: the first gives the file its new name, the second puts the list in place.
+TEST_F(RenameTest, TheFileKeepsItsNameWhenTheListCannotFollow) {
+  const std::string list = "A.ZIP a\r\nFOO.ZIP     foo\r\n | more\r\n";
+  // A list that cannot be replaced: the file is not renamed at all.
+  chmod((dir_.path() / "ONE/FILES.BBS").c_str(), 0444);
+  EXPECT_FALSE(Rename("FOO.ZIP AA"));
+  EXPECT_NE(screen_.find("Unable to replace ONE\\FILES.BBS (DOS error 5"), std::string::npos) << screen_;
+  EXPECT_EQ(dir_.Read("ONE/FOO.ZIP"), "one");
+  EXPECT_FALSE(dir_.Exists("ONE/FOO!.ZIP"));
+  EXPECT_EQ(dir_.Read("ONE/FILES.BBS"), list);
+  chmod((dir_.path() / "ONE/FILES.BBS").c_str(), 0644);
+  // A new list that cannot take its place once the file is renamed: the old name comes back.
+  int renames = 0;
+  {
+    ScopedFaultHook hook([&renames](std::string_view op) {
+      return op == "rename" && ++renames == 2 ? dos::kAccessDenied : 0;
+    });
+    EXPECT_FALSE(Rename("FOO.ZIP AA"));
+  }
+  EXPECT_NE(screen_.find("Unable to replace ONE\\FILES.BBS (DOS error 5"), std::string::npos) << screen_;
+  EXPECT_EQ(dir_.Read("ONE/FOO.ZIP"), "one");
+  EXPECT_FALSE(dir_.Exists("ONE/FOO!.ZIP"));
+  EXPECT_EQ(dir_.Read("ONE/FILES.BBS"), list);
+}
+
+TEST_F(RenameTest, AnIndentedLineNamingTheFileStaysAsItIs) {
+  dir_.Write("ONE/FILES.BBS", "BAR.ZIP bar\r\n   FOO.ZIP is needed\r\nFOO.ZIP     foo\r\n");
+  EXPECT_TRUE(Rename("FOO.ZIP AA"));
+  EXPECT_EQ(dir_.Read("ONE/FILES.BBS"), "BAR.ZIP bar\r\n   FOO.ZIP is needed\r\nFOO!.ZIP    foo\r\n");
 }
 
 TEST_F(RenameTest, RenameInsteadRenamesTheChosenCopyWithoutAsking) {

@@ -7,41 +7,19 @@
 #include "common/fatal.h"
 #include "common/files.h"
 #include "platform/dos_errors.h"
-#include "platform/clock.h"
-#include "platform/process.h"
+#include "tests/support/fake_clock.h"
+#include "tests/support/load_options.h"
 #include "tests/support/temp_dir.h"
 #include "twincull/run/log.h"
-#include "twincull/run/options.h"
 #include "twincull/run/report.h"
 #include "twincull/run/run_options.h"
 #include "twincull/run/run_totals.h"
 
 namespace {
 
-// 5 December, 09:07:03; ticks move only when waited for.
-class FixedClock : public platform::Clock {
- public:
-  uint64_t Ticks() override { return ticks_; }
-  void SleepUntil(uint64_t tick) override { ticks_ = std::max(ticks_, tick); }
-  platform::DateTime Now() override { return {2026, 12, 5, 9, 7, 3}; }
-
- private:
-  uint64_t ticks_ = 0;
-};
-
 class LogAndReport : public ::testing::Test {
  protected:
-  void SetUp() override {
-    platform::SetClock(&clock_);
-    RunOptions = RunOptionsRecord{};
-    ResetRunTotals();
-  }
-  void TearDown() override {
-    platform::SetClock(nullptr);
-    RunOptions = RunOptionsRecord{};
-  }
-
-  FixedClock clock_;
+  FakeClock clock_{{2026, 12, 5, 9, 7, 3}};
   TempDir dir_;
 };
 
@@ -65,11 +43,7 @@ TEST_F(LogAndReport, ConfigurationLogAndSwitchLogEachGetTheirLines) {
   dir_.Write("TWINCULL.CFG",
              "OFFSET 40\r\nLOGFILE first.log\r\nareafile Areas.lst\r\nOFFSET 50\r\n"
              "TEMPAREA hold\r\nCHECKSIZE\r\nAREA x\r\n");
-  std::vector<std::string> arguments = {"twincull", "-Lsecond.log", "-O60", "-Tc:\\x\\"};
-  std::vector<char*> argv;
-  for (std::string& argument : arguments) argv.push_back(argument.data());
-  platform::SetArguments(static_cast<int>(argv.size()), argv.data());
-  LoadOptions();
+  LoadOptionsWith({"-Lsecond.log", "-O60", "-Tc:\\x\\"});
   WriteLog("Done.");
   EXPECT_EQ(dir_.Read("first.log"),
             Text({"earlier start", kDateLine, "Logfile set to \"FIRST.LOG\"",
@@ -81,10 +55,7 @@ TEST_F(LogAndReport, ConfigurationLogAndSwitchLogEachGetTheirLines) {
 
 TEST_F(LogAndReport, LogFileLineWithoutValueStopsLogging) {
   dir_.Write("TWINCULL.CFG", "LOGFILE a.log\r\nLOGFILE\r\nOFFSET 40\r\nAREA x\r\n");
-  std::vector<std::string> arguments = {"twincull"};
-  char* argv[] = {arguments[0].data()};
-  platform::SetArguments(1, argv);
-  LoadOptions();
+  LoadOptionsWith({});
   EXPECT_EQ(dir_.Read("a.log"), Text({kDateLine, "Logfile set to \"A.LOG\""}));
 }
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/process.h"
+#include "tests/support/load_options.h"
 #include "tests/support/run_program.h"
 #include "tests/support/temp_dir.h"
 #include "twincull/run/options.h"
@@ -47,6 +47,9 @@ struct StartCase {
 
 TEST(Options, StartsAndStopsOfTheRealProgram) {
   const std::string tab = "\xE2\x97\x8B";  // how the console shows the TAB byte
+  const std::string helpEnd =
+      "\xE2\x94\x82       NOTE: -V mode will *ignore* -GO, unless in \"Report Only Mode\".        "
+      "\xE2\x94\x82";
   // clang-format off
   const StartCase cases[] = {
       {"no configuration", nullptr, {}, 99, "Unable to open \"TWINCULL.CFG\" as a .CFG file...", ""},
@@ -99,6 +102,10 @@ TEST(Options, StartsAndStopsOfTheRealProgram) {
       {"an empty argument", "", {""}, 99, "Unknown Command: \"\"", ""},
       {"-L into a missing directory", "", {"-Lnodir\\x.log"}, 3, "", ""},
       {"/go starts a run", "", {"/go"}, 0, "", ""},
+      {"? shows the switches", nullptr, {"?"}, 0, helpEnd, ""},
+      {"-? shows them too", "", {"-?", "-Q"}, 0, helpEnd, ""},
+      {"no -GO and no terminal", "", {}, 99,
+       "The options screen needs a screen-capable terminal; -GO runs unattended.", ""},
   };
   // clang-format on
   for (const StartCase& c : cases) {
@@ -151,13 +158,6 @@ std::string Describe(const RunOptionsRecord& o) {
     if (on) text << ' ' << name;
   }
   return text.str();
-}
-
-void LoadWith(std::vector<std::string> arguments) {
-  std::vector<char*> argv{const_cast<char*>("twincull")};
-  for (std::string& argument : arguments) argv.push_back(argument.data());
-  platform::SetArguments(static_cast<int>(argv.size()), argv.data());
-  LoadOptions();
 }
 
 struct SettingCase {
@@ -236,7 +236,7 @@ TEST(Options, SettingsFromConfigurationAndSwitches) {
     SCOPED_TRACE(c.name);
     TempDir dir;
     dir.Write("TWINCULL.CFG", c.config + kArea);
-    LoadWith(c.arguments);
+    LoadOptionsWith(c.arguments);
     RunOptionsRecord expected;
     c.expect(expected);
     EXPECT_EQ(Describe(RunOptions), Describe(expected));
@@ -248,7 +248,7 @@ TEST(Options, LoadingResetsEarlierSettings) {
   dir.Write("TWINCULL.CFG", kArea);
   RunOptions.CheckSize = RunOptions.KeepOldest = true;
   RunOptions.Offset = 7;
-  LoadWith({});
+  LoadOptionsWith({});
   EXPECT_EQ(Describe(RunOptions), Describe(RunOptionsRecord{}));
 }
 

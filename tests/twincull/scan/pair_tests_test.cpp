@@ -7,7 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "common/strings.h"
-#include "tests/support/temp_dir.h"
+#include "tests/support/board.h"
 #include "twincull/filelist/areas.h"
 #include "twincull/filelist/run_files.h"
 #include "twincull/run/run_options.h"
@@ -34,17 +34,12 @@ TEST(NamesMatchIgnoringVersion, FollowsItsRules) {
   }
 }
 
-class PairTest : public testing::Test {
+class PairTest : public BoardTest {
  protected:
   void SetUp() override {
-    RunOptions = RunOptionsRecord{};
-    ResetRunTotals();
-    PrepareRunFiles();
-    dir_.Write("AREAS.CFG", "AREA A\r\nAREA B\r\nAREA C\r\n");
-    RunOptions.AreaListFile = "AREAS.CFG";
-    BuildFileList();
+    BoardTest::SetUp();
+    Build("AREA A\r\nAREA B\r\nAREA C\r\n");
   }
-  TempDir dir_;
 };
 
 // The pair test on two file-list lines, as the scan reads them.

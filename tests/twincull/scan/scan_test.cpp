@@ -5,14 +5,13 @@
 
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <filesystem>
 #include <string>
 #include <vector>
 
-#include "common/dates.h"
 #include "common/screen.h"
 #include "platform/headless_console.h"
+#include "tests/support/board.h"
 #include "tests/support/temp_dir.h"
 #include "twincull/ui/progress_fields.h"
 #include "twincull/run/run_options.h"
@@ -32,11 +31,7 @@ class Board {
   Board() {
     unsetenv("COMSPEC");
     StartScreenLayer();
-    RunOptions = RunOptionsRecord{};
-    RunOptions.ReportOnly = false;
-    RunOptions.LogFile = "T.LOG";
-    RunOptions.ReportFile = "R.RPT";
-    RunOptions.AreaListFile = "AREAS.CFG";
+    UseBoardSettings();
   }
   // An area whose list names `names`; each is made as a copy of the same bytes.
   void Area(const std::string& directory, const std::vector<std::string>& names) {
@@ -102,6 +97,8 @@ TEST(Scan, ThreeCopiesOfANameMeetTheCopyThatStays) {
       {"second removed", false, false, "", "", {kAB, kAC}, "1"},
       {"first removed", true, false, "", "", {kAB, kBC}, "3"},
       {"report only", false, true, "", "", {kAB, kAC}, "123"},
+      // The report follows the copies a removal would leave.
+      {"report only, first chosen", true, true, "", "", {kAB, kBC}, "123"},
       {"both locked", false, false, "12", "", {kAB, kAC}, "12"},
       {"first already gone", false, false, "", "1", {kAB, kBC}, "2"},
   };
@@ -143,7 +140,7 @@ TEST(Scan, FieldsShowTheCountsBeforeEachPairIsDecided) {
     std::string text;
   };
   for (const Field& field : {Field{29, 3, "3 "}, Field{23, 4, "5 "}, Field{62, 3, "1 "},
-                             Field{75, 3, "33"}, Field{54, 4, SizeText(2500)}}) {
+                             Field{75, 3, "33"}, Field{54, 4, "  2.5K"}}) {
     EXPECT_EQ(board.Ending().Text(field.column, field.row, static_cast<int>(field.text.size())),
               field.text)
         << field.column << "," << field.row;
@@ -152,14 +149,17 @@ TEST(Scan, FieldsShowTheCountsBeforeEachPairIsDecided) {
 }
 
 TEST(Scan, ListOfNLinesTakesNMinusOneIterations) {
-  for (int lines : {0, 1, 2, 3, 7}) {
+  struct Case {
+    int lines;
+    int bar;  // LinesRead x 78 / lines, rounded
+  };
+  for (auto [lines, bar] : {Case{0, 0}, Case{1, 78}, Case{2, 39}, Case{3, 52}, Case{7, 67}}) {
     Board board;
     std::vector<std::string> names;
     for (int n = 0; n < lines; ++n) names.push_back("F" + std::to_string(n) + ".ZIP");
     board.Area("A1", names);
     board.Run();
     EXPECT_EQ(RunTotals.LinesRead, std::max(lines - 1, 1)) << lines;
-    int bar = lines == 0 ? 0 : static_cast<int>(std::lround(RunTotals.LinesRead * 78.0 / lines));
     const platform::ScreenShot& shot = board.Ending();
     EXPECT_EQ(shot.Text(2, 22, bar), ProgressBarText.substr(0, static_cast<size_t>(bar))) << lines;
     for (int column = 2; column <= 79; ++column) {

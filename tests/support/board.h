@@ -1,5 +1,6 @@
-// A small board for the removal and rename tests: areas, their lists and files, a clock that
-// moves on when waited for, and the screen output of the code under test.
+// A board in a scratch folder for one test: areas, their lists and files, read into the run's
+// file list; a clock that moves on when waited for; and what the code under test wrote on the
+// screen.
 #pragma once
 
 #include <sys/stat.h>
@@ -8,23 +9,16 @@
 
 #include <string>
 
-#include "platform/clock.h"
+#include "tests/support/fake_clock.h"
 #include "tests/support/temp_dir.h"
 
-class TickingClock final : public platform::Clock {
- public:
-  uint64_t Ticks() override { return ticks_; }
-  void SleepUntil(uint64_t tick) override { ticks_ = tick; }
-  platform::DateTime Now() override { return {1997, 1, 31, 10, 0, 0}; }
+// The run's settings for a board: a log T.LOG, a report R.RPT, the area list AREAS.CFG, changes
+// made for real, and counters at zero.
+void UseBoardSettings();
 
- private:
-  uint64_t ticks_ = 0;
-};
-
-class RemovalTest : public testing::Test {
+class BoardTest : public testing::Test {
  protected:
-  void SetUp() override;
-  void TearDown() override;
+  void SetUp() override { UseBoardSettings(); }
   // Writes the area list (its AREA lines) and reads the board into the run's file list.
   void Build(const std::string& areaLines);
   // Runs `action` and answers what it wrote on the screen.
@@ -38,6 +32,6 @@ class RemovalTest : public testing::Test {
   std::string Log() const { return dir_.Read("T.LOG"); }
   mode_t Mode(const std::string& relative) const;
 
-  TickingClock clock_;
+  FakeClock clock_;
   TempDir dir_;
 };

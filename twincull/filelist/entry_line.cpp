@@ -1,4 +1,4 @@
-#include "twincull/filelist/name_field.h"
+#include "twincull/filelist/entry_line.h"
 
 ShortString NameField(const ShortString& text) {
   ShortString field = text.substr(0, kNameField);

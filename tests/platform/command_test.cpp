@@ -1,0 +1,71 @@
+#include "platform/command.h"
+
+#include <signal.h>
+#include <stdlib.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/console.h"
+#include "platform/headless_console.h"
+
+namespace {
+
+TEST(RunCommandTail, WaitsForItsChildWhateverTheParentLeftIgnored) {
+  unsetenv("COMSPEC");
+  // A service manager may start the program with SIGCHLD ignored: the child is then reaped by
+  // the system, and a wait that does not see to it never ends.
+  EXPECT_EXIT(
+      {
+        alarm(10);
+        signal(SIGCHLD, SIG_IGN);
+        platform::CommandResult result = platform::RunCommandTail("/c exit 3");
+        std::exit(result.status);
+      },
+      testing::ExitedWithCode(3), "");
+}
+
+TEST(RunCommandTail, WhatTheCommandWritesIsCaughtAndItsLastLinesKept) {
+  unsetenv("COMSPEC");
+  platform::HeadlessConsole console;
+  testing::internal::CaptureStdout();
+  testing::internal::CaptureStderr();
+  platform::CommandResult result = platform::RunCommandTail(
+      "/c echo out; for n in $(seq 12); do echo \"line $n\" >&2; done; printf 'caf\\303\\251'");
+  std::string leaked =
+      testing::internal::GetCapturedStdout() + testing::internal::GetCapturedStderr();
+  EXPECT_EQ(result.status, 0);
+  EXPECT_EQ(leaked, "");
+  std::vector<std::string> expected;
+  for (int n = 4; n <= 12; ++n) expected.push_back("line " + std::to_string(n));
+  expected.push_back("caf\x82");  // é in code page 437
+  EXPECT_EQ(result.lastLines, expected);
+  // A command that did its work leaves nothing on the terminal.
+  EXPECT_TRUE(console.PlainLines().empty());
+}
+
+TEST(RunCommandTail, AFailedCommandIsHeardOfOnceTheScreenIsGivenBack) {
+  unsetenv("COMSPEC");
+  platform::HeadlessConsole console;
+  platform::EnterFullScreen();
+  platform::CommandResult result = platform::RunCommandTail("/c echo cannot sort >&2; exit 2");
+  EXPECT_EQ(result.status, 2);
+  EXPECT_EQ(result.lastLines, std::vector<std::string>{"cannot sort"});
+  EXPECT_TRUE(console.PlainLines().empty());
+  platform::LeaveFullScreen();
+  platform::ConsoleWriteLine("the program's own last word");
+  EXPECT_EQ(console.PlainLines(),
+            (std::vector<std::string>{"cannot sort", "the program's own last word"}));
+  // An interpreter that cannot start says so in the same place.
+  setenv("COMSPEC", "/no/such/shell", 1);
+  result = platform::RunCommandTail("/c sort");
+  unsetenv("COMSPEC");
+  EXPECT_EQ(result.status, 127);
+  EXPECT_EQ(result.lastLines,
+            std::vector<std::string>{"/no/such/shell: No such file or directory"});
+}
+
+}  // namespace

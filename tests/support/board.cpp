@@ -1,0 +1,28 @@
+#include "tests/support/board.h"
+
+#include "twincull/filelist/areas.h"
+#include "twincull/filelist/run_files.h"
+#include "twincull/run/run_options.h"
+#include "twincull/run/run_totals.h"
+
+void UseBoardSettings() {
+  RunOptions = RunOptionsRecord{};
+  RunOptions.ReportOnly = false;
+  RunOptions.Interactive = false;
+  RunOptions.LogFile = "T.LOG";
+  RunOptions.ReportFile = "R.RPT";
+  RunOptions.AreaListFile = "AREAS.CFG";
+  ResetRunTotals();
+}
+
+void BoardTest::Build(const std::string& areaLines) {
+  dir_.Write(RunOptions.AreaListFile, areaLines);
+  PrepareRunFiles();
+  Screen([] { BuildFileList(); });
+}
+
+mode_t BoardTest::Mode(const std::string& relative) const {
+  struct stat st {};
+  stat((dir_.path() / relative).c_str(), &st);
+  return st.st_mode & 07777;
+}

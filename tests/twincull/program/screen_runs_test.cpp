@@ -1,0 +1,280 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "tests/support/options_session.h"
+#include "tests/support/run_program.h"
+#include "tests/support/sample_board.h"
+#include "tests/support/temp_dir.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// The areas of the sample board: how a report names their files, their folder and their list.
+struct Area {
+  const char* reportDir;
+  const char* folder;
+  const char* list;
+};
+constexpr Area kAreas[] = {
+    {"C:\\FILES\\UPLOADS\\", "FILES/UPLOADS", "FILES/UPLOADS/FILES.BBS"},
+    {"C:\\FILES\\UTILS\\", "FILES/UTILS", "FILES/UTILS/FILES.BBS"},
+    {"C:\\FILES\\ARCHIVE\\", "FILES/ARCHIVE", "FILES/LISTS/ARCHIVE.LST"},
+    {"C:\\FILES\\CDROM\\", "FILES/CDROM", "FILES/CDROM/FILES.BBS"},
+    {"LINUX-FILES\\", "linux-files", "linux-files/files.bbs"},
+};
+
+using Names = std::set<std::string>;
+
+Names Minus(Names from, const Names& taken) {
+  for (const std::string& name : taken) from.erase(name);
+  return from;
+}
+
+std::vector<std::string> Lines(const std::string& text) {
+  std::vector<std::string> lines;
+  std::istringstream in(text);
+  for (std::string line; std::getline(in, line);) {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    lines.push_back(line);
+  }
+  return lines;
+}
+
+// What one area's folder and list hold, and the bytes of its files.
+struct AreaState {
+  Names files, listed;
+  std::map<std::string, std::string> bytes;
+  std::string list;
+};
+
+std::string ReadFile(const fs::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  std::stringstream content;
+  content << in.rdbuf();
+  return content.str();
+}
+
+AreaState StateOf(const TempDir& board, const Area& area) {
+  AreaState state{FileNames(board.path() / area.folder),
+                  ListedNames(board.path() / area.list),
+                  {},
+                  ReadFile(board.path() / area.list)};
+  for (const auto& entry : fs::directory_iterator(board.path() / area.folder)) {
+    std::string name = entry.path().filename().string();
+    std::transform(name.begin(), name.end(), name.begin(), ::toupper);
+    state.bytes[name] = ReadFile(entry.path());
+  }
+  return state;
+}
+
+class ScreenRun : public ::testing::Test {
+ protected:
+  // The copies a report-only unattended run on another copy of the board names, by area, with
+  // these lines added to its options file.
+  void ReferenceRun(const std::string& configLines) {
+    TempDir reference;
+    CopySampleBoard(reference);
+    reference.Write("TWINCULL.CFG", reference.Read("TWINCULL.CFG") + configLines);
+    if (configLines.find("TEMPAREA") != std::string::npos) fs::create_directory("HOLD");
+    ProgramResult result = RunProgram(TWINCULL_BIN, {"-GO"}, SampleBoardEnvironment(reference));
+    ASSERT_EQ(result.exitCode, 0) << result.output;
+    for (const std::string& line : Lines(reference.Read("TWINCULL.RPT"))) {
+      if (line.find(" dupe of ") == std::string::npos) continue;
+      std::string path = line.substr(0, line.find('('));
+      size_t cut = path.rfind('\\') + 1;
+      reportNames.insert(path);
+      for (size_t area = 0; area < std::size(kAreas); ++area) {
+        if (path.substr(0, cut) == kAreas[area].reportDir) named[area].insert(path.substr(cut));
+      }
+    }
+    ASSERT_FALSE(reportNames.empty());
+  }
+
+  void StartOnBoard(const std::string& configLines) {
+    CopySampleBoard(board);
+    board.Write("TWINCULL.CFG", board.Read("TWINCULL.CFG") + configLines);
+    if (configLines.find("TEMPAREA") != std::string::npos) fs::create_directory("HOLD");
+    for (size_t area = 0; area < std::size(kAreas); ++area)
+      before[area] = StateOf(board, kAreas[area]);
+    session = std::make_unique<OptionsSession>(SampleBoardEnvironment(board));
+    ASSERT_TRUE(session->WaitForCursor(13, 16)) << session->terminal.Output();
+  }
+
+  // START, the run to its end, and the screen back.
+  void RunToTheEnd(const std::string& start) {
+    session->Key(start);
+    ASSERT_TRUE(session->WaitForRunEnd()) << session->terminal.Output();
+    session->Key(" ");
+    ASSERT_TRUE(session->WaitForCursor(58, 23));
+  }
+
+  // The paths the log shows after `action` ("Removing: ", "Renaming: ") in the run-th run.
+  Names LoggedPaths(const std::string& action, int run) const {
+    Names paths;
+    int ended = 0;
+    for (const std::string& line : Lines(board.Read("TWINCULL.LOG"))) {
+      if (line == "Done.") ++ended;
+      if (ended == run - 1 && line.starts_with(action)) paths.insert(line.substr(action.size()));
+    }
+    return paths;
+  }
+
+  // The copies in `gone` are no longer in their folders nor in their lists; all else is as it was.
+  void ExpectBoard(const std::map<size_t, Names>& gone) {
+    for (size_t area = 0; area < std::size(kAreas); ++area) {
+      SCOPED_TRACE(kAreas[area].folder);
+      Names goneHere = gone.contains(area) ? gone.at(area) : Names{};
+      AreaState after = StateOf(board, kAreas[area]);
+      EXPECT_EQ(after.files, Minus(before[area].files, goneHere));
+      EXPECT_EQ(after.listed, Minus(before[area].listed, goneHere));
+      for (const std::string& name : after.listed) {
+        EXPECT_EQ(after.bytes[name], before[area].bytes[name]) << name;
+      }
+    }
+  }
+
+  TempDir board;
+  std::unique_ptr<OptionsSession> session;
+  std::map<size_t, Names> named;
+  Names reportNames;
+  std::map<size_t, AreaState> before;
+};
+
+// Non-Interactive, then START (from item 2 by cursor up, round past item 1).
+constexpr const char* kNonInteractive = "\t ";
+constexpr const char* kReportOnly = "\x1b[D\x1b[B\x1b[B ";
+constexpr const char* kStart = "\x1b[D\x1b[A\r";
+
+std::string Upper(std::string text) {
+  std::transform(text.begin(), text.end(), text.begin(), ::toupper);
+  return text;
+}
+
+TEST_F(ScreenRun, RemovesWhatTheReportNamesAndRunsAgainAndAgain) {
+  ReferenceRun("");
+  StartOnBoard("");
+  // Report only first: the board stays as it was, and the report names the same copies.
+  RunToTheEnd(std::string(kNonInteractive) + kStart);
+  ExpectBoard({});
+  EXPECT_EQ(LoggedPaths("Removing: ", 1), reportNames);
+  // Then removing: exactly those copies go, their entries with them.
+  session->Key(kReportOnly);
+  RunToTheEnd(kStart);
+  EXPECT_EQ(LoggedPaths("Removing: ", 2), reportNames);
+  ExpectBoard(named);
+  // Report only once more: nothing else changes.
+  session->Key(kReportOnly);
+  RunToTheEnd(kStart);
+  ExpectBoard(named);
+  EXPECT_EQ(session->Leave(), 0);
+}
+
+TEST_F(ScreenRun, TheHoldingAreaKeepsTheRemovedCopiesAndTheirRecords) {
+  ReferenceRun("TEMPAREA HOLD\r\n");
+  StartOnBoard("TEMPAREA HOLD\r\n");
+  session->Key(kNonInteractive);
+  session->Key(kReportOnly);
+  RunToTheEnd(kStart);
+  EXPECT_EQ(LoggedPaths("Removing: ", 1), reportNames);
+  ExpectBoard(named);
+  // Each removed copy is held (a name removed twice: the last copy), its records in NUKED.
+  Names held{"NUKED"};
+  std::vector<std::string> nuked = Lines(board.Read("HOLD/NUKED"));
+  auto recorded = [&](const std::string& line) {
+    return std::find(nuked.begin(), nuked.end(), line) != nuked.end();
+  };
+  for (const std::string& path : reportNames) EXPECT_TRUE(recorded(path)) << path;
+  for (const auto& [area, names] : named) {
+    for (const std::string& name : names) {
+      held.insert(name);
+      std::string copy = ReadFile(board.path() / "HOLD" / name);
+      bool sameAsARemovedCopy = false;
+      for (const auto& [other, otherNames] : named) {
+        sameAsARemovedCopy |= otherNames.contains(name) && before[other].bytes[name] == copy;
+      }
+      EXPECT_TRUE(sameAsARemovedCopy) << name;
+      // The entry line, as the list had it.
+      for (const std::string& line : Lines(before[area].list)) {
+        if (Upper(line).starts_with(name + " ")) {
+          EXPECT_TRUE(recorded(line)) << line;
+        }
+      }
+    }
+  }
+  EXPECT_EQ(FileNames(board.path() / "HOLD"), held);
+  EXPECT_EQ(session->Leave(), 0);
+}
+
+TEST_F(ScreenRun, RenameDuplicateGivesTheCopiesNewNamesInFolderAndList) {
+  ReferenceRun("RENAMEINSTEAD\r\n");
+  StartOnBoard("");
+  // Non-Interactive, Report Only off, Rename Duplicate: by mouse.
+  for (MarkCell mark : {MarkOf(2), MarkOf(3), MarkOf(13)}) session->Click(mark.column, mark.row);
+  ASSERT_TRUE(session->MoveMouseAndWait(40, 2));
+  ASSERT_TRUE(session->terminal.ReadUntil([&] { return session->Marks() == " X X  X X   X "; }))
+      << session->Marks();
+  session->Click(60, 23);
+  ASSERT_TRUE(session->WaitForRunEnd()) << session->terminal.Output();
+  session->Key(" ");
+  ASSERT_TRUE(session->WaitForCursor(58, 23));
+  EXPECT_EQ(LoggedPaths("Renaming: ", 1), reportNames);
+  for (size_t area = 0; area < std::size(kAreas); ++area) {
+    SCOPED_TRACE(kAreas[area].folder);
+    AreaState after = StateOf(board, kAreas[area]);
+    Names gone = Minus(before[area].files, after.files);
+    Names added = Minus(after.files, before[area].files);
+    EXPECT_EQ(gone, named[area]);
+    EXPECT_EQ(added.size(), gone.size());
+    // FOO.ZIP becomes FOO?.ZIP with the same bytes, in the folder and in the list.
+    for (const std::string& old : gone) {
+      size_t dot = old.find('.');
+      bool renamed = false;
+      for (const std::string& name : added) {
+        renamed |= name.size() == old.size() + 1 && name.starts_with(old.substr(0, dot)) &&
+                   name.ends_with(old.substr(dot)) && after.bytes[name] == before[area].bytes[old];
+      }
+      EXPECT_TRUE(renamed) << old;
+    }
+    Names listed = Minus(before[area].listed, gone);
+    listed.insert(added.begin(), added.end());
+    EXPECT_EQ(after.listed, listed);
+  }
+  EXPECT_EQ(session->Leave(), 0);
+}
+
+// Until the operator's pair prompt comes, an interactive run decides as an unattended one does.
+TEST_F(ScreenRun, AnInteractiveRunDecidesAsAnUnattendedOneForNow) {
+  ReferenceRun("");
+  StartOnBoard("");
+  // Report only: no report is framed, and none is written.
+  RunToTheEnd("\x1b[A\r");
+  EXPECT_FALSE(board.Exists("TWINCULL.RPT"));
+  ExpectBoard({});
+  session->Key(std::string("\x1b[D") + kReportOnly);
+  RunToTheEnd("\x1b[D\x1b[A\r");
+  EXPECT_EQ(LoggedPaths("Removing: ", 2), reportNames);
+  ExpectBoard(named);
+  EXPECT_EQ(session->Leave(), 0);
+}
+
+TEST(StartUp, WithoutATerminalTheOptionsScreenIsOneLineAndExitCode99) {
+  TempDir board;
+  CopySampleBoard(board);
+  ProgramResult result = RunProgram(TWINCULL_BIN, {}, SampleBoardEnvironment(board));
+  EXPECT_EQ(result.exitCode, 99);
+  EXPECT_TRUE(
+      result.output.ends_with("\nThe options screen needs a screen-capable terminal; -GO runs unattended.\n"))
+      << result.output;
+  EXPECT_EQ(result.output.find('\x1b'), std::string::npos);
+}
+
+}  // namespace
