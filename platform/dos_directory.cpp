@@ -58,6 +58,19 @@ int Directory::Entry(const std::string& name, DirEntry& entry) {
   return EntryFound(name, hostPath, entry);
 }
 
+int Directory::Self(DirEntry& entry) {
+  // A path of only a drive and separators names the root, which no directory lists.
+  size_t last = dosPath_.find_last_not_of("\\/");
+  if (last == std::string::npos || (last == 1 && dosPath_[1] == ':')) return host::FromErrno(ENOENT, false);
+  if (!found_) {
+    if (int error = Find()) return error;
+  }
+  struct stat st {};
+  if (stat(hostPath_.c_str(), &st) != 0) return host::FromErrno(errno, false);
+  host::NamedEntry(st, hostPath_, entry);
+  return kOk;
+}
+
 int Directory::OpenRead(const std::string& name, File& file) {
   if (!IsPlainName(name)) return file.Open(dosPath_ + name, File::Mode::kRead);
   if (file.IsOpen()) file.Close();

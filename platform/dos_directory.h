@@ -24,6 +24,8 @@ class Directory {
   int Find();
   // The entry of the file `name` in it, as GetEntry of the DOS path would find it. Errors: 2, 3, 15.
   int Entry(const std::string& name, DirEntry& entry);
+  // Its own entry, as a search for its path finds it (none for a root). Errors: 2, 3, 15.
+  int Self(DirEntry& entry);
   // Opens for reading the file `name` in it, as File::Open would.
   int OpenRead(const std::string& name, File& file);
 

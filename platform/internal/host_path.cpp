@@ -256,7 +256,7 @@ int MatchOtherCase(const std::string& hostDir, const std::string& name, std::str
       const DirIndex* index = &known->second;
       // A name the listing lacks is missing; one it has is looked at, and if that fails the
       // directory is read again below.
-      if (index->firstByFolded.find(Folded(name)) == index->firstByFolded.end()) return FromErrno(ENOENT, false);
+      if (index->firstByFolded.find(platform::AsciiUpperCase(name)) == index->firstByFolded.end()) return FromErrno(ENOENT, false);
       if (MatchInIndex(index, hostDir, name, hostPath, nullptr)) return kOk;
     }
   }

@@ -50,6 +50,14 @@ TEST_F(DirectoryTest, FindsEachFileAsTheWholeDosPathWould) {
     EXPECT_EQ(inDirectory.date, whole.date) << name;
     EXPECT_EQ(inDirectory.id, whole.id) << name;
   }
+  dos::DirEntry self, searched;
+  ASSERT_EQ(games.Self(self), dos::kOk);
+  ASSERT_EQ(dos::GetEntry("C:\\Bbs\\FILES\\Games", searched), dos::kOk);
+  EXPECT_EQ(self.name, "games");
+  EXPECT_EQ(self.attr, dos::kAttrDirectory);
+  EXPECT_EQ(self.id, searched.id);
+  dos::Directory root("C:\\");
+  EXPECT_EQ(root.Self(self), dos::kFileNotFound) << "no directory lists a root";
   EXPECT_EQ(Read(games, "FOO.ZIP"), "foo");
   EXPECT_EQ(Read(games, "FOOBAR.ZIP"), "foobar");
   EXPECT_EQ(Read(games, "sub/deep.txt"), "deep");

@@ -115,9 +115,10 @@ void BuildFileList() {
     platform::ClrEol();
     Directories().Append(AddTrailingBackslash(directory));
     // Found once per run, here, so that each of its files later costs one stat.
-    AreaDirectoryOnDisk(RunTotals.NextAreaIndex).Find();
+    dos::Directory& found = AreaDirectoryOnDisk(static_cast<int>(Directories().Count()) - 1);
+    found.Find();
     AlternateLists().Append(WordN(line, 3));
-    TakeAreaAge(directory);
+    TakeAreaAge(found);
     if (!ReadDescriptionList(directory, AreaCodeOf(RunTotals.NextAreaIndex))) ++unreadable;
     ++areas;
     ++RunTotals.NextAreaIndex;

@@ -60,6 +60,8 @@ void EndReport() {
 }
 
 void ReportLine(const ShortString& line) {
+  // Without a report file (an interactive run frames none) the line goes nowhere.
+  if (RunOptions.ReportFile.empty()) return;
   static bool flushedAtExit = (platform::AddExitHandler(FlushReport), true);
   (void)flushedAtExit;
   std::string& gathered = Gathered();

@@ -35,8 +35,17 @@ ShortString WithoutDigits(const ShortString& text) {
   return out;
 }
 
-void ReadBlock(dos::File& file, char* block, const FileListLine& listed, size_t& got) {
-  CheckIo(file.Read(block, kCompareBlock, got), "read", listed.path);
+// Fills the block as far as the file goes (a pipe hands its bytes over in pieces); `ended` once
+// the end has been read.
+size_t ReadBlock(dos::File& file, char* block, const FileListLine& listed, bool& ended) {
+  size_t filled = 0;
+  while (filled < kCompareBlock && !ended) {
+    size_t got = 0;
+    CheckIo(file.Read(block + filled, kCompareBlock - filled, got), "read", listed.path);
+    ended = got == 0;
+    filled += got;
+  }
+  return filled;
 }
 
 // Opens the listed file in its area's directory; false when it has gone since it was looked at.
@@ -68,23 +77,16 @@ bool NamesMatchIgnoringVersion(const ShortString& first, const ShortString& seco
 }
 
 bool FilesIdentical(const FileListLine& first, const FileListLine& second) {
-  const FileFacts& a = first.Facts();
-  const FileFacts& b = second.Facts();
-  // Files of two sizes differ somewhere: no need to read them.
-  if (!a.exists || !b.exists || a.size != b.size) return false;
+  if (!first.Facts().exists || !second.Facts().exists) return false;
   dos::File fileA, fileB;
   if (!OpenListed(first, fileA) || !OpenListed(second, fileB)) return false;
   static char blockA[kCompareBlock], blockB[kCompareBlock];
   bool identical = true;
-  for (;;) {
-    size_t gotA = 0, gotB = 0;
-    ReadBlock(fileA, blockA, first, gotA);
-    ReadBlock(fileB, blockB, second, gotB);
-    if (gotA != gotB || std::memcmp(blockA, blockB, gotA) != 0) {
-      identical = false;
-      break;
-    }
-    if (gotA == 0) break;
+  bool endedA = false, endedB = false;
+  while (identical && !(endedA && endedB)) {
+    size_t gotA = ReadBlock(fileA, blockA, first, endedA);
+    size_t gotB = ReadBlock(fileB, blockB, second, endedB);
+    identical = gotA == gotB && std::memcmp(blockA, blockB, gotA) == 0;
   }
   CheckIo(fileA.Close(), "close", first.path);
   CheckIo(fileB.Close(), "close", second.path);

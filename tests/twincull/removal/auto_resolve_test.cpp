@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "common/files.h"
 #include "tests/support/board.h"
 #include "twincull/filelist/area_ages.h"
 #include "twincull/filelist/areas.h"
