@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -85,6 +86,8 @@ int WaitForChild(pid_t child, int output, std::vector<std::string>& lines) {
   LastLines last(lines);
   fcntl(output, F_SETFL, fcntl(output, F_GETFL) | O_NONBLOCK);
   bool open = true;
+  // The child's end wakes the wait at once where the kernel offers a descriptor for it.
+  int ended = static_cast<int>(syscall(SYS_pidfd_open, child, 0));
   auto drain = [&] {
     char bytes[4096];
     ssize_t got = 0;
@@ -95,13 +98,17 @@ int WaitForChild(pid_t child, int output, std::vector<std::string>& lines) {
   };
   for (;;) {
     // A program the child left behind may hold the output open: only the child's end counts.
-    pollfd readable{open ? output : -1, POLLIN, 0};
-    poll(&readable, 1, kPollMs);
+    pollfd watched[] = {{open ? output : -1, POLLIN, 0}, {ended, POLLIN, 0}};
+    poll(watched, 2, kPollMs);
     drain();
     int status = 0;
-    pid_t ended = waitpid(child, &status, WNOHANG);
-    if (ended < 0 && errno != EINTR) return -1;
-    if (ended == child) {
+    pid_t reaped = waitpid(child, &status, WNOHANG);
+    if (reaped < 0 && errno != EINTR) {
+      if (ended >= 0) close(ended);
+      return -1;
+    }
+    if (reaped == child) {
+      if (ended >= 0) close(ended);
       drain();
       last.Finish();
       return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
