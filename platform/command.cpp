@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
+#include <spawn.h>
 #include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -164,18 +165,32 @@ CommandResult RunCommandTail(const std::string& tail) {
   waitable.sa_handler = SIG_DFL;
   sigemptyset(&waitable.sa_mask);
   sigaction(SIGCHLD, &waitable, &inherited);
-  pid_t child = fork();
-  if (child == 0) {
-    dup2(output[1], STDOUT_FILENO);
-    dup2(output[1], STDERR_FILENO);
-    signal(SIGPIPE, SIG_DFL);
-    execl(interpreter.c_str(), interpreter.c_str(), "-c", text.c_str(), static_cast<char*>(nullptr));
-    // Said where the parent reads it, as a shell says that a program was not found.
-    dprintf(STDERR_FILENO, "%s: %s\n", interpreter.c_str(), std::strerror(errno));
-    _exit(127);
-  }
+  // Spawned, not forked: the child starts without a copy of this program's memory.
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_adddup2(&actions, output[1], STDOUT_FILENO);
+  posix_spawn_file_actions_adddup2(&actions, output[1], STDERR_FILENO);
+  posix_spawnattr_t attributes;
+  posix_spawnattr_init(&attributes);
+  sigset_t defaults;
+  sigemptyset(&defaults);
+  sigaddset(&defaults, SIGPIPE);
+  posix_spawnattr_setsigdefault(&attributes, &defaults);
+  posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGDEF);
+  std::string dashC = "-c";
+  char* arguments[] = {interpreter.data(), dashC.data(), text.data(), nullptr};
+  pid_t child = -1;
+  int failed = posix_spawn(&child, interpreter.c_str(), &actions, &attributes, arguments, environ);
+  posix_spawnattr_destroy(&attributes);
+  posix_spawn_file_actions_destroy(&actions);
   close(output[1]);
-  if (child > 0) result.status = WaitForChild(child, output[0], result.lastLines);
+  if (failed) {
+    // Said as a shell says that a program was not found.
+    result.lastLines.push_back(interpreter + ": " + std::strerror(failed));
+    result.status = 127;
+  } else {
+    result.status = WaitForChild(child, output[0], result.lastLines);
+  }
   close(output[0]);
   sigaction(SIGCHLD, &inherited, nullptr);
   if (result.status != 0) ShowAfterScreen(result.lastLines);
