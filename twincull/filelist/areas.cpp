@@ -9,6 +9,7 @@
 #include "common/text_file.h"
 #include "platform/console.h"
 #include "twincull/filelist/area_codes.h"
+#include "twincull/filelist/area_line.h"
 #include "twincull/filelist/description_reader.h"
 #include "twincull/run/log.h"
 #include "twincull/filelist/run_files.h"
@@ -64,8 +65,6 @@ AreaTable& AlternateLists() {
   return table;
 }
 
-bool IsAreaLine(const ShortString& line) { return UpperCase(FirstWord(line)) == "AREA"; }
-
 }  // namespace
 
 void CheckAreas() {
@@ -73,13 +72,7 @@ void CheckAreas() {
     RunOptions.AreaListFile = RunOptions.ConfigFile;
     WriteLog("Area List File set to \"" + UpperCase(RunOptions.AreaListFile) + "\"");
   }
-  TextReader reader(RunOptions.AreaListFile);
-  ShortString line;
-  int areas = 0;
-  while (reader.ReadLine(line)) {
-    if (IsAreaLine(line)) ++areas;
-  }
-  reader.Close();
+  int areas = static_cast<int>(ReadAreaLines(RunOptions.AreaListFile).size());
   if (areas == 0) StopOnBadInput("ERROR: No AREAs defined!  See TWINCULL.CFG for details...");
   if (areas > kMaxAreas) {
     StopOnBadInput("ERROR: " + IntToText(areas) + " AREAs defined; at most " + IntToText(kMaxAreas) +
@@ -93,15 +86,15 @@ void BuildFileList() {
   ShortString line;
   bool first = true;
   while (reader.ReadLine(line)) {
-    line = UpperCase(line);
-    if (FirstWord(line) != "AREA") continue;
+    std::optional<AreaLine> area = ParseAreaLine(line);
+    if (!area) continue;
     if (first) WriteLog("Creating File List");
     first = false;
-    ShortString directory = WordN(line, 2);
+    const ShortString& directory = area->directory;
     platform::ConsoleWrite(directory);
     platform::ClrEol();
     Directories().Append(AddTrailingBackslash(directory));
-    AlternateLists().Append(WordN(line, 3));
+    AlternateLists().Append(area->alternateList);
     ReadDescriptionList(directory, AreaCodeOf(RunTotals.NextAreaIndex));
     ++RunTotals.NextAreaIndex;
     ++RunTotals.TotalDirectories;

@@ -1,0 +1,9 @@
+// Moving a file to a name that nothing has, without ever replacing what is there.
+#pragma once
+
+#include "common/short_string.h"
+
+// In one rename; to another file system, as a complete flushed copy that takes the name
+// before the file is erased. Something of that name there, in any case, fails it (5). On
+// failure the file is where it was and no copy is left. The DOS error, or 0.
+int MoveWithoutReplacing(const ShortString& from, const ShortString& to);

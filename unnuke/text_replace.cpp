@@ -1,0 +1,21 @@
+#include "unnuke/text_replace.h"
+
+#include "platform/dos_fs.h"
+#include "platform/dos_replace.h"
+
+int WriteScratch(const char* scratch, const std::string& bytes) {
+  dos::File file;
+  int error = file.Open(scratch, dos::File::Mode::kCreate);
+  if (!error) error = file.Write(bytes.data(), bytes.size());
+  int closeError = file.Close();
+  return error ? error : closeError;
+}
+
+int ReplaceFromScratch(const ShortString& path, const char* scratch) {
+  return dos::ReplaceWithCopy(path, scratch);
+}
+
+int ReplaceText(const ShortString& path, const std::string& bytes, const char* scratch) {
+  if (int error = WriteScratch(scratch, bytes)) return error;
+  return ReplaceFromScratch(path, scratch);
+}
