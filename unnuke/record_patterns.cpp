@@ -8,5 +8,6 @@ bool MatchesPattern(const ShortString& pattern, const NukedRecord& record) {
   ShortString name = pattern.substr(NameStart(pattern));
   if (!directory.empty() && !SameDirectoryText(directory, record.directory)) return false;
   // A directory alone names every record in it, as DIR lists a whole directory.
-  return dos::WildcardMatch(name.empty() ? "*.*" : name, record.name);
+  if (name.empty()) return !directory.empty();
+  return dos::WildcardMatch(name, record.name);
 }
