@@ -8,12 +8,15 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <optional>
+#include <sstream>
 #include <string>
 
 #include "platform/dos_errors.h"
 #include "tests/support/fault_hook.h"
+#include "tests/support/run_program.h"
 #include "tests/support/temp_dir.h"
 #include "twincull/run/run_options.h"
 #include "unnuke/restore_run.h"
@@ -29,6 +32,16 @@ const std::string kOtherRecord = "ONE\\BAR.ZIP\r\nBAR.ZIP      bar\r\n";
 const std::string kList = "A.ZIP a\r\nB.ZIP b\r\n\x1A";
 const std::string kListAfter = "A.ZIP a\r\nB.ZIP b\r\n" + kEntry + "\x1A";
 constexpr int kKilled = 137;
+
+std::string ToolPath(const std::string& name) {
+  std::stringstream path(std::getenv("PATH") ? std::getenv("PATH") : "/usr/bin:/bin");
+  std::string dir;
+  while (std::getline(path, dir, ':')) {
+    std::string candidate = dir + "/" + name;
+    if (access(candidate.c_str(), X_OK) == 0) return candidate;
+  }
+  return {};
+}
 
 // How the board stands before: NUKED with another record and the list there, or NUKED with
 // this record alone and no list yet (so NUKED goes and the list is made).
@@ -53,11 +66,12 @@ int Step(Fault& fault, std::string_view op) {
 class RestoreFaultTest : public testing::Test {
  protected:
   void ResetBoard(Board board) {
-    for (const char* stale : {"ONE", "HOLD", "OUT", "T.LOG", "$$LIST.TMP", "$$NUKED.TMP"}) {
+    for (const char* stale : {"ONE", "HOLD", "OUT", "T.LOG", "TRACE", "$$LIST.TMP", "$$NUKED.TMP"}) {
       fs::remove_all(dir_.path() / stale);
     }
     fs::create_directories(dir_.path() / "ONE");
     dir_.Write("HOLD/FOO.ZIP", kContent);
+    dir_.Write("TWINCULL.CFG", "TEMPAREA HOLD\r\nLOGFILE T.LOG\r\nAREA ONE\r\n");
     if (board == Board::kNukedStays) {
       dir_.Write("ONE/FILES.BBS", kList);
       dir_.Write("HOLD/NUKED", kOtherRecord + kRecord);
@@ -98,8 +112,9 @@ class RestoreFaultTest : public testing::Test {
   }
 
   // The file is whole wherever it is; the list takes the entry only once the file is back,
-  // NUKED lets the record go only once both are; a failure survived changed nothing and said why.
-  void CheckNothingLost(Board board, const Fault& fault, int exitCode, const std::string& where) {
+  // NUKED lets the record go only once both are; a failure survived changed nothing and left
+  // no scratch or partial copy. Answers whether the restore was done.
+  bool CheckNothingLost(Board board, bool killed, bool crossDevice, const std::string& where) {
     std::optional<std::string> inArea = Contents("ONE/FOO.ZIP"), held = Contents("HOLD/FOO.ZIP");
     std::optional<std::string> list = Contents("ONE/FILES.BBS"), nuked = Contents("HOLD/NUKED");
     std::optional<std::string> listBefore, listAfter = kListAfter, nukedBefore, nukedAfter;
@@ -111,7 +126,7 @@ class RestoreFaultTest : public testing::Test {
       listAfter = kEntry;
       nukedBefore = kRecord;
     }
-    ASSERT_TRUE(inArea || held) << where << ": the file is lost";
+    EXPECT_TRUE(inArea || held) << where << ": the file is lost";
     if (inArea) {
       EXPECT_EQ(*inArea, kContent) << where;
     }
@@ -128,12 +143,12 @@ class RestoreFaultTest : public testing::Test {
     }
     bool before = !inArea && held && list == listBefore && nuked == nukedBefore;
     bool done = inArea && !held && list == listAfter && nuked == nukedAfter;
-    if (fault.kill) {
+    if (killed) {
       // Only inside a move to another file system may the copy and the held file both be there.
       if (inArea && held) {
-        EXPECT_TRUE(fault.crossDevice && list == listBefore && nuked == nukedBefore) << where;
+        EXPECT_TRUE(crossDevice && list == listBefore && nuked == nukedBefore) << where;
       }
-      return;
+      return done;
     }
     EXPECT_TRUE(before || done) << where;
     // A scratch file whose own erasing failed may stay once the restore is done.
@@ -144,13 +159,7 @@ class RestoreFaultTest : public testing::Test {
         EXPECT_FALSE(name.starts_with("$")) << where << ": " << name << " left";
       }
     }
-    std::string out = dir_.Read("OUT");
-    if (exitCode == fault.error) {
-      EXPECT_NE(out.find("I/O error " + std::to_string(fault.error)), std::string::npos) << where << ": " << out;
-    } else if (!done) {
-      EXPECT_EQ(exitCode, 0) << where;
-      EXPECT_NE(out.find("(DOS error " + std::to_string(fault.error)), std::string::npos) << where << ": " << out;
-    }
+    return done;
   }
 
   // Steps the fault over every file operation of the restore; answers how many there were.
@@ -168,9 +177,18 @@ class RestoreFaultTest : public testing::Test {
       if (kill) {
         EXPECT_EQ(exitCode, kKilled);
       }
-      CheckNothingLost(board, fault, exitCode, "call " + std::to_string(n) + " of " + std::to_string(total) +
-                                                   (kill ? ", killed" : ", error " + std::to_string(error)) +
-                                                   (crossDevice ? ", another file system" : ""));
+      std::string where = "call " + std::to_string(n) + " of " + std::to_string(total) +
+                          (kill ? ", killed" : ", error " + std::to_string(error)) +
+                          (crossDevice ? ", another file system" : "");
+      bool done = CheckNothingLost(board, kill, crossDevice, where);
+      std::string out = dir_.Read("OUT");
+      if (kill) continue;
+      if (exitCode == error) {
+        EXPECT_NE(out.find("I/O error " + std::to_string(error)), std::string::npos) << where << ": " << out;
+      } else if (!done) {
+        EXPECT_EQ(exitCode, 0) << where;
+        EXPECT_NE(out.find("(DOS error " + std::to_string(error)), std::string::npos) << where << ": " << out;
+      }
     }
     return total;
   }
@@ -189,6 +207,56 @@ TEST_F(RestoreFaultTest, EveryCallOfARestoreFailedOrKilled) {
     }
   }
   std::printf("%d faults injected\n", injected);
+}
+
+// The real program, its system calls failed or killed by strace; an EXDEV on the first
+// renameat2 sends the file the way of another file system.
+TEST_F(RestoreFaultTest, StraceFailsOrKillsEverySystemCallOfARestore) {
+  std::string strace = ToolPath("strace");
+  if (strace.empty()) GTEST_SKIP() << "strace is not installed";
+  ResetBoard(Board::kNukedStays);
+  if (RunProgram(strace, {"-f", "-o", "/dev/null", UNNUKE_BIN, "--version"}).exitCode != 0) {
+    GTEST_SKIP() << "strace cannot trace here";
+  }
+  struct SystemCallFault {
+    const char* syscall;
+    const char* error;
+  };
+  const SystemCallFault faults[] = {{"openat", "EACCES"}, {"read", "EIO"},         {"write", "ENOSPC"},
+                                    {"fsync", "EIO"},     {"close", "ENOSPC"},     {"fchmod", "EPERM"},
+                                    {"rename", "EACCES"}, {"renameat2", "EXDEV"},  {"unlink", "EACCES"}};
+  int injected = 0;
+  for (Board board : {Board::kNukedStays, Board::kNukedGoes}) {
+    for (const SystemCallFault& fault : faults) {
+      ResetBoard(board);
+      RunProgram(strace, {"-f", "-o", "TRACE", "-e", std::string("trace=") + fault.syscall, UNNUKE_BIN, "FOO.ZIP"});
+      std::string trace = dir_.Read("TRACE");
+      int calls = 0;
+      for (size_t at = trace.find(std::string(fault.syscall) + "("); at != std::string::npos;
+           at = trace.find(std::string(fault.syscall) + "(", at + 1)) {
+        ++calls;
+      }
+      for (int n = 1; n <= calls; ++n) {
+        for (bool killed : {false, true}) {
+          ResetBoard(board);
+          std::string inject = std::string("inject=") + fault.syscall + ":" +
+                               (killed ? std::string("signal=SIGKILL") : std::string("error=") + fault.error) +
+                               ":when=" + std::to_string(n);
+          ProgramResult result = RunProgram(strace, {"-f", "-o", "/dev/null", "-e", inject, UNNUKE_BIN, "FOO.ZIP"});
+          bool crossDevice = std::string(fault.syscall) == "renameat2" && !killed;
+          bool done = CheckNothingLost(board, killed, crossDevice, inject);
+          // A program that could not even start (its libraries unread) changed nothing.
+          if (!killed && !done && result.exitCode != 127) {
+            EXPECT_TRUE(result.output.find("(DOS error ") != std::string::npos ||
+                        result.output.find("I/O error ") != std::string::npos)
+                << inject << ": " << result.output;
+          }
+          ++injected;
+        }
+      }
+    }
+  }
+  std::printf("%d system call faults injected\n", injected);
 }
 
 }  // namespace
