@@ -1,9 +1,8 @@
 #include "unnuke/nuked_records.h"
 
-#include <cctype>
-
 #include "common/files.h"
 #include "common/strings.h"
+#include "platform/ascii.h"
 #include "twincull/removal/continuation.h"
 #include "twincull/run/run_options.h"
 #include "unnuke/list_text.h"
@@ -30,7 +29,8 @@ size_t NameStart(const ShortString& path) {
 
 bool IsPathLine(const std::string& line) {
   ShortString word = FirstWord(Short(line));
-  bool drive = word.size() >= 2 && std::isalpha(static_cast<unsigned char>(word[0])) && word[1] == ':';
+  char letter = word.empty() ? '\0' : platform::AsciiUpper(word[0]);
+  bool drive = word.size() >= 2 && word[1] == ':' && letter >= 'A' && letter <= 'Z';
   return drive || word.find_first_of("\\/") != ShortString::npos;
 }
 

@@ -30,7 +30,7 @@ void ReportUnmatchedPatterns(const NukedList& nuked, const std::vector<ShortStri
 }
 
 // Where the record's lines go, for the line that announces it.
-ShortString Destination(const NukedRecord& record, const RestorePlan& plan) {
+ShortString WhatGoesWhere(const NukedRecord& record, const RestorePlan& plan) {
   if (record.entryLines.empty()) return record.path + " (no entry to list)";
   return record.path + ", entry to " + plan.listPath + (plan.listExists ? "" : " (a new list)");
 }
@@ -44,11 +44,11 @@ void RestoreOne(NukedRecord& record, NukedList& nuked, const std::vector<AreaLin
     return;
   }
   if (reportOnly) {
-    ShowAndLog("Would restore: " + Destination(record, *planned.plan));
+    ShowAndLog("Would restore: " + WhatGoesWhere(record, *planned.plan));
     ++totals.restored;
     return;
   }
-  ShowAndLog("Restoring: " + Destination(record, *planned.plan));
+  ShowAndLog("Restoring: " + WhatGoesWhere(record, *planned.plan));
   RestoreResult result = RestoreRecord(record, *planned.plan, nuked);
   if (result.Restored()) {
     ++totals.restored;
