@@ -11,18 +11,25 @@ constexpr const char* kCopyName = "$UNNUKE.TMP";
 
 }  // namespace
 
-int MoveWithoutReplacing(const ShortString& from, const ShortString& to) {
+OutcomeNote MoveWithoutReplacing(const ShortString& from, const ShortString& to) {
   int error = dos::Rename(from, to);
-  if (error != dos::kNotSameDevice) return error;
+  if (error == dos::kOk) return {};
+  if (error != dos::kNotSameDevice) return OutcomeNote::Failure("Unable to move " + from + " to " + to, error);
+  // Each note is made before the cleanup, whose own errors would change the host's words.
   ShortString copy = to.substr(0, NameStart(to)) + kCopyName;
-  error = dos::ReplaceWithCopy(copy, from);
-  // Renaming, unlike the copy, never replaces a file that came in the meantime.
-  if (!error) error = dos::Rename(copy, to);
-  if (error) {
-    dos::Delete(copy);
-    return error;
+  if ((error = dos::ReplaceWithCopy(copy, from))) {
+    return OutcomeNote::Failure("Unable to copy " + from + " to " + to, error);
   }
-  error = dos::Delete(from);
-  if (error) dos::Delete(to);
-  return error;
+  // Renaming, unlike the copy, never replaces a file that came in the meantime.
+  if ((error = dos::Rename(copy, to))) {
+    OutcomeNote note = OutcomeNote::Failure("Unable to copy " + from + " to " + to, error);
+    dos::Delete(copy);
+    return note;
+  }
+  if ((error = dos::Delete(from))) {
+    OutcomeNote note = OutcomeNote::Failure("Unable to erase " + from, error);
+    dos::Delete(to);
+    return note;
+  }
+  return {};
 }

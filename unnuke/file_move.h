@@ -2,8 +2,9 @@
 #pragma once
 
 #include "common/short_string.h"
+#include "twincull/run/file_outcome.h"
 
 // In one rename; to another file system, as a complete flushed copy that takes the name
 // before the file is erased. Something of that name there, in any case, fails it (5). On
-// failure the file is where it was and no copy is left. The DOS error, or 0.
-int MoveWithoutReplacing(const ShortString& from, const ShortString& to);
+// failure the file is where it was, no copy is left, and the note says which step failed.
+OutcomeNote MoveWithoutReplacing(const ShortString& from, const ShortString& to);

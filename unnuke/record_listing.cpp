@@ -1,5 +1,6 @@
 #include "unnuke/record_listing.h"
 
+#include <algorithm>
 #include <string>
 
 #include "common/dates.h"
@@ -40,8 +41,9 @@ void ListRecords(const NukedList& nuked) {
     } else {
       line = record.path + " no longer held";
     }
-    line += ": " + FirstDescriptionLine(record);
-    platform::ConsoleWriteLine(line.substr(0, kLineWidth));
+    line += ": ";
+    // The description gives way to the path and whether it is held, never the other way round.
+    platform::ConsoleWriteLine((line + FirstDescriptionLine(record)).substr(0, std::max(kLineWidth, line.size())));
   }
   platform::ConsoleWriteLine(IntToText(static_cast<int32_t>(nuked.records.size())) + " records, " +
                              IntToText(held) + " held.");

@@ -15,6 +15,7 @@ struct StepsTaken {
 };
 
 OutcomeNote Failure(const ShortString& what, int error) { return OutcomeNote::Failure(what, error); }
+bool Failed(const OutcomeNote& note) { return note.kind != OutcomeNote::Kind::kNone; }
 
 // The new texts are written before anything moves, so that a full disk changes nothing; then
 // the file, the list and NUKED, in that order: a program killed between two steps leaves the
@@ -35,9 +36,7 @@ OutcomeNote TakeSteps(const NukedRecord& record, const RestorePlan& plan, const 
       return Failure(ShortString("Unable to write ") + kNukedScratch, error);
     }
   }
-  if (int error = MoveWithoutReplacing(plan.held, plan.destination)) {
-    return Failure("Unable to move " + plan.held + " to " + plan.destination, error);
-  }
+  if (OutcomeNote note = MoveWithoutReplacing(plan.held, plan.destination); Failed(note)) return note;
   taken.moved = true;
   if (listChanges) {
     if (int error = ReplaceFromScratch(plan.listPath, kListScratch)) {
@@ -60,9 +59,7 @@ std::vector<OutcomeNote> TakeBack(const RestorePlan& plan, const StepsTaken& tak
     if (error) failures.push_back(Failure("Unable to put back " + plan.listPath, error));
   }
   if (taken.moved) {
-    if (int error = MoveWithoutReplacing(plan.destination, plan.held)) {
-      failures.push_back(Failure("Unable to move " + plan.destination + " back to " + plan.held, error));
-    }
+    if (OutcomeNote note = MoveWithoutReplacing(plan.destination, plan.held); Failed(note)) failures.push_back(note);
   }
   return failures;
 }

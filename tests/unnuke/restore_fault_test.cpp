@@ -3,6 +3,7 @@
 // and a failure the program survives leaves everything as it was and says why with its DOS
 // error.
 #include <fcntl.h>
+#include <sys/mount.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -10,6 +11,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -65,6 +67,10 @@ int Step(Fault& fault, std::string_view op) {
 
 class RestoreFaultTest : public testing::Test {
  protected:
+  void TearDown() override {
+    if (!mounted_.empty()) umount2(mounted_.c_str(), MNT_DETACH);
+  }
+
   void ResetBoard(Board board) {
     for (const char* stale : {"ONE", "HOLD", "OUT", "T.LOG", "TRACE", "$$LIST.TMP", "$$NUKED.TMP"}) {
       fs::remove_all(dir_.path() / stale);
@@ -194,6 +200,7 @@ class RestoreFaultTest : public testing::Test {
   }
 
   TempDir dir_;
+  std::string mounted_;
 };
 
 TEST_F(RestoreFaultTest, EveryCallOfARestoreFailedOrKilled) {
@@ -257,6 +264,31 @@ TEST_F(RestoreFaultTest, StraceFailsOrKillsEverySystemCallOfARestore) {
     }
   }
   std::printf("%d system call faults injected\n", injected);
+}
+
+// The area on a full file system of its own: the copy from the holding area cannot be made,
+// and the message gives the host's own words for that.
+TEST_F(RestoreFaultTest, AFullAreaOnAnotherFileSystemKeepsTheFileHeld) {
+  ResetBoard(Board::kNukedStays);
+  fs::path area = dir_.path() / "ONE";
+  if (mount("tmpfs", area.c_str(), "tmpfs", 0, "size=64k") != 0) GTEST_SKIP() << "tmpfs cannot be mounted here";
+  mounted_ = area.string();
+  dir_.Write("ONE/FILES.BBS", kList);
+  {
+    std::ofstream filler(area / "FILLER", std::ios::binary);
+    std::string block(512, 'f');
+    while (filler.write(block.data(), static_cast<std::streamsize>(block.size())) && filler.flush()) {
+    }
+  }
+  ProgramResult result = RunProgram(UNNUKE_BIN, {"FOO.ZIP"});
+  fs::remove(area / "FILLER");
+  std::string unwrapped = result.output;
+  std::erase(unwrapped, '\n');  // a long line wraps at the screen's edge
+  EXPECT_NE(unwrapped.find("Unable to copy HOLD\\FOO.ZIP to ONE\\FOO.ZIP (DOS error 101: No space left on device)"),
+            std::string::npos)
+      << result.output;
+  CheckNothingLost(Board::kNukedStays, false, true, "a full area");
+  EXPECT_EQ(Contents("HOLD/FOO.ZIP"), kContent);
 }
 
 }  // namespace

@@ -20,6 +20,7 @@ const std::string kConfig = "TEMPAREA HOLD\r\nAREA ONE\r\nAREA TWO LISTS\\TWO.LS
 const std::string kOneList = "A.ZIP a\r\n";
 const std::string kFoo = "FOO.ZIP      foo\r\n | more\r\n";
 const std::string kFooRecord = "ONE\\FOO.ZIP\r\n" + kFoo;
+const std::string kLongPath = "C:\\" + std::string(90, 'D');
 
 class UnnukeProgram : public testing::Test {
  protected:
@@ -57,14 +58,16 @@ class UnnukeProgram : public testing::Test {
 
 TEST_F(UnnukeProgram, ListsEveryRecordOnALineAndChangesNothing) {
   MakeBoard("a stray line\r\n" + kFooRecord + "TWO\\GONE.ZIP\r\nGONE.ZIP     " + std::string(80, 'g') +
-            "\r\nONE\\NOENTRY.ZIP\r\nTWO\\FOO.ZIP\r\nfoo.zip      the later one\r\n");
+            "\r\nONE\\NOENTRY.ZIP\r\nTWO\\FOO.ZIP\r\nfoo.zip      the later one\r\n" + kLongPath +
+            "\\LONG.ZIP\r\nLONG.ZIP     l\r\n");
   auto before = Tree();
   EXPECT_EQ(Run({}),
             "ONE\\FOO.ZIP replaced by a later one: foo\n"
             "TWO\\GONE.ZIP no longer held: " + std::string(79 - 29, 'g') + "\n"
             "ONE\\NOENTRY.ZIP no longer held: (no entry in its list)\n"
-            "TWO\\FOO.ZIP(11,03-09-1996) held: the later one\n"
-            "4 records, 1 held.\n");
+            "TWO\\FOO.ZIP(11,03-09-1996) held: the later one\n" +
+            kLongPath.substr(0, 80) + "\n" + kLongPath.substr(80) + "\\LONG.ZIP no longer held:\n"
+            "5 records, 1 held.\n");
   EXPECT_EQ(Tree(), before);
   std::filesystem::remove(dir_.path() / "HOLD/NUKED");
   EXPECT_EQ(Run({}), "No records in HOLD\\NUKED.\n");
