@@ -3,8 +3,9 @@
 #include <cstring>
 
 bool IsHelpRequest(const char* firstArgument) {
-  return firstArgument && (std::strcmp(firstArgument, "?") == 0 || std::strcmp(firstArgument, "/?") == 0 ||
-                           std::strcmp(firstArgument, "-?") == 0);
+  return firstArgument &&
+         (std::strcmp(firstArgument, "?") == 0 || std::strcmp(firstArgument, "/?") == 0 ||
+          std::strcmp(firstArgument, "-?") == 0);
 }
 
 bool IsVersionRequest(const char* firstArgument) {

@@ -10,7 +10,8 @@ bool MatchPart(const std::string& pattern, const std::string& name) {
   for (; i < pattern.size(); ++i) {
     if (pattern[i] == '*') return true;
     if (pattern[i] == '?') continue;
-    if (i >= name.size() || platform::AsciiUpper(pattern[i]) != platform::AsciiUpper(name[i])) return false;
+    if (i >= name.size() || platform::AsciiUpper(pattern[i]) != platform::AsciiUpper(name[i]))
+      return false;
   }
   return i >= name.size();
 }

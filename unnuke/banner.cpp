@@ -39,5 +39,6 @@ void PrintHelp() {
 }
 
 void PrintVersion() {
-  platform::ConsoleWriteLine(std::string("Unnuke ") + kVersion + " (Twincull " TWINCULL_VERSION ")");
+  platform::ConsoleWriteLine(std::string("Unnuke ") + kVersion +
+                             " (Twincull " TWINCULL_VERSION ")");
 }

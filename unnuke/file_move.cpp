@@ -14,7 +14,8 @@ constexpr const char* kCopyName = "$UNNUKE.TMP";
 OutcomeNote MoveWithoutReplacing(const ShortString& from, const ShortString& to) {
   int error = dos::Rename(from, to);
   if (error == dos::kOk) return {};
-  if (error != dos::kNotSameDevice) return OutcomeNote::Failure("Unable to move " + from + " to " + to, error);
+  if (error != dos::kNotSameDevice)
+    return OutcomeNote::Failure("Unable to move " + from + " to " + to, error);
   // Each note is made before the cleanup, whose own errors would change the host's words.
   ShortString copy = to.substr(0, NameStart(to)) + kCopyName;
   if ((error = dos::ReplaceWithCopy(copy, from))) {

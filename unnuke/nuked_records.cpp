@@ -77,4 +77,6 @@ NukedList ReadNukedList() {
   return nuked;
 }
 
-ShortString HeldCopyOf(const NukedRecord& record) { return RunOptions.TempArea + record.name; }
+ShortString HeldCopyOf(const NukedRecord& record) {
+  return RunOptions.TempArea + record.name;
+}

@@ -15,9 +15,12 @@ ShortString Folded(const ShortString& directory) {
 
 }  // namespace
 
-bool SameDirectoryText(const ShortString& a, const ShortString& b) { return Folded(a) == Folded(b); }
+bool SameDirectoryText(const ShortString& a, const ShortString& b) {
+  return Folded(a) == Folded(b);
+}
 
-std::optional<AreaLine> AreaOfDirectory(const std::vector<AreaLine>& areas, const ShortString& directory) {
+std::optional<AreaLine> AreaOfDirectory(const std::vector<AreaLine>& areas,
+                                        const ShortString& directory) {
   for (const AreaLine& area : areas) {
     if (SameDirectoryText(area.directory, directory)) return area;
   }

@@ -11,4 +11,5 @@
 bool SameDirectoryText(const ShortString& a, const ShortString& b);
 // The first area whose directory is `directory` (as written, in any case, "\" and "/" alike),
 // else the first that is the same directory on disk.
-std::optional<AreaLine> AreaOfDirectory(const std::vector<AreaLine>& areas, const ShortString& directory);
+std::optional<AreaLine> AreaOfDirectory(const std::vector<AreaLine>& areas,
+                                        const ShortString& directory);

@@ -18,7 +18,8 @@ ShortString FirstDescriptionLine(const NukedRecord& record) {
   if (record.entryLines.empty()) return "(no entry in its list)";
   const std::string& entry = record.entryLines.front();
   size_t space = entry.find(' ');
-  size_t text = space == std::string::npos ? std::string::npos : entry.find_first_not_of(' ', space);
+  size_t text =
+      space == std::string::npos ? std::string::npos : entry.find_first_not_of(' ', space);
   return text == std::string::npos ? "" : Short(entry.substr(text));
 }
 
@@ -37,13 +38,15 @@ void ListRecords(const NukedList& nuked) {
       line = record.path + " replaced by a later one";
     } else if (FileExists(heldCopy)) {
       ++held;
-      line = record.path + "(" + std::to_string(TotalSize(heldCopy)) + "," + FileDateText(heldCopy) + ") held";
+      line = record.path + "(" + std::to_string(TotalSize(heldCopy)) + "," +
+             FileDateText(heldCopy) + ") held";
     } else {
       line = record.path + " no longer held";
     }
     line += ": ";
     // The description gives way to the path and whether it is held, never the other way round.
-    platform::ConsoleWriteLine((line + FirstDescriptionLine(record)).substr(0, std::max(kLineWidth, line.size())));
+    platform::ConsoleWriteLine(
+        (line + FirstDescriptionLine(record)).substr(0, std::max(kLineWidth, line.size())));
   }
   platform::ConsoleWriteLine(IntToText(static_cast<int32_t>(nuked.records.size())) + " records, " +
                              IntToText(held) + " held.");

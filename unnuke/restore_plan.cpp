@@ -14,7 +14,9 @@ ShortString RestoredName(const NukedRecord& record) {
   return UpperCase(spelled) == UpperCase(record.name) ? spelled : record.name;
 }
 
-PlanOrSkip Skip(const ShortString& reason) { return {std::nullopt, reason}; }
+PlanOrSkip Skip(const ShortString& reason) {
+  return {std::nullopt, reason};
+}
 
 }  // namespace
 
@@ -28,7 +30,8 @@ PlanOrSkip PlanRestore(const NukedRecord& record, const std::vector<AreaLine>& a
   ShortString name = RestoredName(record);
   plan.destination = record.directory + name;
   dos::DirEntry there;
-  if (dos::GetEntry(plan.destination, there) == dos::kOk) return Skip("something of that name is there");
+  if (dos::GetEntry(plan.destination, there) == dos::kOk)
+    return Skip("something of that name is there");
   plan.listPath = area->ListPath();
   plan.listExists = FileExists(plan.listPath);
   if (plan.listExists) plan.list = ReadDescriptionFile(plan.listPath);

@@ -14,8 +14,12 @@ struct StepsTaken {
   bool listReplaced = false;
 };
 
-OutcomeNote Failure(const ShortString& what, int error) { return OutcomeNote::Failure(what, error); }
-bool Failed(const OutcomeNote& note) { return note.kind != OutcomeNote::Kind::kNone; }
+OutcomeNote Failure(const ShortString& what, int error) {
+  return OutcomeNote::Failure(what, error);
+}
+bool Failed(const OutcomeNote& note) {
+  return note.kind != OutcomeNote::Kind::kNone;
+}
 
 // The new texts are written before anything moves, so that a full disk changes nothing; then
 // the file, the list and NUKED, in that order: a program killed between two steps leaves the
@@ -36,7 +40,8 @@ OutcomeNote TakeSteps(const NukedRecord& record, const RestorePlan& plan, const 
       return Failure(ShortString("Unable to write ") + kNukedScratch, error);
     }
   }
-  if (OutcomeNote note = MoveWithoutReplacing(plan.held, plan.destination); Failed(note)) return note;
+  if (OutcomeNote note = MoveWithoutReplacing(plan.held, plan.destination); Failed(note))
+    return note;
   taken.moved = true;
   if (listChanges) {
     if (int error = ReplaceFromScratch(plan.listPath, kListScratch)) {
@@ -45,7 +50,8 @@ OutcomeNote TakeSteps(const NukedRecord& record, const RestorePlan& plan, const 
     taken.listReplaced = true;
   }
   // A NUKED left with nothing in it goes.
-  int error = newNuked.empty() ? dos::Delete(nuked.path) : ReplaceFromScratch(nuked.path, kNukedScratch);
+  int error =
+      newNuked.empty() ? dos::Delete(nuked.path) : ReplaceFromScratch(nuked.path, kNukedScratch);
   if (error) return Failure("Unable to replace " + nuked.path, error);
   return {};
 }
@@ -59,7 +65,8 @@ std::vector<OutcomeNote> TakeBack(const RestorePlan& plan, const StepsTaken& tak
     if (error) failures.push_back(Failure("Unable to put back " + plan.listPath, error));
   }
   if (taken.moved) {
-    if (OutcomeNote note = MoveWithoutReplacing(plan.destination, plan.held); Failed(note)) failures.push_back(note);
+    if (OutcomeNote note = MoveWithoutReplacing(plan.destination, plan.held); Failed(note))
+      failures.push_back(note);
   }
   return failures;
 }

@@ -9,8 +9,8 @@
 #include "unnuke/restore_plan.h"
 
 struct RestoreResult {
-  OutcomeNote failure;                     // kNone when the record was restored
-  std::vector<OutcomeNote> undoFailures;   // steps that could not be taken back after it
+  OutcomeNote failure;                    // kNone when the record was restored
+  std::vector<OutcomeNote> undoFailures;  // steps that could not be taken back after it
   bool Restored() const { return failure.kind == OutcomeNote::Kind::kNone; }
 };
 

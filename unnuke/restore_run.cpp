@@ -24,7 +24,8 @@ bool MatchesAny(const std::vector<ShortString>& patterns, const NukedRecord& rec
 void ReportUnmatchedPatterns(const NukedList& nuked, const std::vector<ShortString>& patterns) {
   for (const ShortString& pattern : patterns) {
     bool matched = false;
-    for (const NukedRecord& record : nuked.records) matched = matched || MatchesPattern(pattern, record);
+    for (const NukedRecord& record : nuked.records)
+      matched = matched || MatchesPattern(pattern, record);
     if (!matched) ShowAndLog("No record matches \"" + pattern + "\"");
   }
 }
@@ -35,8 +36,8 @@ ShortString WhatGoesWhere(const NukedRecord& record, const RestorePlan& plan) {
   return record.path + ", entry to " + plan.listPath + (plan.listExists ? "" : " (a new list)");
 }
 
-void RestoreOne(NukedRecord& record, NukedList& nuked, const std::vector<AreaLine>& areas, bool reportOnly,
-                Totals& totals) {
+void RestoreOne(NukedRecord& record, NukedList& nuked, const std::vector<AreaLine>& areas,
+                bool reportOnly, Totals& totals) {
   PlanOrSkip planned = PlanRestore(record, areas);
   if (!planned.plan) {
     ShowAndLog("Skipped: " + record.path + ": " + planned.skipReason);
@@ -61,13 +62,16 @@ void RestoreOne(NukedRecord& record, NukedList& nuked, const std::vector<AreaLin
 
 }  // namespace
 
-void RestoreMatching(NukedList& nuked, const std::vector<AreaLine>& areas, const UnnukeRequest& request) {
+void RestoreMatching(NukedList& nuked, const std::vector<AreaLine>& areas,
+                     const UnnukeRequest& request) {
   ReportUnmatchedPatterns(nuked, request.patterns);
   Totals totals;
   for (NukedRecord& record : nuked.records) {
-    if (MatchesAny(request.patterns, record)) RestoreOne(record, nuked, areas, request.reportOnly, totals);
+    if (MatchesAny(request.patterns, record))
+      RestoreOne(record, nuked, areas, request.reportOnly, totals);
   }
-  ShortString summary = IntToText(totals.restored) + (request.reportOnly ? " would be restored, " : " restored, ") +
+  ShortString summary = IntToText(totals.restored) +
+                        (request.reportOnly ? " would be restored, " : " restored, ") +
                         IntToText(totals.skipped) + " skipped";
   if (totals.failed > 0) summary += ", " + IntToText(totals.failed) + " failed";
   ShowAndLog(summary + ".");

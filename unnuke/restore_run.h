@@ -9,4 +9,5 @@
 
 // Restores (with -R only tells of) each record that a pattern matches, showing and logging a
 // line for each, a line for a pattern that matches none, and the totals.
-void RestoreMatching(NukedList& nuked, const std::vector<AreaLine>& areas, const UnnukeRequest& request);
+void RestoreMatching(NukedList& nuked, const std::vector<AreaLine>& areas,
+                     const UnnukeRequest& request);

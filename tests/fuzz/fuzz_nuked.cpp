@@ -17,7 +17,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   fuzz::WriteFile("NUKED", bytes);
   RunOptions = RunOptionsRecord{};
   NukedList nuked = ReadNukedList();
-  if (nuked.BytesWithout(nullptr) != bytes) fuzz::Fail("the list as read gives its bytes back", bytes);
+  if (nuked.BytesWithout(nullptr) != bytes)
+    fuzz::Fail("the list as read gives its bytes back", bytes);
   size_t next = 0;
   for (const NukedRecord& record : nuked.records) {
     if (record.firstLine < next || record.lineCount == 0 ||
@@ -25,7 +26,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       fuzz::Fail("records are disjoint runs of the list's lines, in order", bytes);
     }
     next = record.firstLine + record.lineCount;
-    if (!IsPathLine(nuked.text.lines[record.firstLine].text)) fuzz::Fail("a record starts with a path line", bytes);
+    if (!IsPathLine(nuked.text.lines[record.firstLine].text))
+      fuzz::Fail("a record starts with a path line", bytes);
     size_t recordBytes = 0;
     for (size_t i = record.firstLine; i < next; ++i) {
       recordBytes += nuked.text.lines[i].text.size() + nuked.text.lines[i].ending.size();

@@ -34,7 +34,8 @@ TEST(NukedRecords, FoundByTheShapeOfTheirLines) {
       "PKZ204G.EXE  PKZIP\r\n"
       " | bar\r\n"
       "+ plus\r\n" +
-      k32 + "C:\\DOCS\\READ.ME tells more\r\n"
+      k32 +
+      "C:\\DOCS\\READ.ME tells more\r\n"
       "ONE\\NOENTRY.ZIP\r\n"
       "/srv/bbs/files/foo.zip\r\n"
       "foo.zip      the Linux copy\r\n"
@@ -45,10 +46,16 @@ TEST(NukedRecords, FoundByTheShapeOfTheirLines) {
       "FOO.ZIP  on drive C:'s own folder\r\n"
       "ONE\\LAST.ZIP";
   const std::vector<Expected> expected = {
-      {"C:\\FILES\\UPLOADS\\PKZ204G.EXE", "C:\\FILES\\UPLOADS\\", "PKZ204G.EXE",
+      {"C:\\FILES\\UPLOADS\\PKZ204G.EXE",
+       "C:\\FILES\\UPLOADS\\",
+       "PKZ204G.EXE",
        {"PKZ204G.EXE  PKZIP", " | bar", "+ plus", k32 + "C:\\DOCS\\READ.ME tells more"}},
       {"ONE\\NOENTRY.ZIP", "ONE\\", "NOENTRY.ZIP", {}},
-      {"/srv/bbs/files/foo.zip", "/srv/bbs/files/", "foo.zip", {"foo.zip      the Linux copy"}, true},
+      {"/srv/bbs/files/foo.zip",
+       "/srv/bbs/files/",
+       "foo.zip",
+       {"foo.zip      the Linux copy"},
+       true},
       {"C:\\MY FILES\\BLANK.ZIP", "C:\\MY FILES\\", "BLANK.ZIP", {}},
       {"C:FOO.ZIP", "C:", "FOO.ZIP", {"FOO.ZIP  on drive C:'s own folder"}},
       {"ONE\\LAST.ZIP", "ONE\\", "LAST.ZIP", {}},
@@ -89,13 +96,24 @@ TEST(RecordPatterns, NameByDosWildcardsDirectoryAsWritten) {
     bool matches;
   };
   const Case cases[] = {
-      {"PKZ204G.EXE", true},  {"pkz204g.exe", true},         {"*.*", true},
-      {"*.EXE", true},        {"PKZ*.*", true},              {"PKZ204?.EXE", true},
-      {"PKZ204G.EXE?", true}, {"PKZ204G.EXEX", false},       {"*", false},
-      {"*.ZIP", false},       {"PKZ???.EXE", false},         {"c:\\files\\uploads\\*.exe", true},
-      {"C:/FILES/UPLOADS/PKZ204G.EXE", true},                {"C:\\FILES\\UPLOADS\\", true},
-      {"C:\\FILES\\*.*", false},                             {"C:\\FILES\\UTILS\\*.*", false},
-      {"UPLOADS\\PKZ204G.EXE", false},                       {"", false},
+      {"PKZ204G.EXE", true},
+      {"pkz204g.exe", true},
+      {"*.*", true},
+      {"*.EXE", true},
+      {"PKZ*.*", true},
+      {"PKZ204?.EXE", true},
+      {"PKZ204G.EXE?", true},
+      {"PKZ204G.EXEX", false},
+      {"*", false},
+      {"*.ZIP", false},
+      {"PKZ???.EXE", false},
+      {"c:\\files\\uploads\\*.exe", true},
+      {"C:/FILES/UPLOADS/PKZ204G.EXE", true},
+      {"C:\\FILES\\UPLOADS\\", true},
+      {"C:\\FILES\\*.*", false},
+      {"C:\\FILES\\UTILS\\*.*", false},
+      {"UPLOADS\\PKZ204G.EXE", false},
+      {"", false},
   };
   for (const Case& c : cases) EXPECT_EQ(MatchesPattern(c.pattern, record), c.matches) << c.pattern;
 }
@@ -109,7 +127,8 @@ TEST(ListText, LinesGoAtTheEndEndedAsTheListEndsItsOwn) {
       {"a DOS list", "A.ZIP a\r\n", "A.ZIP a\r\nNEW.ZIP n\r\n | more\r\n"},
       {"a Linux list", "a.zip a\nb.zip b\r\n", "a.zip a\nb.zip b\r\nNEW.ZIP n\n | more\n"},
       {"no line end after the last line", "A.ZIP a", "A.ZIP a\r\nNEW.ZIP n\r\n | more\r\n"},
-      {"before the end-of-text mark", "A.ZIP a\r\n\x1A junk", "A.ZIP a\r\nNEW.ZIP n\r\n | more\r\n\x1A junk"},
+      {"before the end-of-text mark", "A.ZIP a\r\n\x1A junk",
+       "A.ZIP a\r\nNEW.ZIP n\r\n | more\r\n\x1A junk"},
       {"an empty list", "", "NEW.ZIP n\r\n | more\r\n"},
   };
   for (const Case& c : cases) {

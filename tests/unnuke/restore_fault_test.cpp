@@ -72,7 +72,8 @@ class RestoreFaultTest : public testing::Test {
   }
 
   void ResetBoard(Board board) {
-    for (const char* stale : {"ONE", "HOLD", "OUT", "T.LOG", "TRACE", "$$LIST.TMP", "$$NUKED.TMP"}) {
+    for (const char* stale :
+         {"ONE", "HOLD", "OUT", "T.LOG", "TRACE", "$$LIST.TMP", "$$NUKED.TMP"}) {
       fs::remove_all(dir_.path() / stale);
     }
     fs::create_directories(dir_.path() / "ONE");
@@ -139,8 +140,10 @@ class RestoreFaultTest : public testing::Test {
     if (held) {
       EXPECT_EQ(*held, kContent) << where;
     }
-    EXPECT_TRUE(list == listBefore || list == listAfter) << where << ": " << list.value_or("(none)");
-    EXPECT_TRUE(nuked == nukedBefore || nuked == nukedAfter) << where << ": " << nuked.value_or("(none)");
+    EXPECT_TRUE(list == listBefore || list == listAfter)
+        << where << ": " << list.value_or("(none)");
+    EXPECT_TRUE(nuked == nukedBefore || nuked == nukedAfter)
+        << where << ": " << nuked.value_or("(none)");
     if (list == listAfter) {
       EXPECT_TRUE(inArea) << where;
     }
@@ -190,10 +193,12 @@ class RestoreFaultTest : public testing::Test {
       std::string out = dir_.Read("OUT");
       if (kill) continue;
       if (exitCode == error) {
-        EXPECT_NE(out.find("I/O error " + std::to_string(error)), std::string::npos) << where << ": " << out;
+        EXPECT_NE(out.find("I/O error " + std::to_string(error)), std::string::npos)
+            << where << ": " << out;
       } else if (!done) {
         EXPECT_EQ(exitCode, 0) << where;
-        EXPECT_NE(out.find("(DOS error " + std::to_string(error)), std::string::npos) << where << ": " << out;
+        EXPECT_NE(out.find("(DOS error " + std::to_string(error)), std::string::npos)
+            << where << ": " << out;
       }
     }
     return total;
@@ -229,14 +234,16 @@ TEST_F(RestoreFaultTest, StraceFailsOrKillsEverySystemCallOfARestore) {
     const char* syscall;
     const char* error;
   };
-  const SystemCallFault faults[] = {{"openat", "EACCES"}, {"read", "EIO"},         {"write", "ENOSPC"},
-                                    {"fsync", "EIO"},     {"close", "ENOSPC"},     {"fchmod", "EPERM"},
-                                    {"rename", "EACCES"}, {"renameat2", "EXDEV"},  {"unlink", "EACCES"}};
+  const SystemCallFault faults[] = {
+      {"openat", "EACCES"}, {"read", "EIO"},        {"write", "ENOSPC"},
+      {"fsync", "EIO"},     {"close", "ENOSPC"},    {"fchmod", "EPERM"},
+      {"rename", "EACCES"}, {"renameat2", "EXDEV"}, {"unlink", "EACCES"}};
   int injected = 0;
   for (Board board : {Board::kNukedStays, Board::kNukedGoes}) {
     for (const SystemCallFault& fault : faults) {
       ResetBoard(board);
-      RunProgram(strace, {"-f", "-o", "TRACE", "-e", std::string("trace=") + fault.syscall, UNNUKE_BIN, "FOO.ZIP"});
+      RunProgram(strace, {"-f", "-o", "TRACE", "-e", std::string("trace=") + fault.syscall,
+                          UNNUKE_BIN, "FOO.ZIP"});
       std::string trace = dir_.Read("TRACE");
       int calls = 0;
       for (size_t at = trace.find(std::string(fault.syscall) + "("); at != std::string::npos;
@@ -246,10 +253,12 @@ TEST_F(RestoreFaultTest, StraceFailsOrKillsEverySystemCallOfARestore) {
       for (int n = 1; n <= calls; ++n) {
         for (bool killed : {false, true}) {
           ResetBoard(board);
-          std::string inject = std::string("inject=") + fault.syscall + ":" +
-                               (killed ? std::string("signal=SIGKILL") : std::string("error=") + fault.error) +
-                               ":when=" + std::to_string(n);
-          ProgramResult result = RunProgram(strace, {"-f", "-o", "/dev/null", "-e", inject, UNNUKE_BIN, "FOO.ZIP"});
+          std::string inject =
+              std::string("inject=") + fault.syscall + ":" +
+              (killed ? std::string("signal=SIGKILL") : std::string("error=") + fault.error) +
+              ":when=" + std::to_string(n);
+          ProgramResult result =
+              RunProgram(strace, {"-f", "-o", "/dev/null", "-e", inject, UNNUKE_BIN, "FOO.ZIP"});
           bool crossDevice = std::string(fault.syscall) == "renameat2" && !killed;
           bool done = CheckNothingLost(board, killed, crossDevice, inject);
           // A program that could not even start (its libraries unread) changed nothing.
@@ -271,21 +280,25 @@ TEST_F(RestoreFaultTest, StraceFailsOrKillsEverySystemCallOfARestore) {
 TEST_F(RestoreFaultTest, AFullAreaOnAnotherFileSystemKeepsTheFileHeld) {
   ResetBoard(Board::kNukedStays);
   fs::path area = dir_.path() / "ONE";
-  if (mount("tmpfs", area.c_str(), "tmpfs", 0, "size=64k") != 0) GTEST_SKIP() << "tmpfs cannot be mounted here";
+  if (mount("tmpfs", area.c_str(), "tmpfs", 0, "size=64k") != 0)
+    GTEST_SKIP() << "tmpfs cannot be mounted here";
   mounted_ = area.string();
   dir_.Write("ONE/FILES.BBS", kList);
   {
     std::ofstream filler(area / "FILLER", std::ios::binary);
     std::string block(512, 'f');
-    while (filler.write(block.data(), static_cast<std::streamsize>(block.size())) && filler.flush()) {
+    while (filler.write(block.data(), static_cast<std::streamsize>(block.size())) &&
+           filler.flush()) {
     }
   }
   ProgramResult result = RunProgram(UNNUKE_BIN, {"FOO.ZIP"});
   fs::remove(area / "FILLER");
   std::string unwrapped = result.output;
   std::erase(unwrapped, '\n');  // a long line wraps at the screen's edge
-  EXPECT_NE(unwrapped.find("Unable to copy HOLD\\FOO.ZIP to ONE\\FOO.ZIP (DOS error 101: No space left on device)"),
-            std::string::npos)
+  EXPECT_NE(
+      unwrapped.find(
+          "Unable to copy HOLD\\FOO.ZIP to ONE\\FOO.ZIP (DOS error 101: No space left on device)"),
+      std::string::npos)
       << result.output;
   CheckNothingLost(Board::kNukedStays, false, true, "a full area");
   EXPECT_EQ(Contents("HOLD/FOO.ZIP"), kContent);

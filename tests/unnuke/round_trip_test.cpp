@@ -46,10 +46,13 @@ const Removal kRemovals[] = {
     {"PKZ204G.EXE AA", "FILES/UPLOADS/FILES.BBS",
      "PKZ204G.EXE  PKZIP 2.04g, the archiver everybody needs\r\n"
      "                               | self-extracting, DOS 3.3 and up\r\n"},
-    {"DISK1.ZIP AA", "FILES/UPLOADS/FILES.BBS", "DISK1.ZIP    Shareware collection, disk 1 of 2\r\n"},
+    {"DISK1.ZIP AA", "FILES/UPLOADS/FILES.BBS",
+     "DISK1.ZIP    Shareware collection, disk 1 of 2\r\n"},
     {"PKZ110.EXE AB", "FILES/UTILS/FILES.BBS",
-     "PKZ110.EXE   PKZIP 1.10, the old one\r\n                                kept for old archives\r\n"},
-    {"ARJ250.EXE AB", "FILES/UTILS/FILES.BBS", "ARJ250.EXE   ARJ 2.50 archiver\r\n > by Robert Jung\r\n"},
+     "PKZ110.EXE   PKZIP 1.10, the old one\r\n                                kept for old "
+     "archives\r\n"},
+    {"ARJ250.EXE AB", "FILES/UTILS/FILES.BBS",
+     "ARJ250.EXE   ARJ 2.50 archiver\r\n > by Robert Jung\r\n"},
     {"EMPTY.TXT AB", "FILES/UTILS/FILES.BBS", "EMPTY.TXT    placeholder\r\n"},
     {"FOO.ZIP AC", "FILES/LISTS/ARCHIVE.LST", "FOO.ZIP      FOO adventure game, other build\r\n"},
     {"NOTES.TXT AF", "linux-files/files.bbs", "notes.txt    Sysop notes\n"},
@@ -135,7 +138,8 @@ TEST_P(RoundTrip, RemovingToTheHoldingAreaAndRestoringEverythingGivesTheBoardBac
   }
   Tree after = TreeOf(board_);
   // A rewritten list is dated when it was written.
-  for (const Removal& removal : kRemovals) expected[removal.list].modified = after[removal.list].modified;
+  for (const Removal& removal : kRemovals)
+    expected[removal.list].modified = after[removal.list].modified;
   EXPECT_EQ(after, expected);
   EXPECT_TRUE(fs::is_empty(board_.path() / "HOLD"));
 }

@@ -15,7 +15,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const std::string kBanner = "\n < < < < < UNNUKE V1.0 -- Puts back the files TWINCULL held > > > > >\n";
+const std::string kBanner =
+    "\n < < < < < UNNUKE V1.0 -- Puts back the files TWINCULL held > > > > >\n";
 const std::string kConfig = "TEMPAREA HOLD\r\nAREA ONE\r\nAREA TWO LISTS\\TWO.LST\r\n";
 const std::string kOneList = "A.ZIP a\r\n";
 const std::string kFoo = "FOO.ZIP      foo\r\n | more\r\n";
@@ -57,17 +58,21 @@ class UnnukeProgram : public testing::Test {
 };
 
 TEST_F(UnnukeProgram, ListsEveryRecordOnALineAndChangesNothing) {
-  MakeBoard("a stray line\r\n" + kFooRecord + "TWO\\GONE.ZIP\r\nGONE.ZIP     " + std::string(80, 'g') +
+  MakeBoard("a stray line\r\n" + kFooRecord + "TWO\\GONE.ZIP\r\nGONE.ZIP     " +
+            std::string(80, 'g') +
             "\r\nONE\\NOENTRY.ZIP\r\nTWO\\FOO.ZIP\r\nfoo.zip      the later one\r\n" + kLongPath +
             "\\LONG.ZIP\r\nLONG.ZIP     l\r\n");
   auto before = Tree();
   EXPECT_EQ(Run({}),
             "ONE\\FOO.ZIP replaced by a later one: foo\n"
-            "TWO\\GONE.ZIP no longer held: " + std::string(79 - 29, 'g') + "\n"
-            "ONE\\NOENTRY.ZIP no longer held: (no entry in its list)\n"
-            "TWO\\FOO.ZIP(11,03-09-1996) held: the later one\n" +
-            kLongPath.substr(0, 80) + "\n" + kLongPath.substr(80) + "\\LONG.ZIP no longer held:\n"
-            "5 records, 1 held.\n");
+            "TWO\\GONE.ZIP no longer held: " +
+                std::string(79 - 29, 'g') +
+                "\n"
+                "ONE\\NOENTRY.ZIP no longer held: (no entry in its list)\n"
+                "TWO\\FOO.ZIP(11,03-09-1996) held: the later one\n" +
+                kLongPath.substr(0, 80) + "\n" + kLongPath.substr(80) +
+                "\\LONG.ZIP no longer held:\n"
+                "5 records, 1 held.\n");
   EXPECT_EQ(Tree(), before);
   std::filesystem::remove(dir_.path() / "HOLD/NUKED");
   EXPECT_EQ(Run({}), "No records in HOLD\\NUKED.\n");
@@ -85,51 +90,102 @@ TEST_F(UnnukeProgram, RestoresOrSaysWhyNot) {
   };
   const std::string restored = "Restoring: ONE\\FOO.ZIP, entry to ONE\\FILES.BBS\n";
   const std::string left = "Skipped: ONE\\FOO.ZIP: ";
-  const Files unchanged = {{"ONE/FOO.ZIP", std::nullopt}, {"HOLD/FOO.ZIP", "foo's bytes"},
-                           {"ONE/FILES.BBS", kOneList}};
+  const Files unchanged = {
+      {"ONE/FOO.ZIP", std::nullopt}, {"HOLD/FOO.ZIP", "foo's bytes"}, {"ONE/FILES.BBS", kOneList}};
   const Case cases[] = {
-      {"into its area and its list; NUKED goes with its last record", kFooRecord, {}, {"FOO.ZIP"},
+      {"into its area and its list; NUKED goes with its last record",
+       kFooRecord,
+       {},
+       {"FOO.ZIP"},
        restored + "1 restored, 0 skipped.\n",
-       {{"ONE/FOO.ZIP", "foo's bytes"}, {"HOLD/FOO.ZIP", std::nullopt}, {"ONE/FILES.BBS", kOneList + kFoo},
+       {{"ONE/FOO.ZIP", "foo's bytes"},
+        {"HOLD/FOO.ZIP", std::nullopt},
+        {"ONE/FILES.BBS", kOneList + kFoo},
         {"HOLD/NUKED", std::nullopt}}},
-      {"an alternate list, made new; other records stay", "X:\\STAY.ZIP\r\nSTAY.ZIP s\r\nTWO\\FOO.ZIP\r\n" + kFoo,
-       {}, {"two\\*.*"}, "Restoring: TWO\\FOO.ZIP, entry to LISTS\\TWO.LST (a new list)\n1 restored, 0 skipped.\n",
-       {{"TWO/FOO.ZIP", "foo's bytes"}, {"HOLD/FOO.ZIP", std::nullopt}, {"LISTS/TWO.LST", kFoo},
+      {"an alternate list, made new; other records stay",
+       "X:\\STAY.ZIP\r\nSTAY.ZIP s\r\nTWO\\FOO.ZIP\r\n" + kFoo,
+       {},
+       {"two\\*.*"},
+       "Restoring: TWO\\FOO.ZIP, entry to LISTS\\TWO.LST (a new list)\n1 restored, 0 skipped.\n",
+       {{"TWO/FOO.ZIP", "foo's bytes"},
+        {"HOLD/FOO.ZIP", std::nullopt},
+        {"LISTS/TWO.LST", kFoo},
         {"HOLD/NUKED", "X:\\STAY.ZIP\r\nSTAY.ZIP s\r\n"}}},
-      {"a list that cannot be made: everything as it was", "TWO\\FOO.ZIP\r\n" + kFoo,
-       {{"LISTS", std::nullopt}}, {"*.*"},
+      {"a list that cannot be made: everything as it was",
+       "TWO\\FOO.ZIP\r\n" + kFoo,
+       {{"LISTS", std::nullopt}},
+       {"*.*"},
        "Restoring: TWO\\FOO.ZIP, entry to LISTS\\TWO.LST (a new list)\n"
        "Unable to replace LISTS\\TWO.LST (DOS error 3: No such file or directory)\n"
        "0 restored, 0 skipped, 1 failed.\n",
        {}},
-      {"named as its entry spells it, in a Linux list", "ONE\\FOO.ZIP\r\nfoo.zip lower\r\n",
-       {{"ONE/FILES.BBS", "a.zip a\n"}}, {"*.zip"},
+      {"named as its entry spells it, in a Linux list",
+       "ONE\\FOO.ZIP\r\nfoo.zip lower\r\n",
+       {{"ONE/FILES.BBS", "a.zip a\n"}},
+       {"*.zip"},
        "Restoring: ONE\\FOO.ZIP, entry to ONE\\FILES.BBS\n1 restored, 0 skipped.\n",
-       {{"ONE/foo.zip", "foo's bytes"}, {"HOLD/FOO.ZIP", std::nullopt}, {"ONE/FILES.BBS", "a.zip a\nfoo.zip lower\n"},
+       {{"ONE/foo.zip", "foo's bytes"},
+        {"HOLD/FOO.ZIP", std::nullopt},
+        {"ONE/FILES.BBS", "a.zip a\nfoo.zip lower\n"},
         {"HOLD/NUKED", std::nullopt}}},
-      {"without an entry: the list stays", "ONE\\FOO.ZIP\r\n", {}, {"ONE\\"},
+      {"without an entry: the list stays",
+       "ONE\\FOO.ZIP\r\n",
+       {},
+       {"ONE\\"},
        "Restoring: ONE\\FOO.ZIP (no entry to list)\n1 restored, 0 skipped.\n",
-       {{"ONE/FOO.ZIP", "foo's bytes"}, {"HOLD/FOO.ZIP", std::nullopt}, {"HOLD/NUKED", std::nullopt}}},
-      {"a file of that name in another case", kFooRecord, {{"ONE/foo.zip", "another"}}, {"*.*"},
+       {{"ONE/FOO.ZIP", "foo's bytes"},
+        {"HOLD/FOO.ZIP", std::nullopt},
+        {"HOLD/NUKED", std::nullopt}}},
+      {"a file of that name in another case",
+       kFooRecord,
+       {{"ONE/foo.zip", "another"}},
+       {"*.*"},
        left + "something of that name is there\n0 restored, 1 skipped.\n",
        {{"ONE/foo.zip", "another"}, {"HOLD/FOO.ZIP", "foo's bytes"}, {"HOLD/NUKED", kFooRecord}}},
-      {"listed already", kFooRecord, {{"ONE/FILES.BBS", "foo.zip listed\r\n"}}, {"*.*"},
+      {"listed already",
+       kFooRecord,
+       {{"ONE/FILES.BBS", "foo.zip listed\r\n"}},
+       {"*.*"},
        left + "ONE\\FILES.BBS has an entry for it already\n0 restored, 1 skipped.\n",
-       {{"ONE/FOO.ZIP", std::nullopt}, {"ONE/FILES.BBS", "foo.zip listed\r\n"}, {"HOLD/NUKED", kFooRecord}}},
-      {"no AREA line", "C:\\ELSEWHERE\\FOO.ZIP\r\n" + kFoo, {}, {"*.*"},
-       "Skipped: C:\\ELSEWHERE\\FOO.ZIP: no AREA line for C:\\ELSEWHERE\\\n0 restored, 1 skipped.\n",
-       unchanged},
-      {"no longer held", kFooRecord, {{"HOLD/FOO.ZIP", std::nullopt}}, {"*.*"},
-       left + "no longer held\n0 restored, 1 skipped.\n", {{"HOLD/NUKED", kFooRecord}}},
-      {"held twice: only from the last record", kFooRecord + "TWO\\FOO.ZIP\r\n" + kFoo, {}, {"*.*"},
-       left + "held copy replaced by a later one\n"
-              "Restoring: TWO\\FOO.ZIP, entry to LISTS\\TWO.LST (a new list)\n1 restored, 1 skipped.\n",
-       {{"TWO/FOO.ZIP", "foo's bytes"}, {"HOLD/FOO.ZIP", std::nullopt}, {"LISTS/TWO.LST", kFoo},
+       {{"ONE/FOO.ZIP", std::nullopt},
+        {"ONE/FILES.BBS", "foo.zip listed\r\n"},
         {"HOLD/NUKED", kFooRecord}}},
-      {"report only", kFooRecord, {}, {"-R", "FOO.ZIP"},
-       "Would restore: ONE\\FOO.ZIP, entry to ONE\\FILES.BBS\n1 would be restored, 0 skipped.\n", unchanged},
-      {"a pattern that names no record", kFooRecord, {}, {"*.ARJ", "TWO\\FOO.ZIP"},
-       "No record matches \"*.ARJ\"\nNo record matches \"TWO\\FOO.ZIP\"\n0 restored, 0 skipped.\n", unchanged},
+      {"no AREA line",
+       "C:\\ELSEWHERE\\FOO.ZIP\r\n" + kFoo,
+       {},
+       {"*.*"},
+       "Skipped: C:\\ELSEWHERE\\FOO.ZIP: no AREA line for C:\\ELSEWHERE\\\n0 restored, 1 "
+       "skipped.\n",
+       unchanged},
+      {"no longer held",
+       kFooRecord,
+       {{"HOLD/FOO.ZIP", std::nullopt}},
+       {"*.*"},
+       left + "no longer held\n0 restored, 1 skipped.\n",
+       {{"HOLD/NUKED", kFooRecord}}},
+      {"held twice: only from the last record",
+       kFooRecord + "TWO\\FOO.ZIP\r\n" + kFoo,
+       {},
+       {"*.*"},
+       left + "held copy replaced by a later one\n"
+              "Restoring: TWO\\FOO.ZIP, entry to LISTS\\TWO.LST (a new list)\n1 restored, 1 "
+              "skipped.\n",
+       {{"TWO/FOO.ZIP", "foo's bytes"},
+        {"HOLD/FOO.ZIP", std::nullopt},
+        {"LISTS/TWO.LST", kFoo},
+        {"HOLD/NUKED", kFooRecord}}},
+      {"report only",
+       kFooRecord,
+       {},
+       {"-R", "FOO.ZIP"},
+       "Would restore: ONE\\FOO.ZIP, entry to ONE\\FILES.BBS\n1 would be restored, 0 skipped.\n",
+       unchanged},
+      {"a pattern that names no record",
+       kFooRecord,
+       {},
+       {"*.ARJ", "TWO\\FOO.ZIP"},
+       "No record matches \"*.ARJ\"\nNo record matches \"TWO\\FOO.ZIP\"\n0 restored, 0 skipped.\n",
+       unchanged},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -200,7 +256,8 @@ TEST(UnnukeArguments, HelpVersionAndBadInput) {
   dir.Write("TWINCULL.CFG", kConfig);
   ProgramResult result = RunProgram(UNNUKE_BIN, {"-T/srv/hold/", "/srv/bbs/*.*"});
   EXPECT_EQ(result.exitCode, 0) << result.output;
-  EXPECT_NE(result.output.find("No record matches \"/srv/bbs/*.*\""), std::string::npos) << result.output;
+  EXPECT_NE(result.output.find("No record matches \"/srv/bbs/*.*\""), std::string::npos)
+      << result.output;
 }
 
 }  // namespace
