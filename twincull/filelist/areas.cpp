@@ -10,6 +10,7 @@
 #include "platform/console.h"
 #include "twincull/filelist/area_ages.h"
 #include "twincull/filelist/area_codes.h"
+#include "twincull/filelist/area_line.h"
 #include "twincull/filelist/description_reader.h"
 #include "twincull/run/log.h"
 #include "twincull/run/outcome_report.h"
@@ -66,8 +67,6 @@ AreaTable& AlternateLists() {
   return table;
 }
 
-bool IsAreaLine(const ShortString& line) { return UpperCase(FirstWord(line)) == "AREA"; }
-
 }  // namespace
 
 void CheckAreas() {
@@ -75,13 +74,7 @@ void CheckAreas() {
     RunOptions.AreaListFile = RunOptions.ConfigFile;
     WriteLog("Area List File set to \"" + UpperCase(RunOptions.AreaListFile) + "\"");
   }
-  TextReader reader(RunOptions.AreaListFile);
-  ShortString line;
-  int areas = 0;
-  while (reader.ReadLine(line)) {
-    if (IsAreaLine(line)) ++areas;
-  }
-  reader.Close();
+  int areas = static_cast<int>(ReadAreaLines(RunOptions.AreaListFile).size());
   if (areas == 0) StopOnBadInput("ERROR: No AREAs defined!  See TWINCULL.CFG for details...");
   if (areas > kMaxAreas) {
     StopOnBadInput("ERROR: " + IntToText(areas) + " AREAs defined; at most " + IntToText(kMaxAreas) +
@@ -96,15 +89,15 @@ void BuildFileList() {
   bool first = true;
   int areas = 0, unreadable = 0;
   while (reader.ReadLine(line)) {
-    line = UpperCase(line);
-    if (FirstWord(line) != "AREA") continue;
+    std::optional<AreaLine> area = ParseAreaLine(line);
+    if (!area) continue;
     if (first) WriteLog("Creating File List");
     first = false;
-    ShortString directory = WordN(line, 2);
+    const ShortString& directory = area->directory;
     platform::ConsoleWrite(directory);
     platform::ClrEol();
     Directories().Append(AddTrailingBackslash(directory));
-    AlternateLists().Append(WordN(line, 3));
+    AlternateLists().Append(area->alternateList);
     TakeAreaAge(directory);
     if (!ReadDescriptionList(directory, AreaCodeOf(RunTotals.NextAreaIndex))) ++unreadable;
     ++areas;
