@@ -13,6 +13,10 @@ TextReader::TextReader(const std::string& path) : path_(path) {
   CheckIo(file_.Open(path, dos::File::Mode::kRead), "open", path);
 }
 
+TextReader::TextReader(const std::string& path, MayFail) : path_(path) {
+  atEnd_ = file_.Open(path, dos::File::Mode::kRead) != 0;
+}
+
 bool TextReader::Fill() {
   if (atEnd_) return false;
   size_t got = 0;

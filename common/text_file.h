@@ -10,6 +10,11 @@ class TextReader {
  public:
   // Opens the file; a failure is fatal.
   explicit TextReader(const std::string& path);
+  // Opens a file that may be missing or unreadable: IsOpen() tells, and a reader that is not
+  // open reads no line.
+  enum class MayFail { kYes };
+  TextReader(const std::string& path, MayFail);
+  bool IsOpen() const { return file_.IsOpen(); }
   // The next line, cut to 255 bytes (the rest of it skipped); false at the end of the text.
   bool ReadLine(std::string& line) { return ReadLine(line, kShortStringMax); }
   // The next line's first `keep` bytes only.
