@@ -292,6 +292,14 @@ TEST_F(InteractiveRun, TheOperatorKillsRenamesAndViewsTheHighlightedCopy) {
   ASSERT_TRUE(WaitForPair("C:\\FILES\\UPLOADS\\DISK1.ZIP", "C:\\FILES\\CDROM\\DISK1.ZIP"));
   EXPECT_EQ(session->Text(55, 12, 10), "  (LOCKED)");
   EXPECT_EQ(session->terminal.Attribute(57, 12), 0x9D);
+  // K on the read-only copy: the notice is seen, and the prompt stays on the pair.
+  session->Key("\t");
+  ASSERT_TRUE(WaitForHighlight(12));
+  session->Key("k");
+  ASSERT_TRUE(session->WaitForText(22, 11, "║   FILE LOCKED - ACCESS DENIED   ║"));
+  ASSERT_TRUE(session->WaitForText(22, 11, "──────"));
+  session->Key("\t");
+  ASSERT_TRUE(WaitForHighlight(2));
   // R asks for the new name first.
   session->Key("r");
   ASSERT_TRUE(session->WaitForText(20, 11, "║ \"DISK1!.ZIP\": Are you SURE (Y/N) ║"));
