@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -145,12 +146,13 @@ int RunInterpreter(const std::string& text, int output, Take take) {
   pid_t child = fork();
   if (child == 0) {
     // A command that asks the operator something must not read the keys of the screen.
-    int nothing = open("/dev/null", O_RDONLY);
+    int nothing = open("/dev/null", O_RDONLY | O_CLOEXEC);
     if (nothing >= 0) dup2(nothing, STDIN_FILENO);
     dup2(output >= 0 ? output : errors[1], STDOUT_FILENO);
     dup2(errors[1], STDERR_FILENO);
     signal(SIGPIPE, SIG_DFL);
-    execl(interpreter.c_str(), interpreter.c_str(), "-c", text.c_str(), static_cast<char*>(nullptr));
+    execl(interpreter.c_str(), interpreter.c_str(), "-c", text.c_str(),
+          static_cast<char*>(nullptr));
     // Said where the parent reads it, as a shell says that a program was not found.
     dprintf(STDERR_FILENO, "%s: %s\n", interpreter.c_str(), std::strerror(errno));
     _exit(127);
@@ -192,7 +194,8 @@ std::string QuoteForShell(const std::string& name) {
 CommandResult RunCommandTail(const std::string& tail) {
   CommandResult result;
   LastLines last(result.lastLines);
-  result.status = RunInterpreter(InterpreterText(tail), -1, [&](std::string_view bytes) { last.Add(bytes); });
+  result.status =
+      RunInterpreter(InterpreterText(tail), -1, [&](std::string_view bytes) { last.Add(bytes); });
   last.Finish();
   if (result.status != 0) ShowAfterScreen(result.lastLines);
   return result;
@@ -206,7 +209,7 @@ int RunCommandTailInto(const std::string& tail, const std::string& output) {
   dos::host::DirectoryChanged(dos::host::ParentOf(hostOutput));
   std::string errors;
   int status = RunInterpreter(InterpreterText(tail), file, [&](std::string_view bytes) {
-    if (errors.size() < kKeptErrorBytes) errors.append(bytes.substr(0, kKeptErrorBytes - errors.size()));
+    errors.append(bytes.substr(0, kKeptErrorBytes - std::min(errors.size(), kKeptErrorBytes)));
   });
   // Appended at the end of what the command wrote, wherever its own writes left the offset.
   lseek(file, 0, SEEK_END);

@@ -75,7 +75,8 @@ TEST(RunCommandTailInto, ItsListingThenItsComplaintsGoIntoTheFileAndNothingToThe
   dir.Write("OUT.TMP", "what an earlier command left, longer than what comes now\n");
   platform::HeadlessConsole console;
   platform::EnterFullScreen();
-  EXPECT_EQ(platform::RunCommandTailInto("/c echo complaint >&2; echo listing; exit 3", "out.tmp"), 3);
+  EXPECT_EQ(platform::RunCommandTailInto("/c echo complaint >&2; echo listing; exit 3", "out.tmp"),
+            3);
   EXPECT_EQ(dir.Read("OUT.TMP"), "listing\ncomplaint\n");
   platform::LeaveFullScreen();
   EXPECT_TRUE(console.PlainLines().empty());
@@ -84,6 +85,16 @@ TEST(RunCommandTailInto, ItsListingThenItsComplaintsGoIntoTheFileAndNothingToThe
   EXPECT_EQ(platform::RunCommandTailInto("/c cat", "OUT.TMP"), 127);
   unsetenv("COMSPEC");
   EXPECT_EQ(dir.Read("OUT.TMP"), "/no/such/shell: No such file or directory\n");
+  // Keys typed meanwhile stay with the program: the command reads nothing.
+  int keyboard = dup(STDIN_FILENO);
+  int typed[2];
+  ASSERT_EQ(pipe(typed), 0);
+  ASSERT_EQ(write(typed[1], "y\n", 2), 2);
+  dup2(typed[0], STDIN_FILENO);
+  platform::RunCommandTailInto("/c read answer; echo \"[$answer]\"", "OUT.TMP");
+  dup2(keyboard, STDIN_FILENO);
+  for (int fd : {keyboard, typed[0], typed[1]}) close(fd);
+  EXPECT_EQ(dir.Read("OUT.TMP"), "[]\n");
   EXPECT_EQ(platform::RunCommandTailInto("/c echo lost", "NO\\SUCH\\DIR\\OUT.TMP"), -1);
 }
 

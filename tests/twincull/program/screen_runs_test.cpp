@@ -332,9 +332,10 @@ TEST_F(InteractiveRun, TheOperatorKillsRenamesAndViewsTheHighlightedCopy) {
   Abort();
 
   // The killed copy left its folder and its list, its continuation line with it.
-  AreaState linux = StateOf(board, kAreas[4]);
-  EXPECT_EQ(linux.files, Minus(before[4].files, {"ARJ250.EXE"}));
-  EXPECT_EQ(linux.list, "foo.zip      FOO adventure game (Linux mirror)\nnotes.txt    Sysop notes\n");
+  AreaState linuxArea = StateOf(board, kAreas[4]);
+  EXPECT_EQ(linuxArea.files, Minus(before[4].files, {"ARJ250.EXE"}));
+  EXPECT_EQ(linuxArea.list,
+            "foo.zip      FOO adventure game (Linux mirror)\nnotes.txt    Sysop notes\n");
   // The renamed copy has its new name in its folder and in its list.
   AreaState uploads = StateOf(board, kAreas[0]);
   Names files = Minus(before[0].files, {"DISK1.ZIP"});
@@ -350,11 +351,11 @@ TEST_F(InteractiveRun, TheOperatorKillsRenamesAndViewsTheHighlightedCopy) {
     EXPECT_EQ(after.list, before[area].list);
   }
   std::vector<std::string> log = LogLines();
-  for (const char* line : {"Delete: LINUX-FILES\\ARJ250.EXE",
-                           "Rename: C:\\FILES\\UPLOADS\\DISK1.ZIP to DISK1!.ZIP",
-                           "View C:\\FILES\\UPLOADS\\FOO.ZIP(ZIP)",
-                           "Executing sh -c 'echo listing of $1; echo a complaint >&2' x",
-                           "View C:\\FILES\\UPLOADS\\NOTES.TXT(TXT)", "Aborted."}) {
+  for (const char* line :
+       {"Delete: LINUX-FILES\\ARJ250.EXE", "Rename: C:\\FILES\\UPLOADS\\DISK1.ZIP to DISK1!.ZIP",
+        "View C:\\FILES\\UPLOADS\\FOO.ZIP(ZIP)",
+        "Executing sh -c 'echo listing of $1; echo a complaint >&2' x",
+        "View C:\\FILES\\UPLOADS\\NOTES.TXT(TXT)", "Aborted."}) {
     EXPECT_NE(std::find(log.begin(), log.end(), line), log.end()) << line;
   }
   EXPECT_FALSE(board.Exists("TWINCULL.RPT"));
