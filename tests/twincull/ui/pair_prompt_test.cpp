@@ -18,6 +18,8 @@
 
 namespace {
 
+using namespace std::string_literals;
+
 // ONE's copy has nine description lines, TWO's none and is read-only, THREE's is not on disk.
 const std::string kOneList =
     "A.ZIP       a\r\nFOO.ZIP     first copy\r\n | line 2\r\n | line 3\r\n | line 4\r\n"
@@ -136,14 +138,14 @@ TEST_F(PairPromptTest, KeysThatChangeNothingKeepOrSwitchTheHighlight) {
   };
   const Case cases[] = {
       {"enter skips", "\r", false, false, "ONE\\FOO.ZIP"},
-      {"other keys", std::string("xZq1 a\0\x3C\0\x4D\r", 11), false, false, "ONE\\FOO.ZIP"},
+      {"other keys", "xZq1 a\0\x3C\0\x4D\r"s, false, false, "ONE\\FOO.ZIP"},
       {"tab", "\t\r", true, false, "ONE\\FOO.ZIP"},
-      {"up", std::string("\0\x48\r", 3), true, false, "ONE\\FOO.ZIP"},
-      {"down", std::string("\0\x50\r", 3), true, false, "ONE\\FOO.ZIP"},
-      {"tab and down", std::string("\t\0\x50\r", 4), false, false, "ONE\\FOO.ZIP"},
+      {"up", "\0\x48\r"s, true, false, "ONE\\FOO.ZIP"},
+      {"down", "\0\x50\r"s, true, false, "ONE\\FOO.ZIP"},
+      {"tab and down", "\t\0\x50\r"s, false, false, "ONE\\FOO.ZIP"},
       {"esc answered no", "\t\x1bn\r", true, false, "Exit: Are you SURE (Y/N)"},
       {"esc answered yes", "\x1bY", false, true, "Exit: Are you SURE (Y/N)"},
-      {"help", std::string("\0\x3B\r\r", 4), false, false, "Press <ENTER> to continue..."},
+      {"help", "\0\x3B\r\r"s, false, false, "Press <ENTER> to continue..."},
       {"view", "\tv\x1b\r", true, false, " File: FOO.ZIP, 1 Lines,  20472 Bytes free."},
   };
   for (const Case& test : cases) {
@@ -259,7 +261,7 @@ TEST_F(PairPromptTest, TheCopiesAreReadOnceWhateverTheKeys) {
   Prompt("FOO.ZIP AA", "FOO.ZIP AB", "\r");
   int once = operations;
   operations = 0;
-  Prompt("FOO.ZIP AA", "FOO.ZIP AB", std::string("\t\t\0\x48\0\x50\0\x3B\r\x1bn\rx\r", 16));
+  Prompt("FOO.ZIP AA", "FOO.ZIP AB", "\t\t\0\x48\0\x50\0\x3B\r\x1bn\rx\r"s);
   EXPECT_EQ(operations, once);
   EXPECT_GT(once, 0);
 }
