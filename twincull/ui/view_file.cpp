@@ -10,6 +10,9 @@
 
 namespace {
 
+// The captured output of the view commands, in the working directory; erased after viewing.
+constexpr char kViewOutput[] = "$VIEWIT.TMP";
+
 // The up to three characters after the dot of the name part, in upper case.
 ShortString ViewExtension(const ShortString& path) {
   ShortString name = FileNamePart(path);
