@@ -14,8 +14,9 @@ TextReader::TextReader(const std::string& path) { CheckIo(Open(path), "open", pa
 int TextReader::Open(const std::string& path) {
   path_ = path;
   begin_ = end_ = 0;
-  atEnd_ = false;
-  return file_.Open(path, dos::File::Mode::kRead);
+  int error = file_.Open(path, dos::File::Mode::kRead);
+  atEnd_ = error != 0;
+  return error;
 }
 
 bool TextReader::Fill() {

@@ -11,7 +11,7 @@ class TextReader {
   TextReader() = default;
   // Opens the file; a failure is fatal.
   explicit TextReader(const std::string& path);
-  // Opens the file; the DOS error when it cannot be opened.
+  // Opens the file; the DOS error when it cannot be opened (and then it reads no line).
   int Open(const std::string& path);
   // The next line, cut to 255 bytes (the rest of it skipped); false at the end of the text.
   bool ReadLine(std::string& line) { return ReadLine(line, kShortStringMax); }

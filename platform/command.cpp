@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -16,6 +17,9 @@
 #include "platform/console.h"
 #include "platform/console_backend.h"
 #include "platform/cp437.h"
+#include "platform/internal/host_path.h"
+#include "platform/internal/lookup.h"
+#include "platform/internal/write_fully.h"
 #include "platform/process.h"
 
 namespace platform {
@@ -23,6 +27,8 @@ namespace {
 
 // How often the end of a child is looked for while it writes nothing.
 constexpr int kPollMs = 20;
+// What of a command's standard error is kept for its output file: far more than a viewer shows.
+constexpr size_t kKeptErrorBytes = 1 << 20;
 
 bool IsSpace(char c) { return c == ' ' || c == '\t'; }
 
@@ -80,16 +86,17 @@ class LastLines {
   std::string partial_;
 };
 
-// Reads what the child writes until it ends; its exit status, or -1 when it was lost.
-int WaitForChild(pid_t child, int output, std::vector<std::string>& lines) {
-  LastLines last(lines);
+// Reads what the child writes to `output` into `take` until the child ends; its exit status, or
+// -1 when it was lost.
+template <typename Take>
+int WaitForChild(pid_t child, int output, Take take) {
   fcntl(output, F_SETFL, fcntl(output, F_GETFL) | O_NONBLOCK);
   bool open = true;
   auto drain = [&] {
     char bytes[4096];
     ssize_t got = 0;
     while (open && (got = read(output, bytes, sizeof bytes)) > 0) {
-      last.Add({bytes, static_cast<size_t>(got)});
+      take(std::string_view{bytes, static_cast<size_t>(got)});
     }
     if (got == 0) open = false;
   };
@@ -103,12 +110,58 @@ int WaitForChild(pid_t child, int output, std::vector<std::string>& lines) {
     if (ended < 0 && errno != EINTR) return -1;
     if (ended == child) {
       drain();
-      last.Finish();
       return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
     }
     // A resize, or Ctrl-Z and fg, while the child runs has the screen drawn anew.
     ConsoleCatchUp(false);
   }
+}
+
+// The interpreter's text for a DOS command tail: without its "/c ", SORT served by the system.
+std::string InterpreterText(const std::string& tail) {
+  std::string text = tail;
+  if (text.size() >= 3 && text[0] == '/' && (text[1] == 'c' || text[1] == 'C') && text[2] == ' ') {
+    text = text.substr(3);
+  }
+  return HostCommandText(text);
+}
+
+// Runs the interpreter on `text` and waits for its end: it reads nothing (its standard input is
+// empty), its standard output goes to `output`, or with standard error to the pipe read into
+// `take` when `output` is -1. Its exit status, or -1 when it could not be started.
+template <typename Take>
+int RunInterpreter(const std::string& text, int output, Take take) {
+  std::string interpreter = GetEnv("COMSPEC");
+  if (interpreter.empty()) interpreter = "/bin/sh";
+  ConsoleSettle();
+  std::fflush(stdout);
+  int errors[2];
+  if (pipe2(errors, O_CLOEXEC) != 0) return -1;
+  // An ignored SIGCHLD (left so by a service manager) would have the child reaped unwaited.
+  struct sigaction waitable {};
+  struct sigaction inherited {};
+  waitable.sa_handler = SIG_DFL;
+  sigemptyset(&waitable.sa_mask);
+  sigaction(SIGCHLD, &waitable, &inherited);
+  pid_t child = fork();
+  if (child == 0) {
+    // A command that asks the operator something must not read the keys of the screen.
+    int nothing = open("/dev/null", O_RDONLY | O_CLOEXEC);
+    if (nothing >= 0) dup2(nothing, STDIN_FILENO);
+    dup2(output >= 0 ? output : errors[1], STDOUT_FILENO);
+    dup2(errors[1], STDERR_FILENO);
+    signal(SIGPIPE, SIG_DFL);
+    execl(interpreter.c_str(), interpreter.c_str(), "-c", text.c_str(),
+          static_cast<char*>(nullptr));
+    // Said where the parent reads it, as a shell says that a program was not found.
+    dprintf(STDERR_FILENO, "%s: %s\n", interpreter.c_str(), std::strerror(errno));
+    _exit(127);
+  }
+  close(errors[1]);
+  int status = child > 0 ? WaitForChild(child, errors[0], take) : -1;
+  close(errors[0]);
+  sigaction(SIGCHLD, &inherited, nullptr);
+  return status;
 }
 
 }  // namespace
@@ -139,40 +192,39 @@ std::string QuoteForShell(const std::string& name) {
 }
 
 CommandResult RunCommandTail(const std::string& tail) {
-  std::string text = tail;
-  if (text.size() >= 3 && text[0] == '/' && (text[1] == 'c' || text[1] == 'C') && text[2] == ' ') {
-    text = text.substr(3);
-  }
-  text = HostCommandText(text);
-  std::string interpreter = GetEnv("COMSPEC");
-  if (interpreter.empty()) interpreter = "/bin/sh";
-  ConsoleSettle();
-  std::fflush(stdout);
   CommandResult result;
-  int output[2];
-  if (pipe2(output, O_CLOEXEC) != 0) return result;
-  // An ignored SIGCHLD (left so by a service manager) would have the child reaped unwaited.
-  struct sigaction waitable {};
-  struct sigaction inherited {};
-  waitable.sa_handler = SIG_DFL;
-  sigemptyset(&waitable.sa_mask);
-  sigaction(SIGCHLD, &waitable, &inherited);
-  pid_t child = fork();
-  if (child == 0) {
-    dup2(output[1], STDOUT_FILENO);
-    dup2(output[1], STDERR_FILENO);
-    signal(SIGPIPE, SIG_DFL);
-    execl(interpreter.c_str(), interpreter.c_str(), "-c", text.c_str(), static_cast<char*>(nullptr));
-    // Said where the parent reads it, as a shell says that a program was not found.
-    dprintf(STDERR_FILENO, "%s: %s\n", interpreter.c_str(), std::strerror(errno));
-    _exit(127);
-  }
-  close(output[1]);
-  if (child > 0) result.status = WaitForChild(child, output[0], result.lastLines);
-  close(output[0]);
-  sigaction(SIGCHLD, &inherited, nullptr);
+  LastLines last(result.lastLines);
+  result.status =
+      RunInterpreter(InterpreterText(tail), -1, [&](std::string_view bytes) { last.Add(bytes); });
+  last.Finish();
   if (result.status != 0) ShowAfterScreen(result.lastLines);
   return result;
+}
+
+int RunCommandTailInto(const std::string& tail, const std::string& output) {
+  std::string hostOutput;
+  if (dos::host::ResolveForCreate(output, hostOutput) != 0) return -1;
+  int file = open(hostOutput.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+  if (file < 0) return -1;
+  dos::host::DirectoryChanged(dos::host::ParentOf(hostOutput));
+  std::string errors;
+  int status = RunInterpreter(InterpreterText(tail), file, [&](std::string_view bytes) {
+    errors.append(bytes.substr(0, kKeptErrorBytes - std::min(errors.size(), kKeptErrorBytes)));
+  });
+  // Appended at the end of what the command wrote, wherever its own writes left the offset.
+  lseek(file, 0, SEEK_END);
+  WriteFully(file, errors.data(), errors.size());
+  close(file);
+  dos::host::FileChanged(hostOutput);
+  return status;
+}
+
+std::string ShellWordForFile(const std::string& dosPath) {
+  std::string hostPath;
+  if (dos::host::ResolveExisting(dosPath, hostPath) != 0) return {};
+  // A name that begins with "-" must not be taken for an option.
+  if (hostPath.front() == '-') hostPath = "./" + hostPath;
+  return QuoteForShell(hostPath);
 }
 
 }  // namespace platform
