@@ -46,9 +46,20 @@ ShortString SizeText(int64_t count) {
 ShortString FileDateText(const ShortString& path) {
   dos::DirEntry entry;
   if (!FileExists(path) || dos::GetEntry(path, entry) != dos::kOk) return "00-00-0000";
-  platform::DateTime stamp = dos::UnpackDateTime(entry.date, entry.time);
-  return PadNumber(stamp.month, 2, '0') + "-" + PadNumber(stamp.day, 2, '0') + "-" +
-         PadNumber(stamp.year, 2, '0');
+  return DosDateText(entry.date);
+}
+
+ShortString DosDateText(uint16_t date) {
+  platform::DateTime stamp = dos::UnpackDateTime(date, 0);
+  // Years run from 1980 to 2107: always four digits.
+  ShortString text = "00-00-0000";
+  auto put = [&text](size_t at, int value, int digits) {
+    for (size_t i = static_cast<size_t>(digits); i-- > 0; value /= 10) text[at + i] = static_cast<char>('0' + value % 10);
+  };
+  put(0, stamp.month, 2);
+  put(3, stamp.day, 2);
+  put(6, stamp.year, 4);
+  return text;
 }
 
 int32_t DayNumber(uint16_t year, uint16_t month, uint16_t day) {

@@ -13,6 +13,8 @@ ShortString TwoDigits(int16_t n);
 ShortString SizeText(int64_t count);
 // "MM-DD-YYYY" of the file's date stamp; "00-00-0000" when it does not exist.
 ShortString FileDateText(const ShortString& path);
+// "MM-DD-YYYY" of a DOS date word.
+ShortString DosDateText(uint16_t date);
 int32_t DayNumber(uint16_t year, uint16_t month, uint16_t day);
 // "Mar 05 14:07:09".
 ShortString DateTimeText();

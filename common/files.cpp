@@ -1,6 +1,7 @@
 #include "common/files.h"
 
 #include <algorithm>
+#include <list>
 #include <vector>
 
 #include "common/fatal.h"
@@ -61,26 +62,34 @@ bool CopyFile(const ShortString& source, const ShortString& destination) {
 
 namespace {
 
-// The file appended to last stays open, so that a log or report of thousands of lines is not
-// reopened for each one; every line still reaches the file with its own write.
-struct KeptAppend {
+// The files appended to stay open, so that a log or report of thousands of lines is not reopened
+// for each one. Every line still reaches its file with one write of its own, in order, and no
+// stat is made per line: a file that this program deletes or renames is opened again at its next
+// line; one that someone else removes during the run is not looked for.
+struct OpenAppend {
   ShortString fileName;
   dos::File file;
-  uint64_t end = 0;  // where the next line goes
 };
 
-KeptAppend& Kept() {
-  static KeptAppend kept;
-  return kept;
+// A log, a report, the two area tables and a NUKED list can be open at once.
+constexpr size_t kOpenAppends = 4;
+
+std::list<OpenAppend>& OpenAppends() {
+  static std::list<OpenAppend> appends;
+  return appends;
+}
+
+void CloseAppend(OpenAppend& append) {
+  if (append.file.IsOpen()) CheckIo(append.file.Close(), "close", append.fileName);
 }
 
 // Opens the file for appending, at the first end-of-text mark of its last 128 bytes.
-uint64_t OpenForAppend(const ShortString& fileName, dos::File& file) {
+void OpenForAppend(const ShortString& fileName, dos::File& file) {
   if (!FileExists(fileName)) {
     CheckIo(file.Open(fileName, dos::File::Mode::kCreate), "create", fileName);
-    return 0;
+    CheckIo(file.Close(), "close", fileName);
   }
-  CheckIo(file.Open(fileName, dos::File::Mode::kWrite), "open", fileName);
+  CheckIo(file.Open(fileName, dos::File::Mode::kAppend), "open", fileName);
   uint64_t size = 0;
   CheckIo(file.Size(size), "read", fileName);
   uint64_t tailStart = size > kEndOfTextWindow ? size - kEndOfTextWindow : 0;
@@ -91,30 +100,46 @@ uint64_t OpenForAppend(const ShortString& fileName, dos::File& file) {
   const char* mark = std::find(tail, tail + got, '\x1A');
   uint64_t position = tailStart + static_cast<uint64_t>(mark - tail);
   if (position < size) CheckIo(file.Truncate(position), "write", fileName);
-  CheckIo(file.Seek(position), "seek", fileName);
-  return position;
+}
+
+OpenAppend& AppendTo(const ShortString& fileName) {
+  static bool closedAtExit = (platform::AddExitHandler(CloseAppends), true);
+  (void)closedAtExit;
+  auto& appends = OpenAppends();
+  auto open = std::find_if(appends.begin(), appends.end(),
+                           [&](const OpenAppend& append) { return append.fileName == fileName; });
+  if (open != appends.end() && open->file.NamesUnchanged()) return *open;
+  if (open == appends.end()) {
+    if (appends.size() == kOpenAppends) {
+      // The one opened longest ago makes room.
+      CloseAppend(appends.front());
+      appends.pop_front();
+    }
+    open = appends.emplace(appends.end());
+    open->fileName = fileName;
+  }
+  CloseAppend(*open);
+  OpenForAppend(fileName, open->file);
+  return *open;
 }
 
 }  // namespace
 
-void CloseKeptAppend() {
-  KeptAppend& kept = Kept();
-  if (kept.file.IsOpen()) CheckIo(kept.file.Close(), "close", kept.fileName);
+void AppendLine(const ShortString& fileName, const ShortString& line) {
+  static std::string text;
+  text.assign(line).append("\r\n");
+  AppendText(fileName, text);
 }
 
-void AppendLine(const ShortString& fileName, const ShortString& line) {
+void AppendText(const ShortString& fileName, const std::string& text) {
   if (fileName.empty()) return;
-  KeptAppend& kept = Kept();
-  if (kept.fileName != fileName || !kept.file.StillNamed(kept.end)) {
-    CloseKeptAppend();
-    static bool closedAtExit = (platform::AddExitHandler(CloseKeptAppend), true);
-    (void)closedAtExit;
-    kept.fileName = fileName;
-    kept.end = OpenForAppend(fileName, kept.file);
-  }
-  std::string text = line + "\r\n";
-  CheckIo(kept.file.Write(text.data(), text.size()), "write", fileName);
-  kept.end += text.size();
+  OpenAppend& append = AppendTo(fileName);
+  CheckIo(append.file.Write(text.data(), text.size()), "write", fileName);
+}
+
+void CloseAppends() {
+  for (OpenAppend& append : OpenAppends()) CloseAppend(append);
+  OpenAppends().clear();
 }
 
 ShortString ReadLineN(const ShortString& fileName, int n) {

@@ -93,9 +93,18 @@ ShortString CleanText(const ShortString& text) {
 }
 
 ShortString FirstWord(const ShortString& text) {
-  if (text.empty()) return {};
-  ShortString t = CleanText(text) + " ";
-  return t.substr(0, t.find(' '));
+  // CleanText, then up to the first space, in one pass.
+  ShortString word;
+  for (char c : text) {
+    unsigned char byte = static_cast<unsigned char>(c);
+    if (byte < 0x20 || byte == 0x7F) continue;
+    if (c != ' ') {
+      word += c;
+    } else if (!word.empty()) {
+      break;
+    }
+  }
+  return word;
 }
 
 ShortString WordN(const ShortString& text, uint8_t n) {

@@ -1,6 +1,7 @@
 #include "common/text_file.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "common/fatal.h"
 #include "common/short_string.h"
@@ -11,10 +12,24 @@ constexpr char kEndOfText = 0x1A;
 
 TextReader::TextReader(const std::string& path) { CheckIo(Open(path), "open", path); }
 
-int TextReader::Open(const std::string& path) {
+void TextReader::Start(const std::string& path) {
   path_ = path;
   begin_ = end_ = 0;
+  nextCr_ = nextLf_ = nextEndOfText_ = kUnknown;
+  atEnd_ = false;
+}
+
+int TextReader::Open(const std::string& path) {
+  Start(path);
   int error = file_.Open(path, dos::File::Mode::kRead);
+  // A reader that could not open its file reads no line.
+  atEnd_ = error != 0;
+  return error;
+}
+
+int TextReader::Open(dos::Directory& directory, const std::string& name) {
+  Start(directory.DosPath() + name);
+  int error = directory.OpenRead(name, file_);
   atEnd_ = error != 0;
   return error;
 }
@@ -25,8 +40,17 @@ bool TextReader::Fill() {
   CheckIo(file_.Read(buffer_, sizeof buffer_, got), "read", path_);
   begin_ = 0;
   end_ = got;
+  nextCr_ = nextLf_ = nextEndOfText_ = kUnknown;
   if (got == 0) atEnd_ = true;
   return got > 0;
+}
+
+size_t TextReader::Next(size_t& cached, char c) const {
+  if (cached == kUnknown || cached < begin_) {
+    const void* found = std::memchr(buffer_ + begin_, c, end_ - begin_);
+    cached = found ? static_cast<size_t>(static_cast<const char*>(found) - buffer_) : end_;
+  }
+  return cached;
 }
 
 bool TextReader::ReadCapped(std::string& line, std::string& ending, size_t keep) {
@@ -36,8 +60,7 @@ bool TextReader::ReadCapped(std::string& line, std::string& ending, size_t keep)
   for (;;) {
     if (begin_ == end_ && !Fill()) return true;
     // The text up to the next CR, LF or end-of-text mark joins the line in one piece.
-    size_t stop = begin_;
-    while (stop < end_ && buffer_[stop] != '\r' && buffer_[stop] != '\n' && buffer_[stop] != kEndOfText) ++stop;
+    size_t stop = std::min({Next(nextCr_, '\r'), Next(nextLf_, '\n'), Next(nextEndOfText_, kEndOfText)});
     if (line.size() < keep) line.append(buffer_ + begin_, std::min(stop - begin_, keep - line.size()));
     begin_ = stop;
     if (begin_ == end_) continue;

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "common/short_string.h"
+#include "platform/dos_directory.h"
 #include "platform/dos_fs.h"
 
 class TextReader {
@@ -13,6 +14,8 @@ class TextReader {
   explicit TextReader(const std::string& path);
   // Opens the file; the DOS error when it cannot be opened (and then it reads no line).
   int Open(const std::string& path);
+  // Opens the file `name` of a directory found on disk; the DOS error when it cannot be opened.
+  int Open(dos::Directory& directory, const std::string& name);
   // The next line, cut to 255 bytes (the rest of it skipped); false at the end of the text.
   bool ReadLine(std::string& line) { return ReadLine(line, kShortStringMax); }
   // The next line's first `keep` bytes only.
@@ -24,12 +27,21 @@ class TextReader {
   void Close();
 
  private:
+  static constexpr size_t kUnknown = static_cast<size_t>(-1);
+
+  void Start(const std::string& path);
   bool Fill();
+  // Where the next `c` at or after begin_ is in the buffer (end_ when none), each byte of the
+  // buffer searched once for it.
+  size_t Next(size_t& cached, char c) const;
   bool ReadCapped(std::string& line, std::string& ending, size_t keep);
   dos::File file_;
   std::string path_;
   char buffer_[65536];
   size_t begin_ = 0;
   size_t end_ = 0;
+  size_t nextCr_ = kUnknown;
+  size_t nextLf_ = kUnknown;
+  size_t nextEndOfText_ = kUnknown;
   bool atEnd_ = false;
 };

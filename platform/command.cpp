@@ -215,7 +215,6 @@ int RunCommandTailInto(const std::string& tail, const std::string& output) {
   lseek(file, 0, SEEK_END);
   WriteFully(file, errors.data(), errors.size());
   close(file);
-  dos::host::FileChanged(hostOutput);
   return status;
 }
 

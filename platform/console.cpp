@@ -113,10 +113,9 @@ void DropPendingLine() {
 }
 
 void ScrollUp() {
+  int width = console.right - console.left + 1;
   for (int row = console.top; row < console.bottom; ++row) {
-    for (int column = console.left; column <= console.right; ++column) {
-      CellAt(column, row) = CellAt(column, row + 1);
-    }
+    std::copy_n(&CellAt(console.left, row + 1), width, &CellAt(console.left, row));
   }
   uint16_t blank = static_cast<uint16_t>(console.attribute << 8 | ' ');
   for (int column = console.left; column <= console.right; ++column) {

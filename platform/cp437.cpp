@@ -44,7 +44,14 @@ const char* Cp437Glyph(unsigned char byte) { return kGlyphs[byte]; }
 std::string Cp437ToUtf8(std::string_view text) {
   std::string out;
   out.reserve(text.size());
-  for (char c : text) out += kGlyphs[static_cast<unsigned char>(c)];
+  for (char c : text) {
+    // Printable ASCII is its own glyph.
+    if (c >= 0x20 && c < 0x7F) {
+      out += c;
+    } else {
+      out += kGlyphs[static_cast<unsigned char>(c)];
+    }
+  }
   return out;
 }
 

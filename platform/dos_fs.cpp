@@ -1,6 +1,7 @@
 #include "platform/dos_fs.h"
 
 #include <fcntl.h>
+#include <poll.h>
 #include <stdio.h>
 #include <sys/stat.h>
 #include <sys/statvfs.h>
@@ -13,6 +14,7 @@
 
 #include "platform/dos_date.h"
 #include "platform/dos_wildcard.h"
+#include "platform/internal/host_entry.h"
 #include "platform/internal/host_path.h"
 #include "platform/internal/lookup.h"
 #include "platform/internal/write_fully.h"
@@ -57,18 +59,23 @@ void FillEntry(const struct stat& st, const std::string& hostPath, DirEntry& ent
   }
   entry.size = S_ISDIR(st.st_mode) ? 0 : static_cast<uint64_t>(st.st_size);
   PackStamp(st.st_mtim.tv_sec, entry.date, entry.time);
+  entry.id = {static_cast<uint64_t>(st.st_dev), static_cast<uint64_t>(st.st_ino)};
 }
 
-void NamedEntry(const struct stat& st, const std::string& hostPath, DirEntry& entry) {
+}  // namespace
+
+void host::NamedEntry(const struct stat& st, const std::string& hostPath, DirEntry& entry) {
   size_t slash = hostPath.find_last_of('/');
   entry.name = slash == std::string::npos ? hostPath : hostPath.substr(slash + 1);
   FillEntry(st, hostPath, entry);
 }
 
+namespace {
+
 int StatEntry(const std::string& hostPath, DirEntry& entry) {
   struct stat st {};
   if (stat(hostPath.c_str(), &st) != 0) return host::FromErrno(errno, false);
-  NamedEntry(st, hostPath, entry);
+  host::NamedEntry(st, hostPath, entry);
   return kOk;
 }
 
@@ -77,7 +84,7 @@ int LookedUpEntry(const std::string& path, DirEntry& entry) {
   std::string hostPath;
   struct stat st {};
   int error = host::LookUp(path, hostPath, st);
-  if (!error) NamedEntry(st, hostPath, entry);
+  if (!error) host::NamedEntry(st, hostPath, entry);
   return error;
 }
 
@@ -98,8 +105,8 @@ bool WantedByMask(uint8_t attr, uint8_t mask) {
 }
 
 int ResolveFile(const std::string& path, std::string& hostPath, DirEntry& entry, struct stat& st) {
-  int error = host::LookUpOnDisk(path, hostPath, st);
-  if (!error) NamedEntry(st, hostPath, entry);
+  int error = host::LookUp(path, hostPath, st);
+  if (!error) host::NamedEntry(st, hostPath, entry);
   return error;
 }
 
@@ -216,7 +223,6 @@ int File::Open(const std::string& path, Mode mode) {
   if (fd_ >= 0) Close();
   if (int fault = host::InjectedFault("open")) return fault;
   std::string hostPath;
-  int flags = O_CLOEXEC;
   if (mode == Mode::kCreate) {
     int error = host::ResolveForCreate(path, hostPath);
     if (error) return error;
@@ -226,24 +232,43 @@ int File::Open(const std::string& path, Mode mode) {
       FillEntry(st, hostPath, entry);
       if ((error = RefuseProtected(entry))) return error;
     }
-    flags |= O_WRONLY | O_CREAT | O_TRUNC;
   } else {
     DirEntry entry;
     struct stat st {};
     int error = ResolveFile(path, hostPath, entry, st);
     if (error) return error;
     if (entry.attr & kAttrDirectory) return host::FromErrno(EISDIR, false);
-    if (mode == Mode::kWrite && (error = RefuseProtected(entry))) return error;
+    if (mode != Mode::kRead && (error = RefuseProtected(entry))) return error;
     // A device would read forever or block: only files, and pipes that carry a text, are read.
     if (mode == Mode::kRead && !S_ISREG(st.st_mode) && !S_ISFIFO(st.st_mode)) {
       return host::Refuse(kAccessDenied, "not a regular file");
     }
-    // Non-blocking open so that a FIFO without a writer cannot hang the program.
-    flags |= mode == Mode::kWrite ? O_RDWR : (O_RDONLY | O_NONBLOCK);
   }
-  fd_ = ::open(hostPath.c_str(), flags, 0666);
+  return OpenHost(hostPath, mode);
+}
+
+int File::RefuseUnreadable() {
+  struct stat st {};
+  int error = kOk;
+  if (fstat(fd_, &st) != 0) {
+    error = host::FromErrno(errno, false);
+  } else if (S_ISDIR(st.st_mode)) {
+    error = host::FromErrno(EISDIR, false);
+  } else if (!S_ISREG(st.st_mode) && !S_ISFIFO(st.st_mode)) {
+    error = host::Refuse(kAccessDenied, "not a regular file");
+  }
+  if (error) {
+    ::close(fd_);
+    fd_ = -1;
+  }
+  return error;
+}
+
+int File::OpenHost(const std::string& hostPath, Mode mode) {
+  // A read never blocks at the open: a FIFO without a writer cannot hang the program.
+  constexpr int kFlags[] = {O_RDONLY | O_NONBLOCK, O_WRONLY | O_CREAT | O_TRUNC, O_RDWR, O_RDWR | O_APPEND};
+  fd_ = ::open(hostPath.c_str(), kFlags[static_cast<int>(mode)] | O_CLOEXEC, 0666);
   if (fd_ < 0) return host::FromErrno(errno, mode != Mode::kRead);
-  if (mode == Mode::kRead) fcntl(fd_, F_SETFL, fcntl(fd_, F_GETFL) & ~O_NONBLOCK);
   hostDir_ = host::ParentOf(hostPath);
   if (mode == Mode::kCreate) host::DirectoryChanged(hostDir_);
   namesGeneration_ = host::NamesGeneration(hostDir_);
@@ -259,14 +284,19 @@ int File::Read(void* buffer, size_t count, size_t& got) {
       got = static_cast<size_t>(n);
       return kOk;
     }
-    if (errno != EINTR) return host::FromErrno(errno, false);
+    // Opened without blocking: a FIFO with a writer is waited for as a blocking read would.
+    if (errno == EAGAIN) {
+      pollfd ready{fd_, POLLIN, 0};
+      poll(&ready, 1, -1);
+    } else if (errno != EINTR) {
+      return host::FromErrno(errno, false);
+    }
   }
 }
 
 int File::Write(const void* data, size_t count) {
   if (int fault = host::InjectedFault("write")) return fault;
   int failure = platform::WriteFully(fd_, data, count);
-  if (count > 0) host::ForgetLookupsIn(hostDir_);
   return failure ? host::FromErrno(failure, true) : kOk;
 }
 
@@ -286,7 +316,6 @@ int File::Size(uint64_t& size) {
 int File::Truncate(uint64_t size) {
   if (int fault = host::InjectedFault("truncate")) return fault;
   if (ftruncate(fd_, static_cast<off_t>(size)) != 0) return host::FromErrno(errno, true);
-  host::ForgetLookupsIn(hostDir_);
   return kOk;
 }
 
@@ -296,10 +325,8 @@ int File::Sync() {
   return kOk;
 }
 
-bool File::StillNamed(uint64_t size) {
-  struct stat st {};
-  return fd_ >= 0 && host::NamesGeneration(hostDir_) == namesGeneration_ && fstat(fd_, &st) == 0 &&
-         st.st_nlink > 0 && static_cast<uint64_t>(st.st_size) == size;
+bool File::NamesUnchanged() const {
+  return fd_ >= 0 && host::NamesGeneration(hostDir_) == namesGeneration_;
 }
 
 int File::Close() {

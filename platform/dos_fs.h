@@ -23,12 +23,20 @@ inline constexpr uint8_t kAttrAnyEntry = 0x3F;
 // "\\" and "/" both separate the components of a path.
 inline bool IsPathSeparator(char c) { return c == '\\' || c == '/'; }
 
+// Which file on disk an entry is: two names of one file (links, one folder reached twice) agree.
+struct FileId {
+  uint64_t device = 0;
+  uint64_t inode = 0;
+  friend bool operator==(const FileId&, const FileId&) = default;
+};
+
 struct DirEntry {
   std::string name;  // spelling on disk
   uint8_t attr = 0;
   uint64_t size = 0;
   uint16_t date = 0;  // DOS date word
   uint16_t time = 0;  // DOS time word
+  FileId id;
 };
 
 // Find first / find next (functions 4Eh, 4Fh).
@@ -57,7 +65,9 @@ void ForgetReadOnlyMounts();
 // An open DOS file handle.
 class File {
  public:
-  enum class Mode { kRead, kCreate, kWrite };  // kCreate truncates; kWrite opens existing
+  // kCreate truncates; kWrite opens an existing file; kAppend too, and every write goes to its
+  // end, wherever others have moved it.
+  enum class Mode { kRead, kCreate, kWrite, kAppend };
   File() = default;
   File(const File&) = delete;
   File& operator=(const File&) = delete;
@@ -73,25 +83,19 @@ class File {
   int Sync();
   int Close();
   bool IsOpen() const { return fd_ >= 0; }
-  // The handle still stands for the name it was opened by and the file holds `size` bytes:
-  // it was not deleted or cut, and no name in its directory changed through this layer since.
-  bool StillNamed(uint64_t size);
+  // No name in its directory was created, deleted or renamed through this layer since it was
+  // opened, so the handle still stands for the name it was opened by (as far as this program
+  // knows: changes made by others are not looked for).
+  bool NamesUnchanged() const;
 
  private:
+  friend class Directory;
+  int OpenHost(const std::string& hostPath, Mode mode);
+  // Closes what was opened for reading unless it is a file or a pipe, as Open refuses it.
+  int RefuseUnreadable();
   int fd_ = -1;
   std::string hostDir_;
   uint64_t namesGeneration_ = 0;
-};
-
-// While one lives, the facts of a path (existence, size, date, attributes) are read from the
-// disk once and then remembered until something changes in its directory through this layer.
-// Changes made behind the program's back are seen once the scope ends.
-class LookupScope {
- public:
-  LookupScope();
-  ~LookupScope();
-  LookupScope(const LookupScope&) = delete;
-  LookupScope& operator=(const LookupScope&) = delete;
 };
 
 // Test seam: every file operation asks the hook first; a non-zero answer fails the

@@ -13,7 +13,6 @@
 #include "platform/dos_errors.h"
 #include "platform/dos_fs.h"
 #include "platform/internal/host_path.h"
-#include "platform/internal/lookup.h"
 
 namespace dos::host {
 namespace {
@@ -209,6 +208,34 @@ int ResolveDirectory(const std::string& dosPath, std::string& hostDir, std::stri
   return WalkDirectories(hostDir, parts, parts.size() - 1);
 }
 
+int ResolveDirectoryPath(const std::string& dosPath, std::string& hostDir) {
+  std::vector<std::string> parts;
+  int error = Split(dosPath, hostDir, parts);
+  if (error) return error;
+  // The areas of a board are mostly folders of one parent: the parent found for the last
+  // directory is tried first, and only its last component looked for.
+  static std::string lastBase, lastHostParent;
+  static std::vector<std::string> lastParentParts;
+  bool plainLast = !parts.empty() && parts.back() != "." && parts.back() != "..";
+  if (plainLast && hostDir == lastBase && lastParentParts.size() == parts.size() - 1 &&
+      std::equal(lastParentParts.begin(), lastParentParts.end(), parts.begin())) {
+    std::string found;
+    bool isDirectory = false;
+    if (MatchEntry(lastHostParent, parts.back(), found, &isDirectory) && isDirectory) {
+      hostDir = std::move(found);
+      return kOk;
+    }
+  }
+  std::string base = hostDir;
+  error = WalkDirectories(hostDir, parts, parts.size());
+  if (!error && plainLast) {
+    lastBase = std::move(base);
+    lastParentParts.assign(parts.begin(), parts.end() - 1);
+    lastHostParent = ParentOf(hostDir);
+  }
+  return error;
+}
+
 int ResolveExisting(const std::string& dosPath, std::string& hostPath) {
   std::string dir, name;
   int error = ResolveDirectory(dosPath, dir, name);
@@ -221,7 +248,18 @@ int ResolveExisting(const std::string& dosPath, std::string& hostPath) {
   return ResolveInDirectory(dir, name, hostPath);
 }
 
-int MatchOtherCase(const std::string& hostDir, const std::string& name, std::string& hostPath) {
+int MatchOtherCase(const std::string& hostDir, const std::string& name, std::string& hostPath, bool trustListing) {
+  if (trustListing) {
+    auto& indexes = Indexes();
+    auto known = indexes.find(hostDir.empty() ? "." : hostDir);
+    if (known != indexes.end()) {
+      const DirIndex* index = &known->second;
+      // A name the listing lacks is missing; one it has is looked at, and if that fails the
+      // directory is read again below.
+      if (index->firstByFolded.find(platform::AsciiUpperCase(name)) == index->firstByFolded.end()) return FromErrno(ENOENT, false);
+      if (MatchInIndex(index, hostDir, name, hostPath, nullptr)) return kOk;
+    }
+  }
   bool dirFound = false;
   if (MatchIndexed(hostDir, name, hostPath, nullptr, &dirFound)) return kOk;
   return FromErrno(dirFound ? EntryErrno(hostDir, name) : ENOTDIR, false);
@@ -258,7 +296,6 @@ std::unordered_map<std::string, uint64_t>& NameChanges() {
 void DirectoryChanged(const std::string& hostDir) {
   Indexes().erase(hostDir.empty() ? "." : hostDir);
   ++NameChanges()[hostDir];
-  ForgetLookupsIn(hostDir);
 }
 
 uint64_t NamesGeneration(const std::string& hostDir) { return NameChanges()[hostDir]; }

@@ -17,11 +17,15 @@ int ExactHostPath(const std::string& dosPath, std::string& hostPath);
 int ResolveForCreate(const std::string& dosPath, std::string& hostPath);
 // Resolves the directory of a path and hands back its last component untouched.
 int ResolveDirectory(const std::string& dosPath, std::string& hostDir, std::string& lastName);
+// Resolves a DOS path whose every component must be an existing directory. Errors: 3, 15.
+int ResolveDirectoryPath(const std::string& dosPath, std::string& hostDir);
 // The entry of a resolved host directory that `name` means. Errors: 2.
 int ResolveInDirectory(const std::string& hostDir, const std::string& name, std::string& hostPath);
 // As ResolveInDirectory, when the exact spelling is already known to be missing; 3 when the
-// directory does not exist as spelled.
-int MatchOtherCase(const std::string& hostDir, const std::string& name, std::string& hostPath);
+// directory does not exist as spelled. `trustListing` answers from the directory's listing as
+// last read, without looking whether the directory has changed since, for a name it lacks.
+int MatchOtherCase(const std::string& hostDir, const std::string& name, std::string& hostPath,
+                   bool trustListing = false);
 // Names in a host directory in byte order (without . and ..), from the index.
 const std::vector<std::string>& DirectoryNames(const std::string& hostDir);
 // Our own change to a directory: its index is rebuilt on next use.
@@ -31,6 +35,8 @@ uint64_t NamesGeneration(const std::string& hostDir);
 // A name in a host directory ("." and "" being the working directory).
 std::string Join(const std::string& dir, const std::string& name);
 std::string ParentOf(const std::string& hostPath);
+// A name below a host directory ("." stands for the working directory).
+std::string Join(const std::string& dir, const std::string& name);
 
 // Records errno for LastHostErrorText and answers the DOS number for it.
 int FromErrno(int hostErrno, bool writing);

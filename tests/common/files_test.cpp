@@ -95,6 +95,8 @@ TEST(AppendLine, WritesAtTheEndOfTextMark) {
   };
   for (const auto& c : cases) {
     dir.Write("LOG.TXT", c.before);
+    // Changed by hand: opened afresh, as at the start of a run.
+    CloseAppends();
     AppendLine("log.txt", "new");
     EXPECT_EQ(dir.Read("LOG.TXT"), c.after) << '"' << c.before << '"';
     EXPECT_FALSE(dir.Exists("log.txt"));
@@ -103,6 +105,23 @@ TEST(AppendLine, WritesAtTheEndOfTextMark) {
   AppendLine("NEW.LOG", "two");
   EXPECT_EQ(dir.Read("New.Log"), "one\r\ntwo\r\n");
   AppendLine("", "nothing");
+}
+
+TEST(AppendLine, EachLineIsInTheFileAtOnceAndAFileThisProgramErasesIsMadeAgain) {
+  TempDir dir;
+  for (const char* name : {"R.RPT", "L.LOG", "A.TMP", "B.TMP", "N.LST", "R.RPT"}) AppendLine(name, name);
+  EXPECT_EQ(dir.Read("R.RPT"), "R.RPT\r\nR.RPT\r\n") << "more files than are kept open";
+  EXPECT_EQ(dir.Read("N.LST"), "N.LST\r\n");
+  EraseFile("R.RPT");
+  AppendLine("R.RPT", "after");
+  EXPECT_EQ(dir.Read("R.RPT"), "after\r\n");
+  dos::File other;
+  ASSERT_EQ(other.Open("R.RPT", dos::File::Mode::kWrite), dos::kOk);
+  ASSERT_EQ(other.Seek(5), dos::kOk);
+  ASSERT_EQ(other.Write("\r\nmore\r\n", 8), dos::kOk);
+  ASSERT_EQ(other.Close(), dos::kOk);
+  AppendLine("R.RPT", "last");
+  EXPECT_EQ(dir.Read("R.RPT"), "after\r\nmore\r\nlast\r\n") << "written at the end, wherever it is";
 }
 
 TEST(CopyFile, CopiesWholeOrSaysSo) {

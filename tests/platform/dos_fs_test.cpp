@@ -300,34 +300,3 @@ TEST_F(BoardTree, FaultHookFailsTheNamedOperation) {
 }
 
 }  // namespace
-
-namespace {
-
-TEST(LookupScope, RemembersFactsUntilThisLayerChangesTheDirectory) {
-  TempDir dir;
-  dir.Write("A/FOO.ZIP", "1234");
-  dos::DirEntry entry;
-  {
-    dos::LookupScope scope;
-    ASSERT_EQ(dos::GetEntry("A\\foo.zip", entry), dos::kOk);
-    dir.Write("A/FOO.ZIP", "123456");  // behind the layer's back: not seen inside the scope
-    ASSERT_EQ(dos::GetEntry("A\\foo.zip", entry), dos::kOk);
-    EXPECT_EQ(entry.size, 4u);
-    EXPECT_NE(dos::GetEntry("A\\NEW.ZIP", entry), dos::kOk);
-    dos::File file;
-    ASSERT_EQ(file.Open("A\\NEW.ZIP", dos::File::Mode::kCreate), dos::kOk);
-    ASSERT_EQ(file.Write("xy", 2), dos::kOk);
-    ASSERT_EQ(file.Close(), dos::kOk);
-    ASSERT_EQ(dos::GetEntry("A\\NEW.ZIP", entry), dos::kOk);
-    EXPECT_EQ(entry.size, 2u);
-    EXPECT_EQ(dos::GetEntry("A\\foo.zip", entry), dos::kOk);
-    EXPECT_EQ(entry.size, 6u) << "a change in the directory forgets what was known of it";
-    ASSERT_EQ(dos::Delete("A\\NEW.ZIP"), dos::kOk);
-    EXPECT_EQ(dos::GetEntry("A\\NEW.ZIP", entry), dos::kFileNotFound);
-  }
-  dir.Write("A/FOO.ZIP", "1");
-  ASSERT_EQ(dos::GetEntry("A\\FOO.ZIP", entry), dos::kOk);
-  EXPECT_EQ(entry.size, 1u) << "outside a scope every lookup reads the disk";
-}
-
-}  // namespace

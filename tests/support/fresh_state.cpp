@@ -8,13 +8,15 @@
 #include "platform/dos_fs.h"
 #include "platform/process.h"
 #include "twincull/filelist/areas.h"
+#include "twincull/run/report.h"
 #include "twincull/run/run_options.h"
 #include "twincull/run/run_totals.h"
 #include "twincull/ui/key_wait.h"
 
 void ResetHiddenState() {
   dos::SetFaultHook(nullptr, nullptr);
-  CloseKeptAppend();
+  CloseAppends();
+  ForgetReport();
   dos::ForgetReadOnlyMounts();
   ForgetAreaTables();
   ResetScreenLayer();

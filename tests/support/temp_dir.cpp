@@ -8,7 +8,11 @@
 #include <fstream>
 #include <sstream>
 
+#include "common/files.h"
+
 TempDir::TempDir() {
+  // Files a test before this one kept open for appending belong to its own directory.
+  CloseAppends();
   std::string pattern = (std::filesystem::temp_directory_path() / "twincull-XXXXXX").string();
   path_ = mkdtemp(pattern.data());
   previous_ = std::filesystem::current_path();
@@ -16,6 +20,7 @@ TempDir::TempDir() {
 }
 
 TempDir::~TempDir() {
+  CloseAppends();
   std::filesystem::current_path(previous_);
   std::error_code ignored;
   // Read-only files and folders made by a test must not stop the clean-up.

@@ -3,7 +3,6 @@
 #include <vector>
 
 #include "common/dates.h"
-#include "common/strings.h"
 #include "platform/clock.h"
 #include "platform/dos_date.h"
 #include "platform/dos_fs.h"
@@ -15,15 +14,9 @@ std::vector<int32_t>& Ages() {
   return ages;
 }
 
-}  // namespace
-
-int32_t DirectoryAgeDays(const ShortString& directory) {
-  dos::FindSearch search;
-  dos::DirEntry entry;
-  if (search.First(directory, dos::kAttrDirectory, entry) != dos::kOk ||
-      entry.attr != dos::kAttrDirectory) {
-    return 0;
-  }
+// Days since the entry's date stamp, when it is a plain directory; 0 otherwise.
+int32_t AgeOf(int error, const dos::DirEntry& entry) {
+  if (error != dos::kOk || entry.attr != dos::kAttrDirectory) return 0;
   platform::DateTime today = platform::TheClock().Now();
   platform::DateTime stamp = dos::UnpackDateTime(entry.date, entry.time);
   auto day = [](int value) { return static_cast<uint16_t>(value); };
@@ -31,8 +24,19 @@ int32_t DirectoryAgeDays(const ShortString& directory) {
          DayNumber(day(stamp.year), day(stamp.month), day(stamp.day));
 }
 
-void TakeAreaAge(const ShortString& directory) {
-  Ages().push_back(DirectoryAgeDays(StripTrailingBackslash(AddTrailingBackslash(directory))));
+}  // namespace
+
+int32_t DirectoryAgeDays(const ShortString& directory) {
+  dos::FindSearch search;
+  dos::DirEntry entry;
+  int error = search.First(directory, dos::kAttrDirectory, entry);
+  return AgeOf(error, entry);
+}
+
+void TakeAreaAge(dos::Directory& directory) {
+  dos::DirEntry entry;
+  int error = directory.Self(entry);
+  Ages().push_back(AgeOf(error, entry));
 }
 
 int32_t AreaAgeDays(int area) {

@@ -37,6 +37,10 @@ class AreaTable {
     if (!loaded_) Load();
     return n >= 1 && static_cast<size_t>(n) <= lines_.size() ? lines_[static_cast<size_t>(n - 1)] : ShortString{};
   }
+  size_t Count() {
+    if (!loaded_) Load();
+    return lines_.size();
+  }
   void Forget() {
     loaded_ = false;
     lines_.clear();
@@ -65,6 +69,12 @@ AreaTable& Directories() {
 AreaTable& AlternateLists() {
   static AreaTable table(kAltListTable);
   return table;
+}
+
+// The area directories as found on disk, in step with the lines of the directory table.
+std::vector<dos::Directory>& DirectoriesOnDisk() {
+  static std::vector<dos::Directory> directories;
+  return directories;
 }
 
 }  // namespace
@@ -97,8 +107,11 @@ void BuildFileList() {
     platform::ConsoleWrite(directory);
     platform::ClrEol();
     Directories().Append(AddTrailingBackslash(directory));
+    // Found once per run, here, so that each of its files later costs one stat.
+    dos::Directory& found = AreaDirectoryOnDisk(static_cast<int>(Directories().Count()) - 1);
+    found.Find();
     AlternateLists().Append(area->alternateList);
-    TakeAreaAge(directory);
+    TakeAreaAge(found);
     if (!ReadDescriptionList(directory, AreaCodeOf(RunTotals.NextAreaIndex))) ++unreadable;
     ++areas;
     ++RunTotals.NextAreaIndex;
@@ -114,6 +127,17 @@ void BuildFileList() {
 
 ShortString AreaDirectory(int index) { return AddTrailingBackslash(Directories().Line(index + 1)); }
 
+dos::Directory& AreaDirectoryOnDisk(int index) {
+  auto& found = DirectoriesOnDisk();
+  // The areas of a table this process did not build are found at their first use.
+  while (found.size() < Directories().Count()) found.emplace_back(AreaDirectory(static_cast<int>(found.size())));
+  if (index < 0 || static_cast<size_t>(index) >= found.size()) {
+    static dos::Directory beyondTheTable(AreaDirectory(-1));
+    return beyondTheTable;
+  }
+  return found[static_cast<size_t>(index)];
+}
+
 ShortString DescriptionListPath(const ShortString& defaultPath) {
   ShortString alternate = AlternateLists().Line(CurrentArea + 1);
   return alternate.empty() ? defaultPath : alternate;
@@ -121,11 +145,12 @@ ShortString DescriptionListPath(const ShortString& defaultPath) {
 
 ShortString SelectArea(int area, const ShortString& dir) {
   CurrentArea = static_cast<int16_t>(area);
-  return DescriptionListPath(dir + "FILES.BBS");
+  return DescriptionListPath(dir + kDefaultDescriptionList);
 }
 
 void ForgetAreaTables() {
   Directories().Forget();
   AlternateLists().Forget();
+  DirectoriesOnDisk().clear();
   ForgetAreaAges();
 }

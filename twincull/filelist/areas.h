@@ -4,6 +4,10 @@
 #include <cstdint>
 
 #include "common/short_string.h"
+#include "platform/dos_directory.h"
+
+// An area's own description list, in its directory.
+inline constexpr const char* kDefaultDescriptionList = "FILES.BBS";
 
 // The area whose description list is being read or changed.
 extern int16_t CurrentArea;
@@ -17,6 +21,8 @@ ShortString AreaCodeOf(int index);
 int AreaIndexOf(const ShortString& text);
 // The area's directory with its trailing backslash.
 ShortString AreaDirectory(int index);
+// The area's directory as found on disk, once per run when the file list is built.
+dos::Directory& AreaDirectoryOnDisk(int index);
 // The alternate description list of CurrentArea, or `defaultPath` when it has none.
 ShortString DescriptionListPath(const ShortString& defaultPath);
 // Makes `area` the CurrentArea and answers its description list: its alternate list, or

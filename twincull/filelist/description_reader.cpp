@@ -25,9 +25,8 @@ class FileListAppender {
     CheckIo(file_.Size(size), "read", kFileList);
     CheckIo(file_.Seek(size), "seek", kFileList);
   }
-  void Append(const ShortString& line) {
-    pending_ += line;
-    pending_ += "\r\n";
+  void Append(const ShortString& name, const ShortString& code) {
+    pending_.append(name).append(1, ' ').append(code).append("\r\n");
     if (pending_.size() >= kFlushSize) Flush();
   }
   void Close() {
@@ -46,9 +45,14 @@ class FileListAppender {
 }  // namespace
 
 bool ReadDescriptionList(const ShortString& directory, const ShortString& code) {
-  ShortString listPath = SelectArea(AreaIndexOf(code), AddTrailingBackslash(directory));
+  int area = AreaIndexOf(code);
+  ShortString areaDirectory = AddTrailingBackslash(directory);
+  ShortString listPath = SelectArea(area, areaDirectory);
+  // FILES.BBS is opened in the area's directory as found for the run; an alternate list by its path.
+  dos::Directory& found = AreaDirectoryOnDisk(area);
+  bool inArea = listPath == areaDirectory + kDefaultDescriptionList && found.DosPath() == areaDirectory;
   TextReader list;
-  if (int error = list.Open(listPath)) {
+  if (int error = inArea ? list.Open(found, kDefaultDescriptionList) : list.Open(listPath)) {
     // On the screen it follows the directory; as plain lines it is a line of its own.
     platform::FinishPendingLine();
     ReportNote(OutcomeNote::NoList(listPath, error));
@@ -62,7 +66,7 @@ bool ReadDescriptionList(const ShortString& directory, const ShortString& code) 
     if (!StartsInColumnOne(start) || start == previousEntry) continue;
     ShortString name = FirstWord(start);
     if (name.empty()) continue;
-    fileList.Append(name + " " + code);
+    fileList.Append(name, code);
     previousEntry = start;
     SpinProgress();
     ++RunTotals.TotalFiles;

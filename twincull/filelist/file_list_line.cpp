@@ -7,13 +7,24 @@
 
 FileListLine ParseListLine(const ShortString& line) {
   FileListLine parsed;
+  ParseListLine(line, parsed);
+  return parsed;
+}
+
+void ParseListLine(const ShortString& line, FileListLine& parsed) {
+  // Assigned in place, so that a scan of a million lines reuses the same few buffers.
   parsed.text = line;
-  parsed.name = ListName(line);
+  parsed.name.assign(line, 0, line.find(' '));
   parsed.code = ListCode(line);
   parsed.area = AreaIndexOf(parsed.code);
-  parsed.dir = AreaDirectory(parsed.area);
-  parsed.path = parsed.dir + parsed.name;
-  return parsed;
+  parsed.dir = AreaDirectoryOnDisk(parsed.area).DosPath();
+  parsed.path.assign(parsed.dir).append(parsed.name);
+  parsed.LookAgain();
+}
+
+const FileFacts& FileListLine::Facts() const {
+  if (!facts_) facts_ = LookAtListedFile(area, name);
+  return *facts_;
 }
 
 ShortString ListName(const ShortString& line) {

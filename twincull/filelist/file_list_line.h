@@ -1,7 +1,10 @@
 // A line of the file list: a file name, one space and its area's code.
 #pragma once
 
+#include <optional>
+
 #include "common/short_string.h"
+#include "twincull/filelist/file_facts.h"
 
 // A file-list line taken apart once, where the scan reads it, and passed on whole.
 struct FileListLine {
@@ -11,9 +14,19 @@ struct FileListLine {
   int area = 0;      // the area the code names
   ShortString dir;   // its directory, with its trailing backslash
   ShortString path;  // dir followed by name
+
+  // What the disk says of the file: read at the first question, then kept with the line.
+  const FileFacts& Facts() const;
+  // After this program may have changed files, the next question reads the disk again.
+  void LookAgain() const { facts_.reset(); }
+
+ private:
+  mutable std::optional<FileFacts> facts_;
 };
 
 FileListLine ParseListLine(const ShortString& line);
+// The same, into a value that is used again.
+void ParseListLine(const ShortString& line, FileListLine& parsed);
 // The name part (before the first space) of a file-list line.
 ShortString ListName(const ShortString& line);
 // The area code (second word) of a file-list line.

@@ -1,5 +1,6 @@
 #include "twincull/program/runs.h"
 
+#include "common/files.h"
 #include "common/screen_areas.h"
 #include "platform/console.h"
 #include "platform/keyboard.h"
@@ -22,6 +23,8 @@ constexpr uint8_t kBlinkingMessageAttr = 0x9A;
 
 // Both kinds of run start from zeroed counters and a fresh, empty file list.
 void StartRun(bool interactive) {
+  // A log or report changed by hand between runs is opened afresh.
+  CloseAppends();
   ResetRunTotals();
   PrepareRunFiles();
   if (!interactive && RunOptions.ReportOnly) StartReport();
@@ -30,8 +33,10 @@ void StartRun(bool interactive) {
 }
 
 void LogRunEnd() {
+  FlushReport();
   WriteLog(RunTotals.Aborted ? "Aborted." : "Done.");
   WriteLog("");
+  CloseAppends();
 }
 
 }  // namespace

@@ -40,7 +40,7 @@ void RecordInNuked(const FileListLine& file, const ListRewrite& rewrite) {
 }  // namespace
 
 FileOutcome DeleteDupe(const FileListLine& file) {
-  if (IsReadOnly(file.path)) return {FileOutcome::Kind::kLocked, {}};
+  if (file.Facts().readOnly) return {FileOutcome::Kind::kLocked, {}};
   if (RunOptions.ReportOnly) return {FileOutcome::Kind::kReportOnly, {}};
   WriteLog("Delete: " + file.path);
   // The new list stands ready before the file is touched: after it, only a rename is left.

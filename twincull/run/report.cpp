@@ -1,15 +1,22 @@
 #include "twincull/run/report.h"
 
+#include <string>
+
 #include "common/dates.h"
 #include "common/files.h"
 #include "common/strings.h"
+#include "platform/process.h"
 #include "twincull/run/run_options.h"
 #include "twincull/run/run_totals.h"
 
 namespace {
 
-void WriteReport(const ShortString& line) {
-  AppendLine(RunOptions.ReportFile, line);
+// A write per line costs more than the scan's own work on a large board.
+constexpr size_t kReportBlock = 65536;
+
+std::string& Gathered() {
+  static std::string gathered;
+  return gathered;
 }
 
 ShortString CriteriaText() {
@@ -35,16 +42,39 @@ ShortString PreferenceText() {
 }  // namespace
 
 void StartReport() {
+  ForgetReport();
   EraseFile(RunOptions.ReportFile);
-  WriteReport(CenterText("Start Twincull Duplicate File Report " + DateTimeText()));
-  WriteReport("");
-  WriteReport("DUPLICATE FILE SEARCH CRITERIA:" + CriteriaText());
-  WriteReport("DELETE SELECT PREFERENCE:" + PreferenceText());
-  WriteReport("");
+  ReportLine(CenterText("Start Twincull Duplicate File Report " + DateTimeText()));
+  ReportLine("");
+  ReportLine("DUPLICATE FILE SEARCH CRITERIA:" + CriteriaText());
+  ReportLine("DELETE SELECT PREFERENCE:" + PreferenceText());
+  ReportLine("");
+  FlushReport();
 }
 
 void EndReport() {
-  WriteReport("");
-  if (RunTotals.Aborted) WriteReport("Output aborted...");
-  WriteReport("End of report.");
+  ReportLine("");
+  if (RunTotals.Aborted) ReportLine("Output aborted...");
+  ReportLine("End of report.");
+  FlushReport();
 }
+
+void ReportLine(const ShortString& line) {
+  // Without a report file (an interactive run frames none) the line goes nowhere.
+  if (RunOptions.ReportFile.empty()) return;
+  static bool flushedAtExit = (platform::AddExitHandler(FlushReport), true);
+  (void)flushedAtExit;
+  std::string& gathered = Gathered();
+  gathered.append(line).append("\r\n");
+  if (gathered.size() >= kReportBlock) FlushReport();
+}
+
+void FlushReport() {
+  static std::string block;
+  // Taken out first: a failed write ends the program, whose exit must not write it again.
+  block.swap(Gathered());
+  if (!block.empty()) AppendText(RunOptions.ReportFile, block);
+  block.clear();
+}
+
+void ForgetReport() { Gathered().clear(); }

@@ -2,24 +2,24 @@
 
 #include <algorithm>
 #include <cstring>
+#include <string_view>
 
-#include "common/dates.h"
 #include "common/fatal.h"
-#include "common/files.h"
-#include "common/strings.h"
 #include "platform/dos_fs.h"
+#include "twincull/filelist/areas.h"
 #include "twincull/run/run_options.h"
 
 namespace {
 
-constexpr size_t kCompareBlock = 2048;
+// Large blocks: a compare costs few reads, however large the files.
+constexpr size_t kCompareBlock = 65536;
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 // The name up to and including its first dot; a name without a dot is its own stem.
-ShortString Stem(const ShortString& name) {
+std::string_view Stem(std::string_view name) {
   size_t dot = name.find('.');
-  return dot == std::string::npos ? name : name.substr(0, dot + 1);
+  return dot == std::string_view::npos ? name : name.substr(0, dot + 1);
 }
 
 // A version letter after a number counts as a digit: PKZ204G reads as PKZ2041.
@@ -35,8 +35,25 @@ ShortString WithoutDigits(const ShortString& text) {
   return out;
 }
 
-void ReadBlock(dos::File& file, char* block, const ShortString& path, size_t& got) {
-  CheckIo(file.Read(block, kCompareBlock, got), "read", path);
+// Fills the block as far as the file goes (a pipe hands its bytes over in pieces); `ended` once
+// the end has been read.
+size_t ReadBlock(dos::File& file, char* block, const FileListLine& listed, bool& ended) {
+  size_t filled = 0;
+  while (filled < kCompareBlock && !ended) {
+    size_t got = 0;
+    CheckIo(file.Read(block + filled, kCompareBlock - filled, got), "read", listed.path);
+    ended = got == 0;
+    filled += got;
+  }
+  return filled;
+}
+
+// Opens the listed file in its area's directory; false when it has gone since it was looked at.
+bool OpenListed(const FileListLine& listed, dos::File& file) {
+  int error = AreaDirectoryOnDisk(listed.area).OpenRead(listed.name, file);
+  if (error == dos::kFileNotFound || error == dos::kPathNotFound) return false;
+  CheckIo(error, "open", listed.path);
+  return true;
 }
 
 }  // namespace
@@ -59,43 +76,41 @@ bool NamesMatchIgnoringVersion(const ShortString& first, const ShortString& seco
   return WithoutDigits(a) == WithoutDigits(b);
 }
 
-bool FilesIdentical(const ShortString& firstPath, const ShortString& secondPath) {
-  if (!FileExists(firstPath) || !FileExists(secondPath)) return false;
-  dos::File first, second;
-  CheckIo(first.Open(firstPath, dos::File::Mode::kRead), "open", firstPath);
-  CheckIo(second.Open(secondPath, dos::File::Mode::kRead), "open", secondPath);
-  char blockA[kCompareBlock], blockB[kCompareBlock];
+bool FilesIdentical(const FileListLine& first, const FileListLine& second) {
+  if (!first.Facts().exists || !second.Facts().exists) return false;
+  dos::File fileA, fileB;
+  if (!OpenListed(first, fileA) || !OpenListed(second, fileB)) return false;
+  static char blockA[kCompareBlock], blockB[kCompareBlock];
   bool identical = true;
-  for (;;) {
-    size_t gotA = 0, gotB = 0;
-    ReadBlock(first, blockA, firstPath, gotA);
-    ReadBlock(second, blockB, secondPath, gotB);
-    if (gotA != gotB || std::memcmp(blockA, blockB, gotA) != 0) {
-      identical = false;
-      break;
-    }
-    if (gotA == 0) break;
+  bool endedA = false, endedB = false;
+  while (identical && !(endedA && endedB)) {
+    size_t gotA = ReadBlock(fileA, blockA, first, endedA);
+    size_t gotB = ReadBlock(fileB, blockB, second, endedB);
+    identical = gotA == gotB && std::memcmp(blockA, blockB, gotA) == 0;
   }
-  CheckIo(first.Close(), "close", firstPath);
-  CheckIo(second.Close(), "close", secondPath);
+  CheckIo(fileA.Close(), "close", first.path);
+  CheckIo(fileB.Close(), "close", second.path);
   return identical;
 }
 
 bool IsDupePair(const FileListLine& first, const FileListLine& second) {
   if (first.code == second.code) return false;
-  ShortString nameA = first.name;
-  ShortString nameB = second.name;
+  std::string_view nameA = first.name;
+  std::string_view nameB = second.name;
   if (!RunOptions.CheckExt) {
     nameA = Stem(nameA);
     nameB = Stem(nameB);
   }
-  if (RunOptions.NoNums ? !NamesMatchIgnoringVersion(nameA, nameB) : nameA != nameB) return false;
-  const ShortString& pathA = first.path;
-  const ShortString& pathB = second.path;
+  if (RunOptions.NoNums ? !NamesMatchIgnoringVersion(ShortString(nameA), ShortString(nameB)) : nameA != nameB) {
+    return false;
+  }
+  const FileFacts& a = first.Facts();
+  const FileFacts& b = second.Facts();
   // One file reached through two areas is no duplicate: removing it would remove the only copy.
-  if (dos::SameFile(pathA, pathB)) return false;
-  if (RunOptions.CheckSize && TotalSize(pathA) != TotalSize(pathB)) return false;
-  if (RunOptions.SameDate && FileDateText(pathA) != FileDateText(pathB)) return false;
-  if (RunOptions.CompareFiles && !FilesIdentical(pathA, pathB)) return false;
+  if (a.id && a.id == b.id) return false;
+  if (RunOptions.CheckSize && a.size != b.size) return false;
+  // The date word tells two dates apart as their texts do.
+  if (RunOptions.SameDate && a.date != b.date) return false;
+  if (RunOptions.CompareFiles && !FilesIdentical(first, second)) return false;
   return true;
 }

@@ -6,4 +6,5 @@
 
 bool IsDupePair(const FileListLine& first, const FileListLine& second);
 bool NamesMatchIgnoringVersion(const ShortString& first, const ShortString& second);
-bool FilesIdentical(const ShortString& firstPath, const ShortString& secondPath);
+// The two listed files hold the same bytes.
+bool FilesIdentical(const FileListLine& first, const FileListLine& second);

@@ -1,11 +1,9 @@
 #include "twincull/scan/scan.h"
 
-#include <optional>
+#include <utility>
 
-#include "common/files.h"
 #include "common/text_file.h"
 #include "platform/console.h"
-#include "platform/dos_fs.h"
 #include "platform/keyboard.h"
 #include "twincull/ui/dialogs.h"
 #include "twincull/ui/pair_prompt.h"
@@ -13,6 +11,7 @@
 #include "twincull/filelist/file_list_line.h"
 #include "twincull/ui/progress_fields.h"
 #include "twincull/filelist/run_files.h"
+#include "twincull/run/report.h"
 #include "twincull/run/run_options.h"
 #include "twincull/run/run_totals.h"
 
@@ -52,9 +51,12 @@ void ScanForDupes() {
   TextReader list(kFileList);
   ShortString line;
   list.ReadLine(line);
-  FileListLine current = ParseListLine(line);
+  // Two lines parsed in place in turn: the current one and the one read after it.
+  FileListLine lines[2];
+  FileListLine* current = &lines[0];
+  FileListLine* next = &lines[1];
+  ParseListLine(line, *current);
   bool pairSeen = false;
-  std::optional<dos::LookupScope> copiesLookedAt;
   if (!interactive) ShowScanCounters(true);
   for (;;) {
     ++RunTotals.LinesRead;
@@ -63,29 +65,36 @@ void ScanForDupes() {
       if (bar != barDrawn) {
         barDrawn = bar;
         ShowProgressBar(bar);
+        // The report holds every pair up to where the bar stands.
+        FlushReport();
       }
       AnswerKey();
     }
     if (!list.ReadLine(line)) line.clear();
-    FileListLine next = ParseListLine(line);
-    // The copies of one name are looked at on disk once, however many pairs they make.
-    if (!copiesLookedAt) copiesLookedAt.emplace();
-    if (IsDupePair(current, next)) {
+    // Each line carries what the disk says of its file, so a copy that meets several others
+    // is looked at once.
+    ParseListLine(line, *next);
+    if (IsDupePair(*current, *next)) {
       pairSeen = true;
       if (!interactive) ShowScanCounters(false);
       if (RunTotals.Aborted) break;
-      bool firstGoes = PairPrompt(current, next);
+      bool firstGoes = PairPrompt(*current, *next);
       if (RunTotals.Aborted) break;
+      // Only a run that may remove or rename has changed what was read of the two copies.
+      if (!RunOptions.ReportOnly) {
+        current->LookAgain();
+        next->LookAgain();
+      }
       // The current copy stays to meet every later copy of its name while it exists; reporting
       // only, it moves on where a removal would have, so the report names what a run removes.
-      if (!FileExists(current.path) || (RunOptions.ReportOnly && firstGoes)) current = std::move(next);
+      if (!current->Facts().exists || (RunOptions.ReportOnly && firstGoes)) std::swap(current, next);
     } else {
-      current = std::move(next);
-      copiesLookedAt.reset();
+      std::swap(current, next);
     }
     if (list.AtEnd()) break;
   }
   list.Close();
+  FlushReport();
   if (!pairSeen) {
     if (interactive) platform::GotoXY(2, 6);
     platform::ConsoleWriteLine("No DUPES found...");

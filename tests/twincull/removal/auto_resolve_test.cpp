@@ -6,18 +6,24 @@
 
 #include <gtest/gtest.h>
 
+#include "common/files.h"
 #include "tests/support/board.h"
 #include "twincull/filelist/area_ages.h"
 #include "twincull/filelist/areas.h"
 #include "twincull/filelist/file_list_line.h"
 #include "twincull/filelist/run_files.h"
+#include "twincull/run/report.h"
 #include "twincull/run/run_options.h"
 #include "twincull/run/run_totals.h"
 
 namespace {
 
 // The pair the tests decide: FOO.ZIP in both areas.
-void ResolveFoo() { AutoResolvePair(ParseListLine("FOO.ZIP AA"), ParseListLine("FOO.ZIP AB")); }
+// One pair of FOO.ZIP, its report line written out.
+void ResolveFoo() {
+  AutoResolvePair(ParseListLine("FOO.ZIP AA"), ParseListLine("FOO.ZIP AB"));
+  FlushReport();
+}
 
 // Today is 31 January 1997.
 class AutoResolveTest : public BoardTest {
@@ -37,7 +43,7 @@ class AutoResolveTest : public BoardTest {
     dir_.Write("TWO/FOO.ZIP", std::string(static_cast<size_t>(size2), 'a'));
     SetFileDate(dir_.path() / "ONE/FOO.ZIP", year1, month1, day1);
     SetFileDate(dir_.path() / "TWO/FOO.ZIP", year2, month2, day2);
-    std::filesystem::remove(dir_.path() / "R.RPT");
+    EraseFile("R.RPT");
     ResolveFoo();
     return dir_.Read("R.RPT");
   }
@@ -116,12 +122,12 @@ TEST_F(AutoResolveTest, EmptyAndLockedCopies) {
   SetFileDate(dir_.path() / "TWO/FOO.ZIP", 1996, 5, 17);
   chmod((dir_.path() / "ONE/FOO.ZIP").c_str(), 0444);
   RunOptions.DeleteFirst = true;
-  std::filesystem::remove(dir_.path() / "R.RPT");
+  EraseFile("R.RPT");
   ResolveFoo();
   EXPECT_EQ(dir_.Read("R.RPT"), "TWO\\FOO.ZIP(3,05-17-1996) dupe of ONE\\FOO.ZIP(5,05-17-1996)\r\n");
   chmod((dir_.path() / "TWO/FOO.ZIP").c_str(), 0444);
   ResetRunTotals();
-  std::filesystem::remove(dir_.path() / "R.RPT");
+  EraseFile("R.RPT");
   ResolveFoo();
   EXPECT_EQ(dir_.Read("R.RPT"),
             "ONE\\FOO.ZIP(5,05-17-1996) dupe of TWO\\FOO.ZIP(3,05-17-1996), but both are locked!\r\n");

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "common/files.h"
 #include "tests/support/board.h"
 #include "twincull/filelist/areas.h"
 #include "twincull/removal/description_lookup.h"
@@ -87,11 +88,11 @@ TEST_F(KillDescTest, NukedRecordsPathEntryAndContinuationLinesInOrder) {
   Remove("A.ZIP a\r\nFOO.ZIP  the entry\r\n | one\r\n" + k32 + "two\r\nB.ZIP b\r\n");
   EXPECT_EQ(dir_.Read("HOLD/NUKED"), "ONE\\FOO.ZIP\r\nFOO.ZIP  the entry\r\n | one\r\n" + k32 + "two\r\n");
   // No entry: only the path line.
-  std::filesystem::remove(dir_.path() / "HOLD/NUKED");
+  EraseFile("HOLD\\NUKED");
   Remove("A.ZIP a\r\n");
   EXPECT_EQ(dir_.Read("HOLD/NUKED"), "ONE\\FOO.ZIP\r\n");
   // No list: nothing at all.
-  std::filesystem::remove(dir_.path() / "HOLD/NUKED");
+  EraseFile("HOLD\\NUKED");
   std::filesystem::remove(dir_.path() / "ONE/FILES.BBS");
   screen_ = Screen([] { ShowOutcome(DeleteDupe(ParseListLine("FOO.ZIP AA"))); });
   EXPECT_FALSE(dir_.Exists("HOLD/NUKED"));

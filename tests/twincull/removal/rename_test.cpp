@@ -10,6 +10,7 @@
 #include "twincull/removal/rename_in_desc.h"
 #include "twincull/removal/rename_unique.h"
 #include "twincull/filelist/run_files.h"
+#include "twincull/run/report.h"
 #include "twincull/run/run_options.h"
 #include "twincull/run/run_totals.h"
 #include "twincull/ui/rename_listed.h"
@@ -154,6 +155,7 @@ TEST_F(RenameTest, RenameInsteadRenamesTheChosenCopyWithoutAsking) {
   Screen([] { AutoResolvePair(ParseListLine("FOO.ZIP AA"), ParseListLine("FOO!.ZIP AB")); });
   EXPECT_EQ(dir_.Read("TWO/FOO!.ZIP"), "two");
   EXPECT_FALSE(dir_.Exists("TWO/FOO!!.ZIP"));
+  FlushReport();
   EXPECT_NE(dir_.Read("R.RPT").find("dupe of"), std::string::npos);
 }
 

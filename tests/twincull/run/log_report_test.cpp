@@ -4,7 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "common/fatal.h"
 #include "common/files.h"
+#include "platform/dos_errors.h"
 #include "tests/support/fake_clock.h"
 #include "tests/support/load_options.h"
 #include "tests/support/temp_dir.h"
@@ -118,6 +120,26 @@ TEST_F(LogAndReport, EndReportWritesTheFooter) {
   std::vector<std::string> aborted = frame;
   aborted.insert(aborted.end(), {"", "Output aborted...", "End of report."});
   EXPECT_EQ(dir_.Read("WEEKLY.RPT"), Text(aborted));
+}
+
+TEST_F(LogAndReport, PairLinesReachTheReportInOrderEvenWhenTheProgramEndsOnAFault) {
+  RunOptions.ReportFile = "R.RPT";
+  StartReport();
+  for (int i = 0; i < 3000; ++i) ReportLine("pair " + std::to_string(i));
+  EndReport();
+  std::string report = dir_.Read("R.RPT");
+  EXPECT_NE(report.find("\r\n\r\npair 0\r\npair 1\r\n"), std::string::npos);
+  EXPECT_NE(report.find("pair 2998\r\npair 2999\r\n\r\nEnd of report.\r\n"), std::string::npos);
+  // A fatal error still writes what was gathered before it.
+  StartReport();
+  EXPECT_EXIT(
+      {
+        ReportLine("gathered");
+        FatalIoError(dos::kReadError, "read", "X");
+      },
+      ::testing::ExitedWithCode(dos::kReadError), "");
+  EXPECT_EQ(dir_.Read("R.RPT").substr(kHeader.size() + 2), "\r\nDUPLICATE FILE SEARCH CRITERIA: None.\r\n"
+            "DELETE SELECT PREFERENCE: Delete Second File.\r\n\r\ngathered\r\n");
 }
 
 TEST_F(LogAndReport, UnwritableFilesEndTheProgramWithTheirDosError) {

@@ -1,0 +1,48 @@
+#include "twincull/filelist/file_facts.h"
+
+#include "common/dates.h"
+#include "common/files.h"
+#include "twincull/filelist/areas.h"
+
+namespace {
+
+// A name with wildcards, or one that reads as a drive ("X:"), which a search does not take as
+// a file name.
+bool IsSearchPattern(const ShortString& name) {
+  return name.find_first_of("*?") != std::string::npos || (name.size() == 2 && name[1] == ':');
+}
+
+// Such a name keeps the answers of the path tests: FileExists and TotalSize search for it
+// (a wildcard takes every file it matches), the rest looks for the name as it is spelled.
+FileFacts LookAtPattern(const ShortString& path) {
+  FileFacts facts;
+  facts.exists = FileExists(path);
+  facts.size = TotalSize(path);
+  dos::DirEntry entry;
+  if (dos::GetEntry(path, entry) == dos::kOk) {
+    if (facts.exists) facts.date = entry.date;
+    facts.readOnly = (entry.attr & dos::kAttrReadOnly) != 0;
+    facts.id = entry.id;
+  }
+  return facts;
+}
+
+}  // namespace
+
+FileFacts LookAtListedFile(int area, const ShortString& name) {
+  dos::Directory& directory = AreaDirectoryOnDisk(area);
+  if (IsSearchPattern(name)) return LookAtPattern(directory.DosPath() + name);
+  FileFacts facts;
+  dos::DirEntry entry;
+  if (directory.Entry(name, entry) != dos::kOk) return facts;
+  facts.exists = entry.attr != dos::kAttrDirectory;
+  if (facts.exists) {
+    facts.size = static_cast<int64_t>(entry.size);
+    facts.date = entry.date;
+  }
+  facts.readOnly = (entry.attr & dos::kAttrReadOnly) != 0;
+  facts.id = entry.id;
+  return facts;
+}
+
+ShortString DateText(const FileFacts& facts) { return facts.date ? DosDateText(*facts.date) : "00-00-0000"; }

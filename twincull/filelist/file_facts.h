@@ -1,0 +1,22 @@
+// What the disk says of one listed file: everything the pair tests, the automatic choice and
+// the report ask of it, read with one stat in its area's directory.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+
+#include "common/short_string.h"
+#include "platform/dos_fs.h"
+
+struct FileFacts {
+  bool exists = false;            // a file, not a directory, is there (FileExists)
+  int64_t size = 0;               // 0 when it does not exist (TotalSize)
+  std::optional<uint16_t> date;   // its DOS date word, when it exists (FileDateText)
+  bool readOnly = false;          // (IsReadOnly)
+  std::optional<dos::FileId> id;  // which file on disk the name reaches, when it reaches one
+};
+
+// Looks at the file `name` of the area: one stat in the area's directory, found once per run.
+FileFacts LookAtListedFile(int area, const ShortString& name);
+// "MM-DD-YYYY", or "00-00-0000" when the file does not exist.
+ShortString DateText(const FileFacts& facts);
