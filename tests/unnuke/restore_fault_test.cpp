@@ -35,16 +35,6 @@ const std::string kList = "A.ZIP a\r\nB.ZIP b\r\n\x1A";
 const std::string kListAfter = "A.ZIP a\r\nB.ZIP b\r\n" + kEntry + "\x1A";
 constexpr int kKilled = 137;
 
-std::string ToolPath(const std::string& name) {
-  std::stringstream path(std::getenv("PATH") ? std::getenv("PATH") : "/usr/bin:/bin");
-  std::string dir;
-  while (std::getline(path, dir, ':')) {
-    std::string candidate = dir + "/" + name;
-    if (access(candidate.c_str(), X_OK) == 0) return candidate;
-  }
-  return {};
-}
-
 // How the board stands before: NUKED with another record and the list there, or NUKED with
 // this record alone and no list yet (so NUKED goes and the list is made).
 enum class Board { kNukedStays, kNukedGoes };

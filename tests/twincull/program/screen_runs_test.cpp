@@ -39,16 +39,6 @@ Names Minus(Names from, const Names& taken) {
   return from;
 }
 
-std::vector<std::string> Lines(const std::string& text) {
-  std::vector<std::string> lines;
-  std::istringstream in(text);
-  for (std::string line; std::getline(in, line);) {
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    lines.push_back(line);
-  }
-  return lines;
-}
-
 // What one area's folder and list hold, and the bytes of its files.
 struct AreaState {
   Names files, listed;
