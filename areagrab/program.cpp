@@ -5,6 +5,7 @@
 #include "areagrab/ctl_reader.h"
 #include "areagrab/grab_run.h"
 #include "common/files.h"
+#include "common/first_argument.h"
 #include "common/screen.h"
 #include "platform/process.h"
 
@@ -12,7 +13,7 @@ int AreagrabMain(int argc, char** argv) {
   platform::SetArguments(argc, argv);
   StartScreenLayer();
   const std::vector<std::string>& arguments = platform::Arguments();
-  if (!arguments.empty() && arguments[0] == "--version") {
+  if (argc > 1 && IsVersionRequest(argv[1])) {
     PrintVersion();
     return 0;
   }

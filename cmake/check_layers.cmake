@@ -12,7 +12,8 @@ set(rules
   "twincull/ui|twincull/ui/ twincull/removal/ twincull/filelist/ twincull/run/ viewer/ mouse/ pictures/ common/ platform/"
   "twincull/scan|twincull/scan/ twincull/ui/ twincull/removal/ twincull/filelist/ twincull/run/ common/ platform/"
   "twincull/program|twincull/ twincull/run/ mouse/ pictures/ common/ platform/"
-  "areagrab|areagrab/ common/ platform/")
+  "areagrab|areagrab/ common/ platform/"
+  "unnuke|unnuke/ twincull/removal/ twincull/filelist/ twincull/run/ common/ platform/")
 
 set(failures "")
 foreach(rule IN LISTS rules)

@@ -21,7 +21,8 @@ set(CPACK_PACKAGE_DESCRIPTION
 (its FILES.BBS description lists), tests each pair (size, date, extension,
 content, version numbers in the name) and removes, holds, renames or reports
 the duplicates while keeping the description lists consistent. Areagrab turns
-a Maximus configuration into the AREA lines Twincull reads. Both run in a
+a Maximus configuration into the AREA lines Twincull reads, and Unnuke puts
+back the files Twincull moved to its holding area. All three run in a
 terminal on boards carried over from DOS as well as on boards made on Linux.")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)

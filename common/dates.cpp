@@ -5,6 +5,7 @@
 #include "common/files.h"
 #include "common/strings.h"
 #include "platform/clock.h"
+#include "platform/console_backend.h"
 #include "platform/dos_date.h"
 #include "platform/dos_fs.h"
 
@@ -79,6 +80,8 @@ ShortString DateTimeText() {
 }
 
 void WaitTicks(uint8_t n) {
+  // What was drawn just before the wait is on the terminal while it lasts.
+  platform::ConsoleCatchUp(true);
   platform::Clock& clock = platform::TheClock();
   uint16_t start = platform::BiosTicks();
   // Counted modulo 65536, as the BIOS low word wraps.

@@ -68,6 +68,10 @@ ShortString AddTrailingBackslash(const ShortString& path) {
   return Short(path + (unixStyle ? '/' : '\\'));
 }
 
+ShortString FileNamePart(const ShortString& path) {
+  return path.substr(path.find_last_of("\\/") + 1);
+}
+
 ShortString CollapseSpaces(const ShortString& text) {
   ShortString out;
   for (size_t i = 0; i < text.size(); ++i) {

@@ -15,6 +15,8 @@ ShortString CenterText(const ShortString& text);
 ShortString StripTrailingBackslash(const ShortString& path);
 // Adds "/" to a path that uses "/" and no "\", else "\"; either one already there counts.
 ShortString AddTrailingBackslash(const ShortString& path);
+// The name part of a path: what follows its last "\" or "/".
+ShortString FileNamePart(const ShortString& path);
 ShortString CollapseSpaces(const ShortString& text);
 // Drops control bytes (TAB included) and leading and trailing spaces.
 ShortString CleanText(const ShortString& text);

@@ -21,12 +21,17 @@ void TextReader::Start(const std::string& path) {
 
 int TextReader::Open(const std::string& path) {
   Start(path);
-  return file_.Open(path, dos::File::Mode::kRead);
+  int error = file_.Open(path, dos::File::Mode::kRead);
+  // A reader that could not open its file reads no line.
+  atEnd_ = error != 0;
+  return error;
 }
 
 int TextReader::Open(dos::Directory& directory, const std::string& name) {
   Start(directory.DosPath() + name);
-  return directory.OpenRead(name, file_);
+  int error = directory.OpenRead(name, file_);
+  atEnd_ = error != 0;
+  return error;
 }
 
 bool TextReader::Fill() {

@@ -12,7 +12,7 @@ class TextReader {
   TextReader() = default;
   // Opens the file; a failure is fatal.
   explicit TextReader(const std::string& path);
-  // Opens the file; the DOS error when it cannot be opened.
+  // Opens the file; the DOS error when it cannot be opened (and then it reads no line).
   int Open(const std::string& path);
   // Opens the file `name` of a directory found on disk; the DOS error when it cannot be opened.
   int Open(dos::Directory& directory, const std::string& name);

@@ -144,6 +144,20 @@ void NoteWritten(int column) {
   console.echoLast = std::max(console.echoLast, column);
 }
 
+void PutGlyph(unsigned char c) {
+  CellAt(console.x, console.y) = static_cast<uint16_t>(console.attribute << 8 | c);
+  NoteWritten(console.x);
+  if (++console.x > console.right) {
+    console.x = console.left;
+    if (!console.fullScreen) {
+      console.wrapped += RowText();
+      console.echoRow = 0;
+      console.lineSent = true;
+    }
+    LineFeed();
+  }
+}
+
 void PutChar(unsigned char c) {
   switch (c) {
     case 0x07:
@@ -167,17 +181,7 @@ void PutChar(unsigned char c) {
       console.x = console.left;
       return;
     default:
-      CellAt(console.x, console.y) = static_cast<uint16_t>(console.attribute << 8 | c);
-      NoteWritten(console.x);
-      if (++console.x > console.right) {
-        console.x = console.left;
-        if (!console.fullScreen) {
-          console.wrapped += RowText();
-          console.echoRow = 0;
-          console.lineSent = true;
-        }
-        LineFeed();
-      }
+      PutGlyph(c);
   }
 }
 
@@ -232,6 +236,12 @@ uint16_t* VideoMemory(uint16_t segment) {
 void ConsoleWrite(std::string_view text) {
   Backend();
   for (char c : text) PutChar(static_cast<unsigned char>(c));
+  ConsoleFlush();
+}
+
+void ConsoleWriteGlyphs(std::string_view text) {
+  Backend();
+  for (char c : text) PutGlyph(static_cast<unsigned char>(c));
   ConsoleFlush();
 }
 

@@ -24,6 +24,9 @@ uint16_t* VideoMemory(uint16_t segment);
 void ConsoleWrite(std::string_view text);
 // Writes text at the cursor followed by a line end.
 void ConsoleWriteLine(std::string_view text = {});
+// As ConsoleWrite, with every byte shown as its glyph: a file's own bell, backspace, carriage
+// return or line feed moves nothing and sounds nothing.
+void ConsoleWriteGlyphs(std::string_view text);
 
 // The output window in whole-screen columns and rows from 1; the cursor goes to its top left.
 // A rectangle that does not fit the screen is ignored.

@@ -12,8 +12,8 @@
 #include <cerrno>
 #include <map>
 
-#include "platform/ascii.h"
 #include "platform/dos_date.h"
+#include "platform/dos_wildcard.h"
 #include "platform/internal/host_entry.h"
 #include "platform/internal/host_path.h"
 #include "platform/internal/lookup.h"
@@ -96,36 +96,6 @@ bool HasWildcards(const std::string& name) {
 std::string LastComponent(const std::string& path) {
   auto separator = std::find_if(path.rbegin(), path.rend(), IsPathSeparator);
   return std::string(separator.base(), path.end());
-}
-
-// One part (base or extension) of a name against its pattern, as DOS matches:
-// '*' takes the rest of the part, '?' takes one character or nothing at the end.
-bool MatchPart(const std::string& pattern, const std::string& name) {
-  size_t i = 0;
-  for (; i < pattern.size(); ++i) {
-    if (pattern[i] == '*') return true;
-    if (pattern[i] == '?') continue;
-    if (i >= name.size() || platform::AsciiUpper(pattern[i]) != platform::AsciiUpper(name[i])) return false;
-  }
-  return i >= name.size();
-}
-
-void SplitExtension(const std::string& name, std::string& base, std::string& ext) {
-  size_t dot = name.find_last_of('.');
-  if (dot == std::string::npos || dot == 0) {
-    base = name;
-    ext.clear();
-  } else {
-    base = name.substr(0, dot);
-    ext = name.substr(dot + 1);
-  }
-}
-
-bool WildcardMatch(const std::string& pattern, const std::string& name) {
-  std::string patternBase, patternExt, nameBase, nameExt;
-  SplitExtension(pattern, patternBase, patternExt);
-  SplitExtension(name, nameBase, nameExt);
-  return MatchPart(patternBase, nameBase) && MatchPart(patternExt, nameExt);
 }
 
 // DOS find returns plain and read-only files always; other kinds only when asked for.

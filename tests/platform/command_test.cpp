@@ -11,6 +11,7 @@
 
 #include "platform/console.h"
 #include "platform/headless_console.h"
+#include "tests/support/temp_dir.h"
 
 namespace {
 
@@ -66,6 +67,42 @@ TEST(RunCommandTail, AFailedCommandIsHeardOfOnceTheScreenIsGivenBack) {
   EXPECT_EQ(result.status, 127);
   EXPECT_EQ(result.lastLines,
             std::vector<std::string>{"/no/such/shell: No such file or directory"});
+}
+
+TEST(RunCommandTailInto, ItsListingThenItsComplaintsGoIntoTheFileAndNothingToTheScreen) {
+  unsetenv("COMSPEC");
+  TempDir dir;
+  dir.Write("OUT.TMP", "what an earlier command left, longer than what comes now\n");
+  platform::HeadlessConsole console;
+  platform::EnterFullScreen();
+  EXPECT_EQ(platform::RunCommandTailInto("/c echo complaint >&2; echo listing; exit 3", "out.tmp"),
+            3);
+  EXPECT_EQ(dir.Read("OUT.TMP"), "listing\ncomplaint\n");
+  platform::LeaveFullScreen();
+  EXPECT_TRUE(console.PlainLines().empty());
+  // An interpreter that cannot start says so in the file.
+  setenv("COMSPEC", "/no/such/shell", 1);
+  EXPECT_EQ(platform::RunCommandTailInto("/c cat", "OUT.TMP"), 127);
+  unsetenv("COMSPEC");
+  EXPECT_EQ(dir.Read("OUT.TMP"), "/no/such/shell: No such file or directory\n");
+  // Keys typed meanwhile stay with the program: the command reads nothing.
+  int keyboard = dup(STDIN_FILENO);
+  int typed[2];
+  ASSERT_EQ(pipe(typed), 0);
+  ASSERT_EQ(write(typed[1], "y\n", 2), 2);
+  dup2(typed[0], STDIN_FILENO);
+  platform::RunCommandTailInto("/c read answer; echo \"[$answer]\"", "OUT.TMP");
+  dup2(keyboard, STDIN_FILENO);
+  for (int fd : {keyboard, typed[0], typed[1]}) close(fd);
+  EXPECT_EQ(dir.Read("OUT.TMP"), "[]\n");
+  EXPECT_EQ(platform::RunCommandTailInto("/c echo lost", "NO\\SUCH\\DIR\\OUT.TMP"), -1);
+}
+
+TEST(ShellWordForFile, TheHostPathQuotedOrNothingForAMissingFile) {
+  TempDir dir;
+  dir.Write("Sub/it's here.txt", "");
+  EXPECT_EQ(platform::ShellWordForFile("SUB\\IT'S HERE.TXT"), "'Sub/it'\\''s here.txt'");
+  EXPECT_EQ(platform::ShellWordForFile("SUB\\GONE.TXT"), "");
 }
 
 }  // namespace

@@ -14,3 +14,7 @@ ProgramResult RunProgram(const std::string& program, const std::vector<std::stri
 // In a child about to become the program: its settings ("NAME=value") added to the environment.
 [[noreturn]] void ExecProgram(const std::string& program, const std::vector<std::string>& arguments,
                               const std::vector<std::string>& environment);
+// The lines of a program's output, each without its CR.
+std::vector<std::string> Lines(const std::string& text);
+// The full path of a tool found on PATH; empty when there is none.
+std::string ToolPath(const std::string& name);

@@ -10,6 +10,7 @@
 #include "platform/console.h"
 #include "twincull/filelist/area_ages.h"
 #include "twincull/filelist/area_codes.h"
+#include "twincull/filelist/area_line.h"
 #include "twincull/filelist/description_reader.h"
 #include "twincull/run/log.h"
 #include "twincull/run/outcome_report.h"
@@ -76,8 +77,6 @@ std::vector<dos::Directory>& DirectoriesOnDisk() {
   return directories;
 }
 
-bool IsAreaLine(const ShortString& line) { return UpperCase(FirstWord(line)) == "AREA"; }
-
 }  // namespace
 
 void CheckAreas() {
@@ -85,13 +84,7 @@ void CheckAreas() {
     RunOptions.AreaListFile = RunOptions.ConfigFile;
     WriteLog("Area List File set to \"" + UpperCase(RunOptions.AreaListFile) + "\"");
   }
-  TextReader reader(RunOptions.AreaListFile);
-  ShortString line;
-  int areas = 0;
-  while (reader.ReadLine(line)) {
-    if (IsAreaLine(line)) ++areas;
-  }
-  reader.Close();
+  int areas = static_cast<int>(ReadAreaLines(RunOptions.AreaListFile).size());
   if (areas == 0) StopOnBadInput("ERROR: No AREAs defined!  See TWINCULL.CFG for details...");
   if (areas > kMaxAreas) {
     StopOnBadInput("ERROR: " + IntToText(areas) + " AREAs defined; at most " + IntToText(kMaxAreas) +
@@ -106,18 +99,18 @@ void BuildFileList() {
   bool first = true;
   int areas = 0, unreadable = 0;
   while (reader.ReadLine(line)) {
-    line = UpperCase(line);
-    if (FirstWord(line) != "AREA") continue;
+    std::optional<AreaLine> area = ParseAreaLine(line);
+    if (!area) continue;
     if (first) WriteLog("Creating File List");
     first = false;
-    ShortString directory = WordN(line, 2);
+    const ShortString& directory = area->directory;
     platform::ConsoleWrite(directory);
     platform::ClrEol();
     Directories().Append(AddTrailingBackslash(directory));
     // Found once per run, here, so that each of its files later costs one stat.
     dos::Directory& found = AreaDirectoryOnDisk(static_cast<int>(Directories().Count()) - 1);
     found.Find();
-    AlternateLists().Append(WordN(line, 3));
+    AlternateLists().Append(area->alternateList);
     TakeAreaAge(found);
     if (!ReadDescriptionList(directory, AreaCodeOf(RunTotals.NextAreaIndex))) ++unreadable;
     ++areas;

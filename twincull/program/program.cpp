@@ -1,6 +1,7 @@
 #include "twincull/program/program.h"
 
 #include "common/fatal.h"
+#include "common/first_argument.h"
 #include "common/screen.h"
 #include "common/screen_areas.h"
 #include "mouse/mouse.h"

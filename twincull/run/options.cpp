@@ -68,8 +68,8 @@ void SetLogFile(const ShortString& name) {
   WriteLog("Logfile set to \"" + UpperCase(name) + "\"");
 }
 
-void TakeConfigFileName() {
-  for (const std::string& argument : platform::Arguments()) {
+void TakeConfigFileName(const std::vector<std::string>& arguments) {
+  for (const std::string& argument : arguments) {
     ShortString upper = UpperCase(Short(argument));
     if (upper.size() >= 2 && upper[1] == 'C') RunOptions.ConfigFile = SwitchText(upper);
   }
@@ -182,8 +182,8 @@ bool ApplySwitch(const ShortString& argument) {
   }
 }
 
-void ApplySwitches() {
-  for (const std::string& given : platform::Arguments()) {
+void ApplySwitches(const std::vector<std::string>& arguments) {
+  for (const std::string& given : arguments) {
     ShortString argument = UpperCase(Short(given));
     if (argument.empty() || (argument[0] != '-' && argument[0] != '/')) {
       StopOnBadInput("Unknown Command: \"" + argument + "\"");
@@ -217,16 +217,18 @@ void SetDeletePreference(DeletePreference preference, bool on) {
   RunOptions.*preference = on;
 }
 
-void LoadOptions() {
+void LoadOptions() { LoadOptions(platform::Arguments()); }
+
+void LoadOptions(const std::vector<std::string>& arguments) {
   ResetRunTotals();
   RunOptions = RunOptionsRecord{};
-  TakeConfigFileName();
+  TakeConfigFileName(arguments);
   if (!FileExists(RunOptions.ConfigFile)) {
     AlarmTones();
     StopOnBadInput("Unable to open \"" + RunOptions.ConfigFile + "\" as a .CFG file...");
   }
   ReadConfigFile();
-  ApplySwitches();
+  ApplySwitches(arguments);
   CheckGoWithNoNums();
   CheckOffset();
 }

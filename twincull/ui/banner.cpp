@@ -1,6 +1,5 @@
 #include "twincull/ui/banner.h"
 
-#include <cstring>
 #include <string>
 #include <vector>
 
@@ -49,16 +48,7 @@ void PrintHelpBox() {
   platform::ConsoleWriteLine(BoxBottom(kSingleFrame, kInnerWidth));
 }
 
-bool IsHelpRequest(const char* firstArgument) {
-  return firstArgument && (std::strcmp(firstArgument, "?") == 0 || std::strcmp(firstArgument, "/?") == 0 ||
-                           std::strcmp(firstArgument, "-?") == 0);
-}
-
 void PrintVersion() {
   // VersionText reads "V2.8"; the version line gives the number alone.
   platform::ConsoleWriteLine(std::string("Twincull ") + (VersionText + 1));
-}
-
-bool IsVersionRequest(const char* firstArgument) {
-  return firstArgument && std::strcmp(firstArgument, "--version") == 0;
 }

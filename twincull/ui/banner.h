@@ -5,7 +5,5 @@
 // terminal cannot write over a line it has written).
 void PrintBanner(bool helpBoxFollows);
 void PrintHelpBox();
-bool IsHelpRequest(const char* firstArgument);
 // "Twincull 2.8": the name and version alone, for scripts and package tools.
 void PrintVersion();
-bool IsVersionRequest(const char* firstArgument);

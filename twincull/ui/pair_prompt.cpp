@@ -1,13 +1,79 @@
 #include "twincull/ui/pair_prompt.h"
 
-#include <utility>
+#include <array>
+#include <cstdint>
+#include <string>
 
+#include "common/dates.h"
+#include "common/files.h"
+#include "common/screen.h"
+#include "common/strings.h"
 #include "platform/console.h"
+#include "platform/keyboard.h"
 #include "twincull/removal/auto_resolve.h"
+#include "twincull/removal/delete_dupe.h"
+#include "twincull/removal/description_lookup.h"
 #include "twincull/run/run_options.h"
+#include "twincull/run/run_totals.h"
+#include "twincull/ui/dialogs.h"
+#include "twincull/ui/key_wait.h"
+#include "twincull/ui/progress_fields.h"
+#include "twincull/ui/rename_listed.h"
 #include "twincull/ui/show_outcome.h"
+#include "twincull/ui/view_file.h"
 
 namespace {
+
+// V, K and R in either case, an extended key, TAB, ENTER and ESC.
+const ShortString kPromptKeys{"VvKkRr\0\t\r\x1b", 10};
+constexpr char kEsc = 27;
+constexpr uint8_t kF1 = 0x3B, kUp = 0x48, kDown = 0x50;
+constexpr uint8_t kBarAttr = 0x4E, kHighlightAttr = 0x0E, kPathAttr = 0x1E, kSizeAttr = 0x1C,
+                  kDateAttr = 0x1D, kLockedAttr = 0x9D, kDescriptionAttr = 0x12;
+constexpr int kFirstFileRow = 2, kSecondFileRow = 12;
+constexpr size_t kDescriptionRows = 8;
+
+// One copy of the pair as the prompt shows it, read once when the prompt starts.
+struct PairFile {
+  const FileListLine& line;
+  int64_t size;
+  ShortString date;
+  bool locked;
+  std::array<ShortString, 9> description;
+};
+
+PairFile ReadPairFile(const FileListLine& line) {
+  // The lookup makes the file's area the CurrentArea first.
+  LookupDescription(line);
+  return {line, TotalSize(line.path), FileDateText(line.path), IsReadOnly(line.path),
+          DescriptionLines};
+}
+
+void Write(uint8_t attribute, const ShortString& text) {
+  platform::SetTextAttr(attribute);
+  platform::ConsoleWriteGlyphs(text);
+}
+
+void DrawFile(const PairFile& file, int row, bool highlighted) {
+  platform::GotoXY(2, row);
+  Write(highlighted ? kHighlightAttr : kPathAttr, UpperCase(file.line.path));
+  Write(kSizeAttr, "  Size: " + std::to_string(file.size));
+  Write(kDateAttr, "  Date: " + file.date);
+  if (file.locked) Write(kLockedAttr, "  (LOCKED)");
+  // The first line always, then the lines that follow it up to an empty one; never the ninth.
+  for (size_t i = 0; i < kDescriptionRows && (i == 0 || !file.description[i].empty()); ++i) {
+    platform::GotoXY(2, row + 1 + static_cast<int>(i));
+    Write(kDescriptionAttr, file.description[i]);
+  }
+}
+
+void DrawPair(const PairFile& first, const PairFile& second, bool firstHighlighted) {
+  ShowScanFrame();
+  platform::GotoXY(2, 22);
+  Write(kBarAttr, ProgressBarText.substr(0, static_cast<size_t>(BarLength())));
+  DrawFile(first, kFirstFileRow, firstHighlighted);
+  DrawFile(second, kSecondFileRow, !firstHighlighted);
+}
 
 bool ResolveAutomatically(const FileListLine& first, const FileListLine& second) {
   PairOutcome result = AutoResolvePair(first, second);
@@ -19,14 +85,48 @@ bool ResolveAutomatically(const FileListLine& first, const FileListLine& second)
 
 bool PairPrompt(const FileListLine& first, const FileListLine& second) {
   if (!RunOptions.Interactive) return ResolveAutomatically(first, second);
-  // Until the operator decides pairs here, an interactive run decides them as an unattended one
-  // does, its messages scrolling up the frame's lower half.
-  platform::Window(2, 12, 78, 20);
-  platform::GotoXY(1, 9);
-  // No report is framed in an interactive run, so its pairs add no lines to one.
-  ShortString reportFile = std::exchange(RunOptions.ReportFile, "");
-  bool firstGoes = ResolveAutomatically(first, second);
-  RunOptions.ReportFile = reportFile;
-  platform::Window(1, 1, platform::kScreenColumns, platform::kScreenRows);
-  return firstGoes;
+  PairFile files[2] = {ReadPairFile(first), ReadPairFile(second)};
+  bool firstHighlighted = true;
+  for (;;) {
+    DrawPair(files[0], files[1], firstHighlighted);
+    HideCursor();
+    WaitKey(kPromptKeys);
+    ShowCursor();
+    const FileListLine& chosen = files[firstHighlighted ? 0 : 1].line;
+    switch (LastKey) {
+      case 'K':
+      case 'k':
+        if (ShowOutcome(DeleteDupe(chosen))) return firstHighlighted;
+        break;
+      case 'R':
+      case 'r':
+        if (RenameListedFile(chosen)) return firstHighlighted;
+        break;
+      case 'V':
+      case 'v':
+        ViewFile(chosen.path);
+        break;
+      case '\t':
+        firstHighlighted = !firstHighlighted;
+        break;
+      case '\r':
+        return false;
+      case kEsc:
+        if (AreYouSure(" Exit")) {
+          RunTotals.Aborted = true;
+          return false;
+        }
+        break;
+      default:  // an extended key: its scan code follows
+        switch (platform::ReadKey()) {
+          case kUp:
+          case kDown:
+            firstHighlighted = !firstHighlighted;
+            break;
+          case kF1:
+            ShowKeyHelp();
+            break;
+        }
+    }
+  }
 }

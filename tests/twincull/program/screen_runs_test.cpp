@@ -39,16 +39,6 @@ Names Minus(Names from, const Names& taken) {
   return from;
 }
 
-std::vector<std::string> Lines(const std::string& text) {
-  std::vector<std::string> lines;
-  std::istringstream in(text);
-  for (std::string line; std::getline(in, line);) {
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    lines.push_back(line);
-  }
-  return lines;
-}
-
 // What one area's folder and list hold, and the bytes of its files.
 struct AreaState {
   Names files, listed;
@@ -251,18 +241,136 @@ TEST_F(ScreenRun, RenameDuplicateGivesTheCopiesNewNamesInFolderAndList) {
   EXPECT_EQ(session->Leave(), 0);
 }
 
-// Until the operator's pair prompt comes, an interactive run decides as an unattended one does.
-TEST_F(ScreenRun, AnInteractiveRunDecidesAsAnUnattendedOneForNow) {
-  ReferenceRun("");
-  StartOnBoard("");
-  // Report only: no report is framed, and none is written.
-  RunToTheEnd("\x1b[A\r");
+// The pair prompt of an interactive run: the two copies (their paths as the prompt shows them)
+// with the highlighted one's keys.
+class InteractiveRun : public ScreenRun {
+ protected:
+  bool WaitForPair(const std::string& first, const std::string& second) {
+    return session->WaitForText(2, 2, first + "  Size: ") &&
+           session->WaitForText(2, 12, second + "  Size: ");
+  }
+  bool WaitForHighlight(int row) {
+    return session->terminal.ReadUntil([&] { return session->terminal.Attribute(2, row) == 0x0E; });
+  }
+  // ESC and Y on the prompt: the run ends at once and the options screen comes back.
+  void Abort() {
+    session->Key("\x1b");
+    ASSERT_TRUE(session->WaitForText(24, 11, "║ Exit: Are you SURE (Y/N) ║"));
+    session->Key("y");
+    ASSERT_TRUE(session->WaitForCursor(58, 23)) << session->terminal.Output();
+  }
+  std::vector<std::string> LogLines() const { return Lines(board.Read("TWINCULL.LOG")); }
+};
+
+TEST_F(InteractiveRun, TheOperatorKillsRenamesAndViewsTheHighlightedCopy) {
+  StartOnBoard("VIEW ZIP \"sh -c 'echo listing of $1; echo a complaint >&2' x\"\r\n");
+  // Report Only off, then START.
+  session->Click(MarkOf(3).column, MarkOf(3).row);
+  ASSERT_TRUE(session->MoveMouseAndWait(40, 2));
+  ASSERT_TRUE(session->terminal.ReadUntil([&] { return session->Marks() == "X  X  X X     "; }))
+      << session->Marks();
+  session->Click(60, 23);
+  ASSERT_TRUE(WaitForPair("C:\\FILES\\UTILS\\ARJ250.EXE", "LINUX-FILES\\ARJ250.EXE"))
+      << session->terminal.Output();
+  EXPECT_EQ(session->Text(2, 3, 18), " ARJ 2.50 archiver");
+  EXPECT_EQ(session->Text(2, 13, 9), " ARJ 2.50");
+  EXPECT_EQ(session->terminal.Attribute(2, 2), 0x0E);
+  // K on the second copy, once it is highlighted.
+  session->Key("\t");
+  ASSERT_TRUE(WaitForHighlight(12));
+  session->Key("k");
+  ASSERT_TRUE(WaitForPair("C:\\FILES\\UPLOADS\\DISK1.ZIP", "C:\\FILES\\CDROM\\DISK1.ZIP"));
+  EXPECT_EQ(session->Text(55, 12, 10), "  (LOCKED)");
+  EXPECT_EQ(session->terminal.Attribute(57, 12), 0x9D);
+  // K on the read-only copy: the notice is seen, and the prompt stays on the pair.
+  session->Key("\t");
+  ASSERT_TRUE(WaitForHighlight(12));
+  session->Key("k");
+  ASSERT_TRUE(session->WaitForText(22, 11, "║   FILE LOCKED - ACCESS DENIED   ║"));
+  ASSERT_TRUE(session->WaitForText(22, 11, "──────"));
+  session->Key("\t");
+  ASSERT_TRUE(WaitForHighlight(2));
+  // R asks for the new name first.
+  session->Key("r");
+  ASSERT_TRUE(session->WaitForText(20, 11, "║ \"DISK1!.ZIP\": Are you SURE (Y/N) ║"));
+  session->Key("y");
+  ASSERT_TRUE(WaitForPair("C:\\FILES\\UPLOADS\\EMPTY.TXT", "C:\\FILES\\UTILS\\EMPTY.TXT"));
+  session->Key("\r");
+  ASSERT_TRUE(WaitForPair("C:\\FILES\\UPLOADS\\FOO.ZIP", "C:\\FILES\\ARCHIVE\\FOO.ZIP"));
+  // V runs the VIEW rule and shows what it wrote, its complaint after its listing.
+  session->Key("v");
+  ASSERT_TRUE(session->WaitForText(2, 1, "File: $VIEWIT.TMP, 2 Lines,"));
+  EXPECT_EQ(session->Text(1, 2, 11), "listing of ");
+  EXPECT_NE(session->terminal.Row(2).find("/FILES/UPLOADS/FOO.ZIP"), std::string::npos);
+  EXPECT_EQ(session->Text(1, 3, 11), "a complaint");
+  // ESC comes back to the same pair.
+  session->Key("\x1b");
+  ASSERT_TRUE(WaitForPair("C:\\FILES\\UPLOADS\\FOO.ZIP", "C:\\FILES\\ARCHIVE\\FOO.ZIP"));
+  EXPECT_FALSE(board.Exists("$VIEWIT.TMP"));
+  session->Key("\r");
+  ASSERT_TRUE(WaitForPair("C:\\FILES\\UPLOADS\\FOO.ZIP", "C:\\FILES\\CDROM\\FOO.ZIP"));
+  session->Key("\r");
+  ASSERT_TRUE(WaitForPair("C:\\FILES\\UPLOADS\\FOO.ZIP", "LINUX-FILES\\FOO.ZIP"));
+  session->Key("\r");
+  // A text file without a rule is shown itself.
+  ASSERT_TRUE(WaitForPair("C:\\FILES\\UPLOADS\\NOTES.TXT", "C:\\FILES\\UTILS\\NOTES.TXT"));
+  session->Key("v");
+  ASSERT_TRUE(session->WaitForText(2, 1, "File: NOTES.TXT,"));
+  EXPECT_EQ(session->Text(1, 2, 12), "Sysop notes.");
+  session->Key("\x1b");
+  ASSERT_TRUE(WaitForPair("C:\\FILES\\UPLOADS\\NOTES.TXT", "C:\\FILES\\UTILS\\NOTES.TXT"));
+  Abort();
+
+  // The killed copy left its folder and its list, its continuation line with it.
+  AreaState linuxArea = StateOf(board, kAreas[4]);
+  EXPECT_EQ(linuxArea.files, Minus(before[4].files, {"ARJ250.EXE"}));
+  EXPECT_EQ(linuxArea.list,
+            "foo.zip      FOO adventure game (Linux mirror)\nnotes.txt    Sysop notes\n");
+  // The renamed copy has its new name in its folder and in its list.
+  AreaState uploads = StateOf(board, kAreas[0]);
+  Names files = Minus(before[0].files, {"DISK1.ZIP"});
+  files.insert("DISK1!.ZIP");
+  EXPECT_EQ(uploads.files, files);
+  EXPECT_EQ(uploads.bytes["DISK1!.ZIP"], before[0].bytes["DISK1.ZIP"]);
+  std::string list = before[0].list;
+  list.replace(list.find("DISK1.ZIP    "), 13, "DISK1!.ZIP   ");
+  EXPECT_EQ(uploads.list, list);
+  for (size_t area : {1, 2, 3}) {
+    AreaState after = StateOf(board, kAreas[area]);
+    EXPECT_EQ(after.files, before[area].files);
+    EXPECT_EQ(after.list, before[area].list);
+  }
+  std::vector<std::string> log = LogLines();
+  for (const char* line :
+       {"Delete: LINUX-FILES\\ARJ250.EXE", "Rename: C:\\FILES\\UPLOADS\\DISK1.ZIP to DISK1!.ZIP",
+        "View C:\\FILES\\UPLOADS\\FOO.ZIP(ZIP)",
+        "Executing sh -c 'echo listing of $1; echo a complaint >&2' x",
+        "View C:\\FILES\\UPLOADS\\NOTES.TXT(TXT)", "Aborted."}) {
+    EXPECT_NE(std::find(log.begin(), log.end(), line), log.end()) << line;
+  }
   EXPECT_FALSE(board.Exists("TWINCULL.RPT"));
+  EXPECT_EQ(session->Leave(), 0);
+}
+
+TEST_F(InteractiveRun, ReportingOnlyTheKeysAskAsEverAndChangeNothing) {
+  StartOnBoard("");
+  session->Key("\x1b[A\r");
+  ASSERT_TRUE(WaitForPair("C:\\FILES\\UTILS\\ARJ250.EXE", "LINUX-FILES\\ARJ250.EXE"))
+      << session->terminal.Output();
+  session->Key("\t");
+  ASSERT_TRUE(WaitForHighlight(12));
+  session->Key("k");
+  ASSERT_TRUE(WaitForPair("C:\\FILES\\UPLOADS\\DISK1.ZIP", "C:\\FILES\\CDROM\\DISK1.ZIP"));
+  session->Key("r");
+  ASSERT_TRUE(session->WaitForText(20, 11, "║ \"DISK1!.ZIP\": Are you SURE (Y/N) ║"));
+  session->Key("y");
+  ASSERT_TRUE(WaitForPair("C:\\FILES\\UPLOADS\\EMPTY.TXT", "C:\\FILES\\UTILS\\EMPTY.TXT"));
+  Abort();
   ExpectBoard({});
-  session->Key(std::string("\x1b[D") + kReportOnly);
-  RunToTheEnd("\x1b[D\x1b[A\r");
-  EXPECT_EQ(LoggedPaths("Removing: ", 2), reportNames);
-  ExpectBoard(named);
+  EXPECT_FALSE(board.Exists("TWINCULL.RPT"));
+  for (const std::string& line : LogLines()) {
+    EXPECT_FALSE(line.starts_with("Delete: ") || line.starts_with("Rename: ")) << line;
+  }
   EXPECT_EQ(session->Leave(), 0);
 }
 

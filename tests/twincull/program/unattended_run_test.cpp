@@ -59,13 +59,6 @@ TEST(UnattendedRun, WithoutATerminalEndsByItselfWithACompleteReport) {
   EXPECT_NE(board.Read("T.LOG").find("\r\nDone.\r\n"), std::string::npos);
 }
 
-std::vector<std::string> Lines(const std::string& output) {
-  std::vector<std::string> lines;
-  std::istringstream in(output);
-  for (std::string line; std::getline(in, line);) lines.push_back(line);
-  return lines;
-}
-
 TEST(UnattendedRun, EveryAreaIsALineAndTheRunEndsWithItsTotals) {
   TempDir board;
   board.Write("TWINCULL.CFG", "AREA A1\r\nAREA NOLIST\r\nAREA A2\r\n");

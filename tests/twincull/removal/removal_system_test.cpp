@@ -22,16 +22,6 @@ const std::string kListAfterRemoval = "A.ZIP a\r\nB.ZIP b\r\n";
 const std::string kListAfterRename = "A.ZIP a\r\nFOO!.ZIP     foo\r\n | more\r\nB.ZIP b\r\n";
 const std::string kContent(20000, 'z');
 
-std::string ToolPath(const std::string& name) {
-  std::stringstream path(std::getenv("PATH") ? std::getenv("PATH") : "/usr/bin:/bin");
-  std::string dir;
-  while (std::getline(path, dir, ':')) {
-    std::string candidate = dir + "/" + name;
-    if (access(candidate.c_str(), X_OK) == 0) return candidate;
-  }
-  return {};
-}
-
 class SystemRemovalTest : public testing::Test {
  protected:
   void TearDown() override {

@@ -19,16 +19,6 @@ const std::string kArea = "AREA AREA1\r\n";
 const std::string kSentinel = "-Q";
 const std::string kSentinelStop = "Unknown Command: \"-Q\"";
 
-std::vector<std::string> Lines(const std::string& text) {
-  std::vector<std::string> lines;
-  std::istringstream in(text);
-  for (std::string line; std::getline(in, line);) {
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    lines.push_back(line);
-  }
-  return lines;
-}
-
 bool HasLine(const std::string& text, const std::string& line) {
   for (const std::string& each : Lines(text)) {
     if (each == line) return true;

@@ -1,0 +1,297 @@
+// Every file operation of a restore failed or killed in turn, with the holding area on the
+// area's file system and on another: afterwards nothing is lost and nothing is there twice,
+// and a failure the program survives leaves everything as it was and says why with its DOS
+// error.
+#include <fcntl.h>
+#include <sys/mount.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <sstream>
+#include <string>
+
+#include "platform/dos_errors.h"
+#include "tests/support/fault_hook.h"
+#include "tests/support/run_program.h"
+#include "tests/support/temp_dir.h"
+#include "twincull/run/run_options.h"
+#include "unnuke/restore_run.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const std::string kContent(20000, 'z');
+const std::string kEntry = "FOO.ZIP      foo\r\n | more\r\n";
+const std::string kRecord = "ONE\\FOO.ZIP\r\n" + kEntry;
+const std::string kOtherRecord = "ONE\\BAR.ZIP\r\nBAR.ZIP      bar\r\n";
+const std::string kList = "A.ZIP a\r\nB.ZIP b\r\n\x1A";
+const std::string kListAfter = "A.ZIP a\r\nB.ZIP b\r\n" + kEntry + "\x1A";
+constexpr int kKilled = 137;
+
+// How the board stands before: NUKED with another record and the list there, or NUKED with
+// this record alone and no list yet (so NUKED goes and the list is made).
+enum class Board { kNukedStays, kNukedGoes };
+
+struct Fault {
+  int failAt = 0;
+  int error = 0;
+  bool kill = false;
+  bool crossDevice = false;  // the first rename meets another file system
+  int calls = 0;
+  int renames = 0;
+};
+
+int Step(Fault& fault, std::string_view op) {
+  if (op == "rename" && fault.crossDevice && ++fault.renames == 1) return dos::kNotSameDevice;
+  if (++fault.calls != fault.failAt) return 0;
+  if (fault.kill) _exit(kKilled);
+  return fault.error;
+}
+
+class RestoreFaultTest : public testing::Test {
+ protected:
+  void TearDown() override {
+    if (!mounted_.empty()) umount2(mounted_.c_str(), MNT_DETACH);
+  }
+
+  void ResetBoard(Board board) {
+    for (const char* stale :
+         {"ONE", "HOLD", "OUT", "T.LOG", "TRACE", "$$LIST.TMP", "$$NUKED.TMP"}) {
+      fs::remove_all(dir_.path() / stale);
+    }
+    fs::create_directories(dir_.path() / "ONE");
+    dir_.Write("HOLD/FOO.ZIP", kContent);
+    dir_.Write("TWINCULL.CFG", "TEMPAREA HOLD\r\nLOGFILE T.LOG\r\nAREA ONE\r\n");
+    if (board == Board::kNukedStays) {
+      dir_.Write("ONE/FILES.BBS", kList);
+      dir_.Write("HOLD/NUKED", kOtherRecord + kRecord);
+    } else {
+      dir_.Write("HOLD/NUKED", kRecord);
+    }
+  }
+
+  // Restores FOO.ZIP in a child with the fault; answers its exit code and the calls it made.
+  int RunInChild(Fault fault, int& calls) {
+    pid_t pid = fork();
+    if (pid == 0) {
+      int out = open("OUT", O_WRONLY | O_CREAT | O_TRUNC, 0644);
+      dup2(out, STDOUT_FILENO);
+      RunOptions.TempArea = "HOLD\\";
+      RunOptions.LogFile = "T.LOG";
+      {
+        ScopedFaultHook steps([&fault](std::string_view op) { return Step(fault, op); });
+        NukedList nuked = ReadNukedList();
+        RestoreMatching(nuked, {AreaLine{"ONE", ""}}, UnnukeRequest{{}, {"FOO.ZIP"}, false});
+      }
+      fflush(stdout);
+      FILE* count = fopen("CALLS", "w");
+      fprintf(count, "%d", fault.calls);
+      fclose(count);
+      _exit(0);
+    }
+    int status = 0;
+    waitpid(pid, &status, 0);
+    calls = dir_.Exists("CALLS") ? std::stoi(dir_.Read("CALLS")) : 0;
+    fs::remove(dir_.path() / "CALLS");
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+  }
+
+  std::optional<std::string> Contents(const std::string& relative) const {
+    if (!dir_.Exists(relative)) return std::nullopt;
+    return dir_.Read(relative);
+  }
+
+  // The file is whole wherever it is; the list takes the entry only once the file is back,
+  // NUKED lets the record go only once both are; a failure survived changed nothing and left
+  // no scratch or partial copy. Answers whether the restore was done.
+  bool CheckNothingLost(Board board, bool killed, bool crossDevice, const std::string& where) {
+    std::optional<std::string> inArea = Contents("ONE/FOO.ZIP"), held = Contents("HOLD/FOO.ZIP");
+    std::optional<std::string> list = Contents("ONE/FILES.BBS"), nuked = Contents("HOLD/NUKED");
+    std::optional<std::string> listBefore, listAfter = kListAfter, nukedBefore, nukedAfter;
+    if (board == Board::kNukedStays) {
+      listBefore = kList;
+      nukedBefore = kOtherRecord + kRecord;
+      nukedAfter = kOtherRecord;
+    } else {
+      listAfter = kEntry;
+      nukedBefore = kRecord;
+    }
+    EXPECT_TRUE(inArea || held) << where << ": the file is lost";
+    if (inArea) {
+      EXPECT_EQ(*inArea, kContent) << where;
+    }
+    if (held) {
+      EXPECT_EQ(*held, kContent) << where;
+    }
+    EXPECT_TRUE(list == listBefore || list == listAfter)
+        << where << ": " << list.value_or("(none)");
+    EXPECT_TRUE(nuked == nukedBefore || nuked == nukedAfter)
+        << where << ": " << nuked.value_or("(none)");
+    if (list == listAfter) {
+      EXPECT_TRUE(inArea) << where;
+    }
+    if (nuked == nukedAfter) {
+      EXPECT_TRUE(inArea && !held && list == listAfter) << where;
+    }
+    bool before = !inArea && held && list == listBefore && nuked == nukedBefore;
+    bool done = inArea && !held && list == listAfter && nuked == nukedAfter;
+    if (killed) {
+      // Only inside a move to another file system may the copy and the held file both be there.
+      if (inArea && held) {
+        EXPECT_TRUE(crossDevice && list == listBefore && nuked == nukedBefore) << where;
+      }
+      return done;
+    }
+    EXPECT_TRUE(before || done) << where;
+    // A scratch file whose own erasing failed may stay once the restore is done.
+    for (const char* folder : {".", "ONE", "HOLD"}) {
+      if (done && folder == std::string(".")) continue;
+      for (const auto& entry : fs::directory_iterator(dir_.path() / folder)) {
+        std::string name = entry.path().filename().string();
+        EXPECT_FALSE(name.starts_with("$")) << where << ": " << name << " left";
+      }
+    }
+    return done;
+  }
+
+  // Steps the fault over every file operation of the restore; answers how many there were.
+  int StepOverEveryCall(Board board, bool crossDevice, int error, bool kill) {
+    ResetBoard(board);
+    int total = 0;
+    RunInChild(Fault{-1, 0, false, crossDevice}, total);
+    EXPECT_TRUE(Contents("ONE/FOO.ZIP")) << "the restore without faults";
+    EXPECT_GT(total, 10);
+    for (int n = 1; n <= total; ++n) {
+      ResetBoard(board);
+      Fault fault{n, error, kill, crossDevice};
+      int calls = 0;
+      int exitCode = RunInChild(fault, calls);
+      if (kill) {
+        EXPECT_EQ(exitCode, kKilled);
+      }
+      std::string where = "call " + std::to_string(n) + " of " + std::to_string(total) +
+                          (kill ? ", killed" : ", error " + std::to_string(error)) +
+                          (crossDevice ? ", another file system" : "");
+      bool done = CheckNothingLost(board, kill, crossDevice, where);
+      std::string out = dir_.Read("OUT");
+      if (kill) continue;
+      if (exitCode == error) {
+        EXPECT_NE(out.find("I/O error " + std::to_string(error)), std::string::npos)
+            << where << ": " << out;
+      } else if (!done) {
+        EXPECT_EQ(exitCode, 0) << where;
+        EXPECT_NE(out.find("(DOS error " + std::to_string(error)), std::string::npos)
+            << where << ": " << out;
+      }
+    }
+    return total;
+  }
+
+  TempDir dir_;
+  std::string mounted_;
+};
+
+TEST_F(RestoreFaultTest, EveryCallOfARestoreFailedOrKilled) {
+  int injected = 0;
+  for (Board board : {Board::kNukedStays, Board::kNukedGoes}) {
+    for (bool crossDevice : {false, true}) {
+      for (int error : {dos::kAccessDenied, dos::kWriteError}) {
+        injected += StepOverEveryCall(board, crossDevice, error, false);
+      }
+      injected += StepOverEveryCall(board, crossDevice, 0, true);
+    }
+  }
+  std::printf("%d faults injected\n", injected);
+}
+
+// The real program, its system calls failed or killed by strace; an EXDEV on the first
+// renameat2 sends the file the way of another file system.
+TEST_F(RestoreFaultTest, StraceFailsOrKillsEverySystemCallOfARestore) {
+  std::string strace = ToolPath("strace");
+  if (strace.empty()) GTEST_SKIP() << "strace is not installed";
+  ResetBoard(Board::kNukedStays);
+  if (RunProgram(strace, {"-f", "-o", "/dev/null", UNNUKE_BIN, "--version"}).exitCode != 0) {
+    GTEST_SKIP() << "strace cannot trace here";
+  }
+  struct SystemCallFault {
+    const char* syscall;
+    const char* error;
+  };
+  const SystemCallFault faults[] = {
+      {"openat", "EACCES"}, {"read", "EIO"},        {"write", "ENOSPC"},
+      {"fsync", "EIO"},     {"close", "ENOSPC"},    {"fchmod", "EPERM"},
+      {"rename", "EACCES"}, {"renameat2", "EXDEV"}, {"unlink", "EACCES"}};
+  int injected = 0;
+  for (Board board : {Board::kNukedStays, Board::kNukedGoes}) {
+    for (const SystemCallFault& fault : faults) {
+      ResetBoard(board);
+      RunProgram(strace, {"-f", "-o", "TRACE", "-e", std::string("trace=") + fault.syscall,
+                          UNNUKE_BIN, "FOO.ZIP"});
+      std::string trace = dir_.Read("TRACE");
+      int calls = 0;
+      for (size_t at = trace.find(std::string(fault.syscall) + "("); at != std::string::npos;
+           at = trace.find(std::string(fault.syscall) + "(", at + 1)) {
+        ++calls;
+      }
+      for (int n = 1; n <= calls; ++n) {
+        for (bool killed : {false, true}) {
+          ResetBoard(board);
+          std::string inject =
+              std::string("inject=") + fault.syscall + ":" +
+              (killed ? std::string("signal=SIGKILL") : std::string("error=") + fault.error) +
+              ":when=" + std::to_string(n);
+          ProgramResult result =
+              RunProgram(strace, {"-f", "-o", "/dev/null", "-e", inject, UNNUKE_BIN, "FOO.ZIP"});
+          bool crossDevice = std::string(fault.syscall) == "renameat2" && !killed;
+          bool done = CheckNothingLost(board, killed, crossDevice, inject);
+          // A program that could not even start (its libraries unread) changed nothing.
+          if (!killed && !done && result.exitCode != 127) {
+            EXPECT_TRUE(result.output.find("(DOS error ") != std::string::npos ||
+                        result.output.find("I/O error ") != std::string::npos)
+                << inject << ": " << result.output;
+          }
+          ++injected;
+        }
+      }
+    }
+  }
+  std::printf("%d system call faults injected\n", injected);
+}
+
+// The area on a full file system of its own: the copy from the holding area cannot be made,
+// and the message gives the host's own words for that.
+TEST_F(RestoreFaultTest, AFullAreaOnAnotherFileSystemKeepsTheFileHeld) {
+  ResetBoard(Board::kNukedStays);
+  fs::path area = dir_.path() / "ONE";
+  if (mount("tmpfs", area.c_str(), "tmpfs", 0, "size=64k") != 0)
+    GTEST_SKIP() << "tmpfs cannot be mounted here";
+  mounted_ = area.string();
+  dir_.Write("ONE/FILES.BBS", kList);
+  {
+    std::ofstream filler(area / "FILLER", std::ios::binary);
+    std::string block(512, 'f');
+    while (filler.write(block.data(), static_cast<std::streamsize>(block.size())) &&
+           filler.flush()) {
+    }
+  }
+  ProgramResult result = RunProgram(UNNUKE_BIN, {"FOO.ZIP"});
+  fs::remove(area / "FILLER");
+  std::string unwrapped = result.output;
+  std::erase(unwrapped, '\n');  // a long line wraps at the screen's edge
+  EXPECT_NE(
+      unwrapped.find(
+          "Unable to copy HOLD\\FOO.ZIP to ONE\\FOO.ZIP (DOS error 101: No space left on device)"),
+      std::string::npos)
+      << result.output;
+  CheckNothingLost(Board::kNukedStays, false, true, "a full area");
+  EXPECT_EQ(Contents("HOLD/FOO.ZIP"), kContent);
+}
+
+}  // namespace

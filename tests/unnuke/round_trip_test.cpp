@@ -1,0 +1,154 @@
+// A removal to the holding area on a copy of the sample board, then a restore of everything:
+// every file comes back byte for byte, with its date stamp and permission bits, and every list
+// byte for byte, its restored entries at the end. Once with the holding area on the board's
+// own file system, once on another.
+#include <sys/mount.h>
+#include <sys/stat.h>
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <map>
+#include <string>
+
+#include "tests/support/run_program.h"
+#include "tests/support/sample_board.h"
+#include "tests/support/temp_dir.h"
+#include "twincull/filelist/areas.h"
+#include "twincull/filelist/file_list_line.h"
+#include "twincull/filelist/run_files.h"
+#include "twincull/removal/delete_dupe.h"
+#include "twincull/run/options.h"
+#include "twincull/run/run_options.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct FileState {
+  std::string bytes;
+  mode_t mode = 0;
+  time_t modified = 0;
+  bool operator==(const FileState&) const = default;
+};
+
+using Tree = std::map<std::string, FileState>;
+
+// One copy of a name from each of six areas, with every kind of entry: a bar, "+" and " >"
+// continuation, an empty file, an alternate list with an end-of-text mark, a Linux list.
+struct Removal {
+  const char* fileListLine;
+  const char* list;
+  const char* entry;  // its entry and continuation lines, as the list has them
+};
+const Removal kRemovals[] = {
+    {"PKZ204G.EXE AA", "FILES/UPLOADS/FILES.BBS",
+     "PKZ204G.EXE  PKZIP 2.04g, the archiver everybody needs\r\n"
+     "                               | self-extracting, DOS 3.3 and up\r\n"},
+    {"DISK1.ZIP AA", "FILES/UPLOADS/FILES.BBS",
+     "DISK1.ZIP    Shareware collection, disk 1 of 2\r\n"},
+    {"PKZ110.EXE AB", "FILES/UTILS/FILES.BBS",
+     "PKZ110.EXE   PKZIP 1.10, the old one\r\n                                kept for old "
+     "archives\r\n"},
+    {"ARJ250.EXE AB", "FILES/UTILS/FILES.BBS",
+     "ARJ250.EXE   ARJ 2.50 archiver\r\n > by Robert Jung\r\n"},
+    {"EMPTY.TXT AB", "FILES/UTILS/FILES.BBS", "EMPTY.TXT    placeholder\r\n"},
+    {"FOO.ZIP AC", "FILES/LISTS/ARCHIVE.LST",
+     "FOO.ZIP      FOO adventure game, other build\r\n"
+     "                               | different bytes, same size\r\n"},
+    {"NOTES.TXT AF", "linux-files/files.bbs", "notes.txt    Sysop notes\n"},
+};
+
+Tree TreeOf(const TempDir& board) {
+  Tree tree;
+  for (const auto& entry : fs::recursive_directory_iterator(board.path())) {
+    if (!entry.is_regular_file()) continue;
+    std::string relative = fs::relative(entry.path(), board.path()).string();
+    if (relative == "TWINCULL.LOG") continue;
+    struct stat st {};
+    stat(entry.path().c_str(), &st);
+    tree[relative] = {board.Read(relative), st.st_mode & 07777, st.st_mtime};
+  }
+  return tree;
+}
+
+// The entry taken out of its place and put at the list's end, before an end-of-text mark.
+std::string MovedToEnd(std::string list, const std::string& entry) {
+  size_t at = list.find(entry);
+  EXPECT_NE(at, std::string::npos) << entry;
+  list.erase(at, entry.size());
+  list.insert(std::min(list.find('\x1A'), list.size()), entry);
+  return list;
+}
+
+class RoundTrip : public testing::TestWithParam<bool> {
+ protected:
+  void TearDown() override {
+    unsetenv("TWINCULL_DRIVE_C");
+    if (mounted_) umount2((board_.path() / "HOLD").c_str(), MNT_DETACH);
+  }
+
+  // Removes the copies of kRemovals as a run removes them, through the library.
+  void RemoveThroughTheLibrary() {
+    setenv("TWINCULL_DRIVE_C", board_.path().c_str(), 1);
+    LoadOptions(std::vector<std::string>{});
+    RunOptions.ReportOnly = false;
+    CheckAreas();
+    PrepareRunFiles();
+    testing::internal::CaptureStdout();
+    BuildFileList();
+    for (const Removal& removal : kRemovals) {
+      FileOutcome outcome = DeleteDupe(ParseListLine(removal.fileListLine));
+      EXPECT_EQ(outcome.kind, FileOutcome::Kind::kHeld) << removal.fileListLine;
+      EXPECT_EQ(outcome.note.kind, OutcomeNote::Kind::kNone) << removal.fileListLine;
+    }
+    testing::internal::GetCapturedStdout();
+    RemoveRunFiles();
+  }
+
+  TempDir board_;
+  bool mounted_ = false;
+};
+
+TEST_P(RoundTrip, RemovingToTheHoldingAreaAndRestoringEverythingGivesTheBoardBack) {
+  CopySampleBoard(board_);
+  // The holding area keeps names in upper case: a list spelled as the disk is comes back whole.
+  fs::rename(board_.path() / "FILES/ARCHIVE/foo.zip", board_.path() / "FILES/ARCHIVE/FOO.ZIP");
+  board_.Write("TWINCULL.CFG", board_.Read("TWINCULL.CFG") + "TEMPAREA HOLD\r\n");
+  fs::create_directory(board_.path() / "HOLD");
+  if (GetParam()) {
+    if (mount("tmpfs", (board_.path() / "HOLD").c_str(), "tmpfs", 0, "size=1m") != 0) {
+      GTEST_SKIP() << "tmpfs cannot be mounted here";
+    }
+    mounted_ = true;
+  }
+  Tree before = TreeOf(board_);
+  RemoveThroughTheLibrary();
+  for (const Removal& removal : kRemovals) {
+    std::string name = removal.fileListLine;
+    EXPECT_TRUE(board_.Exists("HOLD/" + name.substr(0, name.find(' ')))) << name;
+  }
+
+  ProgramResult result = RunProgram(UNNUKE_BIN, {"*.*"}, SampleBoardEnvironment(board_));
+  EXPECT_EQ(result.exitCode, 0);
+  EXPECT_TRUE(result.output.ends_with("\n7 restored, 0 skipped.\n")) << result.output;
+
+  Tree expected = before;
+  for (const Removal& removal : kRemovals) {
+    expected[removal.list].bytes = MovedToEnd(expected[removal.list].bytes, removal.entry);
+  }
+  Tree after = TreeOf(board_);
+  // A rewritten list is dated when it was written.
+  for (const Removal& removal : kRemovals)
+    expected[removal.list].modified = after[removal.list].modified;
+  EXPECT_EQ(after, expected);
+  EXPECT_TRUE(fs::is_empty(board_.path() / "HOLD"));
+}
+
+INSTANTIATE_TEST_SUITE_P(HoldingArea, RoundTrip, testing::Values(false, true),
+                         [](const testing::TestParamInfo<bool>& param) {
+                           return param.param ? "OnAnotherFileSystem" : "OnTheBoardsFileSystem";
+                         });
+
+}  // namespace

@@ -1,0 +1,263 @@
+// The program on a small board: the listing, every way a record is restored or skipped, -R,
+// the log, help, version and bad input.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "tests/support/run_program.h"
+#include "tests/support/temp_dir.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const std::string kBanner =
+    "\n < < < < < UNNUKE V1.0 -- Puts back the files TWINCULL held > > > > >\n";
+const std::string kConfig = "TEMPAREA HOLD\r\nAREA ONE\r\nAREA TWO LISTS\\TWO.LST\r\n";
+const std::string kOneList = "A.ZIP a\r\n";
+const std::string kFoo = "FOO.ZIP      foo\r\n | more\r\n";
+const std::string kFooRecord = "ONE\\FOO.ZIP\r\n" + kFoo;
+const std::string kLongPath = "C:\\" + std::string(90, 'D');
+
+class UnnukeProgram : public testing::Test {
+ protected:
+  // A board of two areas, FOO.ZIP held, and `nuked` as the holding area's NUKED list.
+  void MakeBoard(const std::string& nuked) {
+    dir_.Write("TWINCULL.CFG", kConfig);
+    dir_.Write("ONE/FILES.BBS", kOneList);
+    dir_.Write("HOLD/FOO.ZIP", "foo's bytes");
+    SetFileDate(dir_.path() / "HOLD/FOO.ZIP", 1996, 3, 9);
+    dir_.Write("HOLD/NUKED", nuked);
+    fs::create_directories(dir_.path() / "TWO");
+    fs::create_directories(dir_.path() / "LISTS");
+  }
+  // What the program said below its banner, and its exit code.
+  std::string Run(const std::vector<std::string>& arguments, int expectedExit = 0) {
+    ProgramResult result = RunProgram(UNNUKE_BIN, arguments);
+    EXPECT_EQ(result.exitCode, expectedExit) << result.output;
+    EXPECT_TRUE(result.output.starts_with(kBanner)) << result.output;
+    return result.output.substr(std::min(kBanner.size(), result.output.size()));
+  }
+  // Every file below the board, with its bytes.
+  std::map<std::string, std::string> Tree() const {
+    std::map<std::string, std::string> tree;
+    for (const auto& entry : fs::recursive_directory_iterator(dir_.path())) {
+      if (entry.is_regular_file()) {
+        std::string relative = fs::relative(entry.path(), dir_.path()).string();
+        tree[relative] = dir_.Read(relative);
+      }
+    }
+    return tree;
+  }
+
+  TempDir dir_;
+};
+
+TEST_F(UnnukeProgram, ListsEveryRecordOnALineAndChangesNothing) {
+  MakeBoard("a stray line\r\n" + kFooRecord + "TWO\\GONE.ZIP\r\nGONE.ZIP     " +
+            std::string(80, 'g') +
+            "\r\nONE\\NOENTRY.ZIP\r\nTWO\\FOO.ZIP\r\nfoo.zip      the later one\r\n" + kLongPath +
+            "\\LONG.ZIP\r\nLONG.ZIP     l\r\n");
+  auto before = Tree();
+  EXPECT_EQ(Run({}),
+            "ONE\\FOO.ZIP replaced by a later one: foo\n"
+            "TWO\\GONE.ZIP no longer held: " +
+                std::string(79 - 29, 'g') +
+                "\n"
+                "ONE\\NOENTRY.ZIP no longer held: (no entry in its list)\n"
+                "TWO\\FOO.ZIP(11,03-09-1996) held: the later one\n" +
+                // A long path stays one line.
+                kLongPath + "\\LONG.ZIP no longer held:\n"
+                "5 records, 1 held.\n");
+  EXPECT_EQ(Tree(), before);
+  std::filesystem::remove(dir_.path() / "HOLD/NUKED");
+  EXPECT_EQ(Run({}), "No records in HOLD\\NUKED.\n");
+}
+
+TEST_F(UnnukeProgram, RestoresOrSaysWhyNot) {
+  using Files = std::map<std::string, std::optional<std::string>>;
+  struct Case {
+    const char* what;
+    std::string nuked;
+    Files setUp;
+    std::vector<std::string> arguments;
+    std::string said;
+    Files after;  // nullopt: the file is not there
+  };
+  const std::string restored = "Restoring: ONE\\FOO.ZIP, entry to ONE\\FILES.BBS\n";
+  const std::string left = "Skipped: ONE\\FOO.ZIP: ";
+  const Files unchanged = {
+      {"ONE/FOO.ZIP", std::nullopt}, {"HOLD/FOO.ZIP", "foo's bytes"}, {"ONE/FILES.BBS", kOneList}};
+  const Case cases[] = {
+      {"into its area and its list; NUKED goes with its last record",
+       kFooRecord,
+       {},
+       {"FOO.ZIP"},
+       restored + "1 restored, 0 skipped.\n",
+       {{"ONE/FOO.ZIP", "foo's bytes"},
+        {"HOLD/FOO.ZIP", std::nullopt},
+        {"ONE/FILES.BBS", kOneList + kFoo},
+        {"HOLD/NUKED", std::nullopt}}},
+      {"an alternate list, made new; other records stay",
+       "X:\\STAY.ZIP\r\nSTAY.ZIP s\r\nTWO\\FOO.ZIP\r\n" + kFoo,
+       {},
+       {"two\\*.*"},
+       "Restoring: TWO\\FOO.ZIP, entry to LISTS\\TWO.LST (a new list)\n1 restored, 0 skipped.\n",
+       {{"TWO/FOO.ZIP", "foo's bytes"},
+        {"HOLD/FOO.ZIP", std::nullopt},
+        {"LISTS/TWO.LST", kFoo},
+        {"HOLD/NUKED", "X:\\STAY.ZIP\r\nSTAY.ZIP s\r\n"}}},
+      {"a list that cannot be made: everything as it was",
+       "TWO\\FOO.ZIP\r\n" + kFoo,
+       {{"LISTS", std::nullopt}},
+       {"*.*"},
+       "Restoring: TWO\\FOO.ZIP, entry to LISTS\\TWO.LST (a new list)\n"
+       "Unable to replace LISTS\\TWO.LST (DOS error 3: No such file or directory)\n"
+       "0 restored, 0 skipped, 1 failed.\n",
+       {}},
+      {"named as its entry spells it, in a Linux list",
+       "ONE\\FOO.ZIP\r\nfoo.zip lower\r\n",
+       {{"ONE/FILES.BBS", "a.zip a\n"}},
+       {"*.zip"},
+       "Restoring: ONE\\FOO.ZIP, entry to ONE\\FILES.BBS\n1 restored, 0 skipped.\n",
+       {{"ONE/foo.zip", "foo's bytes"},
+        {"HOLD/FOO.ZIP", std::nullopt},
+        {"ONE/FILES.BBS", "a.zip a\nfoo.zip lower\n"},
+        {"HOLD/NUKED", std::nullopt}}},
+      {"without an entry: the list stays",
+       "ONE\\FOO.ZIP\r\n",
+       {},
+       {"ONE\\"},
+       "Restoring: ONE\\FOO.ZIP (no entry to list)\n1 restored, 0 skipped.\n",
+       {{"ONE/FOO.ZIP", "foo's bytes"},
+        {"HOLD/FOO.ZIP", std::nullopt},
+        {"HOLD/NUKED", std::nullopt}}},
+      {"a file of that name in another case",
+       kFooRecord,
+       {{"ONE/foo.zip", "another"}},
+       {"*.*"},
+       left + "something of that name is there\n0 restored, 1 skipped.\n",
+       {{"ONE/foo.zip", "another"}, {"HOLD/FOO.ZIP", "foo's bytes"}, {"HOLD/NUKED", kFooRecord}}},
+      {"listed already",
+       kFooRecord,
+       {{"ONE/FILES.BBS", "foo.zip listed\r\n"}},
+       {"*.*"},
+       left + "ONE\\FILES.BBS has an entry for it already\n0 restored, 1 skipped.\n",
+       {{"ONE/FOO.ZIP", std::nullopt},
+        {"ONE/FILES.BBS", "foo.zip listed\r\n"},
+        {"HOLD/NUKED", kFooRecord}}},
+      {"no AREA line",
+       "C:\\ELSEWHERE\\FOO.ZIP\r\n" + kFoo,
+       {},
+       {"*.*"},
+       "Skipped: C:\\ELSEWHERE\\FOO.ZIP: no AREA line for C:\\ELSEWHERE\\\n0 restored, 1 "
+       "skipped.\n",
+       unchanged},
+      {"no longer held",
+       kFooRecord,
+       {{"HOLD/FOO.ZIP", std::nullopt}},
+       {"*.*"},
+       left + "no longer held\n0 restored, 1 skipped.\n",
+       {{"HOLD/NUKED", kFooRecord}}},
+      {"held twice: only from the last record",
+       kFooRecord + "TWO\\FOO.ZIP\r\n" + kFoo,
+       {},
+       {"*.*"},
+       left + "held copy replaced by a later one\n"
+              "Restoring: TWO\\FOO.ZIP, entry to LISTS\\TWO.LST (a new list)\n1 restored, 1 "
+              "skipped.\n",
+       {{"TWO/FOO.ZIP", "foo's bytes"},
+        {"HOLD/FOO.ZIP", std::nullopt},
+        {"LISTS/TWO.LST", kFoo},
+        {"HOLD/NUKED", kFooRecord}}},
+      {"report only",
+       kFooRecord,
+       {},
+       {"-R", "FOO.ZIP"},
+       "Would restore: ONE\\FOO.ZIP, entry to ONE\\FILES.BBS\n1 would be restored, 0 skipped.\n",
+       unchanged},
+      {"a pattern that names no record",
+       kFooRecord,
+       {},
+       {"*.ARJ", "TWO\\FOO.ZIP"},
+       "No record matches \"*.ARJ\"\nNo record matches \"TWO\\FOO.ZIP\"\n0 restored, 0 skipped.\n",
+       unchanged},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    for (const auto& entry : fs::directory_iterator(dir_.path())) fs::remove_all(entry.path());
+    MakeBoard(c.nuked);
+    for (const auto& [path, bytes] : c.setUp) {
+      if (bytes) {
+        dir_.Write(path, *bytes);
+      } else {
+        fs::remove(dir_.path() / path);
+      }
+    }
+    auto before = Tree();
+    EXPECT_EQ(Run(c.arguments), c.said);
+    Files expected(before.begin(), before.end());
+    for (const auto& [path, bytes] : c.after) expected[path] = bytes;
+    std::erase_if(expected, [](const auto& file) { return !file.second; });
+    auto after = Tree();
+    EXPECT_EQ(Files(after.begin(), after.end()), expected);
+  }
+}
+
+TEST_F(UnnukeProgram, LogsWhatItDoesWhenLogFileIsSet) {
+  MakeBoard(kFooRecord + "ONE\\GONE.ZIP\r\n");
+  Run({"-LU.LOG", "*.*"});
+  std::string log = dir_.Read("U.LOG");
+  EXPECT_NE(log.find("\r\nLogfile set to \"U.LOG\"\r\nArea List File set to \"TWINCULL.CFG\"\r\n"
+                     "Restoring: ONE\\FOO.ZIP, entry to ONE\\FILES.BBS\r\n"
+                     "Skipped: ONE\\GONE.ZIP: no longer held\r\n1 restored, 1 skipped.\r\n\r\n"),
+            std::string::npos)
+      << log;
+}
+
+TEST(UnnukeArguments, HelpVersionAndBadInput) {
+  TempDir dir;
+  ProgramResult version = RunProgram(UNNUKE_BIN, {"--version"});
+  EXPECT_EQ(version.exitCode, 0);
+  EXPECT_EQ(version.output, "Unnuke 1.0 (Twincull 2.8)\n");
+  for (const char* help : {"?", "/?", "-?"}) {
+    ProgramResult result = RunProgram(UNNUKE_BIN, {help});
+    EXPECT_EQ(result.exitCode, 0) << help;
+    EXPECT_TRUE(result.output.starts_with(kBanner + "\nUsage:   UNNUKE [-C...]")) << result.output;
+  }
+  struct Case {
+    std::string config;
+    std::vector<std::string> arguments;
+    std::string lastLine;
+  };
+  const Case cases[] = {
+      {"", {}, "Unable to open \"TWINCULL.CFG\" as a .CFG file..."},
+      {kConfig, {"-X"}, "Unknown Command: \"-X\""},
+      {kConfig, {"/go"}, "Unknown Command: \"-GO\""},
+      {kConfig, {"-RX"}, "Unknown Command: \"-RX\""},
+      {kConfig, {"/x"}, "Unknown Command: \"-X\""},
+      {kConfig + "JUNK\r\n", {}, "Unknown .CFG line: \"JUNK\"..."},
+      {kConfig, {"-O0"}, "Offset 0 is out of range: use 1 to 79 spaces..."},
+      {"AREA ONE\r\n", {}, "No holding area: set TEMPAREA in TWINCULL.CFG, or use -T..."},
+      {"TEMPAREA HOLD\r\n", {"*.*"}, "ERROR: No AREAs defined!  See TWINCULL.CFG for details..."},
+  };
+  for (const Case& c : cases) {
+    std::filesystem::remove(dir.path() / "TWINCULL.CFG");
+    if (!c.config.empty()) dir.Write("TWINCULL.CFG", c.config);
+    ProgramResult result = RunProgram(UNNUKE_BIN, c.arguments, {"TWINCULL_QUIET=1"});
+    EXPECT_EQ(result.exitCode, 99) << c.lastLine;
+    EXPECT_TRUE(result.output.ends_with("\n" + c.lastLine + "\n")) << result.output;
+  }
+  // A Linux path is a pattern, a switch after "/" only when no other "/" follows.
+  dir.Write("TWINCULL.CFG", kConfig);
+  ProgramResult result = RunProgram(UNNUKE_BIN, {"-T/srv/hold/", "/srv/bbs/*.*"});
+  EXPECT_EQ(result.exitCode, 0) << result.output;
+  EXPECT_NE(result.output.find("No record matches \"/srv/bbs/*.*\""), std::string::npos)
+      << result.output;
+}
+
+}  // namespace

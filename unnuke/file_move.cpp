@@ -1,0 +1,36 @@
+#include "unnuke/file_move.h"
+
+#include "platform/dos_fs.h"
+#include "platform/dos_replace.h"
+#include "unnuke/nuked_records.h"
+
+namespace {
+
+// The copy's name beside its destination until it is complete.
+constexpr const char* kCopyName = "$UNNUKE.TMP";
+
+}  // namespace
+
+OutcomeNote MoveWithoutReplacing(const ShortString& from, const ShortString& to) {
+  int error = dos::Rename(from, to);
+  if (error == dos::kOk) return {};
+  if (error != dos::kNotSameDevice)
+    return OutcomeNote::Failure("Unable to move " + from + " to " + to, error);
+  // Each note is made before the cleanup, whose own errors would change the host's words.
+  ShortString copy = to.substr(0, NameStart(to)) + kCopyName;
+  if ((error = dos::ReplaceWithCopy(copy, from))) {
+    return OutcomeNote::Failure("Unable to copy " + from + " to " + to, error);
+  }
+  // Renaming, unlike the copy, never replaces a file that came in the meantime.
+  if ((error = dos::Rename(copy, to))) {
+    OutcomeNote note = OutcomeNote::Failure("Unable to copy " + from + " to " + to, error);
+    dos::Delete(copy);
+    return note;
+  }
+  if ((error = dos::Delete(from))) {
+    OutcomeNote note = OutcomeNote::Failure("Unable to erase " + from, error);
+    dos::Delete(to);
+    return note;
+  }
+  return {};
+}

@@ -1,0 +1,10 @@
+// Moving a file to a name that nothing has, without ever replacing what is there.
+#pragma once
+
+#include "common/short_string.h"
+#include "twincull/run/file_outcome.h"
+
+// In one rename; to another file system, as a complete flushed copy that takes the name
+// before the file is erased. Something of that name there, in any case, fails it (5). On
+// failure the file is where it was, no copy is left, and the note says which step failed.
+OutcomeNote MoveWithoutReplacing(const ShortString& from, const ShortString& to);

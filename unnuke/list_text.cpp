@@ -1,0 +1,24 @@
+#include "unnuke/list_text.h"
+
+namespace {
+
+std::string LineEndOf(const DescriptionList& list) {
+  for (const DescriptionList::Line& line : list.lines) {
+    if (!line.ending.empty()) return line.ending == "\n" ? "\n" : "\r\n";
+  }
+  return "\r\n";
+}
+
+}  // namespace
+
+std::string ListBytes(const DescriptionList& list) {
+  std::string bytes;
+  for (const DescriptionList::Line& line : list.lines) bytes += line.text + line.ending;
+  return bytes + list.tail;
+}
+
+void AppendLines(DescriptionList& list, const std::vector<std::string>& lines) {
+  std::string lineEnd = LineEndOf(list);
+  if (!list.lines.empty() && list.lines.back().ending.empty()) list.lines.back().ending = lineEnd;
+  for (const std::string& line : lines) list.lines.push_back({line, lineEnd});
+}

@@ -1,0 +1,42 @@
+// The holding area's NUKED list: what TWINCULL recorded of each file it moved there.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "common/short_string.h"
+#include "twincull/removal/list_rewrite.h"
+
+// One removed file: its path line, then the entry line and continuation lines its list had.
+struct NukedRecord {
+  size_t firstLine = 0;  // the path line's index among the list's lines
+  size_t lineCount = 0;  // the path line and the lines below it that belong to the record
+  ShortString path;
+  ShortString directory;  // the path up to its last separator (or its drive), inclusive
+  ShortString name;
+  std::vector<std::string> entryLines;  // empty when the list had no entry for the file
+  bool replaced = false;  // a later record of the same name took the held copy's place
+  bool restored = false;  // put back during this run
+};
+
+// NUKED as read: every byte, and the records found in it.
+struct NukedList {
+  ShortString path;
+  DescriptionList text;
+  std::vector<NukedRecord> records;
+
+  // The list's bytes without the records restored so far, nor `leaving`.
+  std::string BytesWithout(const NukedRecord* leaving) const;
+};
+
+// Where the name in a path begins: after its last separator, or after a lone drive.
+size_t NameStart(const ShortString& path);
+// A line that starts a record: its first word has a drive or a path separator.
+bool IsPathLine(const std::string& line);
+// The records of NUKED by their shape: a path line, the entry line below it, then the
+// continuation lines. Lines that belong to no record are left to the list.
+std::vector<NukedRecord> FindNukedRecords(const DescriptionList& text);
+// NUKED in the holding area; a missing list holds no records.
+NukedList ReadNukedList();
+// Where the record's file is held: in the holding area, under its name.
+ShortString HeldCopyOf(const NukedRecord& record);

@@ -1,0 +1,44 @@
+#include "unnuke/program.h"
+
+#include "common/fatal.h"
+#include "common/first_argument.h"
+#include "common/screen.h"
+#include "platform/process.h"
+#include "twincull/filelist/area_line.h"
+#include "twincull/filelist/areas.h"
+#include "twincull/run/log.h"
+#include "twincull/run/options.h"
+#include "unnuke/arguments.h"
+#include "unnuke/banner.h"
+#include "unnuke/nuked_records.h"
+#include "unnuke/record_listing.h"
+#include "unnuke/restore_run.h"
+
+int UnnukeMain(int argc, char** argv) {
+  platform::SetArguments(argc, argv);
+  StartScreenLayer();
+  const char* first = argc > 1 ? argv[1] : nullptr;
+  if (IsVersionRequest(first)) {
+    PrintVersion();
+    return 0;
+  }
+  PrintBanner();
+  if (IsHelpRequest(first)) {
+    PrintHelp();
+    return 0;
+  }
+  UnnukeRequest request = ReadArguments(platform::Arguments());
+  LoadOptions(request.optionSwitches);
+  if (RunOptions.TempArea.empty()) {
+    StopOnBadInput("No holding area: set TEMPAREA in " + RunOptions.ConfigFile + ", or use -T...");
+  }
+  NukedList nuked = ReadNukedList();
+  if (request.patterns.empty()) {
+    ListRecords(nuked);
+  } else {
+    CheckAreas();
+    RestoreMatching(nuked, ReadAreaLines(RunOptions.AreaListFile), request);
+  }
+  WriteLog("");
+  return 0;
+}

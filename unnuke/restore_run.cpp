@@ -1,0 +1,78 @@
+#include "unnuke/restore_run.h"
+
+#include "common/strings.h"
+#include "twincull/run/outcome_report.h"
+#include "unnuke/record_patterns.h"
+#include "unnuke/restore_plan.h"
+#include "unnuke/restore_record.h"
+
+namespace {
+
+struct Totals {
+  int restored = 0;
+  int skipped = 0;
+  int failed = 0;
+};
+
+bool MatchesAny(const std::vector<ShortString>& patterns, const NukedRecord& record) {
+  for (const ShortString& pattern : patterns) {
+    if (MatchesPattern(pattern, record)) return true;
+  }
+  return false;
+}
+
+void ReportUnmatchedPatterns(const NukedList& nuked, const std::vector<ShortString>& patterns) {
+  for (const ShortString& pattern : patterns) {
+    bool matched = false;
+    for (const NukedRecord& record : nuked.records)
+      matched = matched || MatchesPattern(pattern, record);
+    if (!matched) ShowAndLog("No record matches \"" + pattern + "\"");
+  }
+}
+
+// Where the record's lines go, for the line that announces it.
+ShortString WhatGoesWhere(const NukedRecord& record, const RestorePlan& plan) {
+  if (record.entryLines.empty()) return record.path + " (no entry to list)";
+  return record.path + ", entry to " + plan.listPath + (plan.listExists ? "" : " (a new list)");
+}
+
+void RestoreOne(NukedRecord& record, NukedList& nuked, const std::vector<AreaLine>& areas,
+                bool reportOnly, Totals& totals) {
+  PlanOrSkip planned = PlanRestore(record, areas);
+  if (!planned.plan) {
+    ShowAndLog("Skipped: " + record.path + ": " + planned.skipReason);
+    ++totals.skipped;
+    return;
+  }
+  if (reportOnly) {
+    ShowAndLog("Would restore: " + WhatGoesWhere(record, *planned.plan));
+    ++totals.restored;
+    return;
+  }
+  ShowAndLog("Restoring: " + WhatGoesWhere(record, *planned.plan));
+  RestoreResult result = RestoreRecord(record, *planned.plan, nuked);
+  if (result.Restored()) {
+    ++totals.restored;
+    return;
+  }
+  ++totals.failed;
+  ReportNote(result.failure);
+  for (const OutcomeNote& note : result.undoFailures) ReportNote(note);
+}
+
+}  // namespace
+
+void RestoreMatching(NukedList& nuked, const std::vector<AreaLine>& areas,
+                     const UnnukeRequest& request) {
+  ReportUnmatchedPatterns(nuked, request.patterns);
+  Totals totals;
+  for (NukedRecord& record : nuked.records) {
+    if (MatchesAny(request.patterns, record))
+      RestoreOne(record, nuked, areas, request.reportOnly, totals);
+  }
+  ShortString summary = IntToText(totals.restored) +
+                        (request.reportOnly ? " would be restored, " : " restored, ") +
+                        IntToText(totals.skipped) + " skipped";
+  if (totals.failed > 0) summary += ", " + IntToText(totals.failed) + " failed";
+  ShowAndLog(summary + ".");
+}
