@@ -8,6 +8,7 @@
 #include "platform/dos_fs.h"
 #include "platform/process.h"
 #include "twincull/filelist/areas.h"
+#include "twincull/filelist/file_list_writer.h"
 #include "twincull/run/report.h"
 #include "twincull/run/run_options.h"
 #include "twincull/run/run_totals.h"
@@ -18,6 +19,7 @@ void ResetHiddenState() {
   CloseAppends();
   ForgetReport();
   dos::ForgetReadOnlyMounts();
+  CloseFileList();
   ForgetAreaTables();
   ResetScreenLayer();
   platform::SetArguments(0, nullptr);

@@ -12,6 +12,7 @@
 #include "twincull/filelist/area_codes.h"
 #include "twincull/filelist/area_line.h"
 #include "twincull/filelist/description_reader.h"
+#include "twincull/filelist/file_list_writer.h"
 #include "twincull/run/log.h"
 #include "twincull/run/outcome_report.h"
 #include "twincull/filelist/run_files.h"
@@ -23,14 +24,21 @@ int16_t CurrentArea = 0;
 namespace {
 
 // The lines of one area table, read from its file once and kept in step with what
-// BuildFileList appends, so that a lookup costs no read of the file from its start.
+// BuildFileList appends, so that a lookup costs no read of the file from its start; the file
+// gets the appended lines in one write when the areas have been read.
 class AreaTable {
  public:
   explicit AreaTable(const char* fileName) : fileName_(fileName) {}
 
   void Append(const ShortString& line) {
-    AppendLine(fileName_, line);
-    if (loaded_) lines_.push_back(line);
+    if (!loaded_) Load();
+    lines_.push_back(line);
+    unwritten_.append(line).append("\r\n");
+  }
+  // Writes the lines appended since the last time, in one piece.
+  void Write() {
+    if (!unwritten_.empty()) AppendText(fileName_, unwritten_);
+    unwritten_.clear();
   }
   // Line n counted from 1, or empty beyond the table.
   ShortString Line(int n) {
@@ -44,6 +52,7 @@ class AreaTable {
   void Forget() {
     loaded_ = false;
     lines_.clear();
+    unwritten_.clear();
   }
 
  private:
@@ -59,6 +68,7 @@ class AreaTable {
   const char* fileName_;
   bool loaded_ = false;
   std::vector<ShortString> lines_;
+  std::string unwritten_;
 };
 
 AreaTable& Directories() {
@@ -118,6 +128,9 @@ void BuildFileList() {
     ++RunTotals.TotalDirectories;
   }
   reader.Close();
+  CloseFileList();
+  Directories().Write();
+  AlternateLists().Write();
   platform::ConsoleWriteLine();
   // A board whose areas cannot be read would otherwise end as one without duplicates.
   if (unreadable > 0) {
