@@ -1,5 +1,6 @@
 #include "twincull/filelist/areas.h"
 
+#include <deque>
 #include <string>
 #include <vector>
 
@@ -81,9 +82,10 @@ AreaTable& AlternateLists() {
   return table;
 }
 
-// The area directories as found on disk, in step with the lines of the directory table.
-std::vector<dos::Directory>& DirectoriesOnDisk() {
-  static std::vector<dos::Directory> directories;
+// The area directories as found on disk, in step with the lines of the directory table; they
+// stay where they are as more are added, so that a line may hold on to its directory's path.
+std::deque<dos::Directory>& DirectoriesOnDisk() {
+  static std::deque<dos::Directory> directories;
   return directories;
 }
 

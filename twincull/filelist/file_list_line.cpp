@@ -17,9 +17,16 @@ void ParseListLine(const ShortString& line, FileListLine& parsed) {
   parsed.name.assign(line, 0, line.find(' '));
   parsed.code = ListCode(line);
   parsed.area = AreaIndexOf(parsed.code);
-  parsed.dir = AreaDirectoryOnDisk(parsed.area).DosPath();
-  parsed.path.assign(parsed.dir).append(parsed.name);
+  parsed.pathMade_ = false;
   parsed.LookAgain();
+}
+
+const ShortString& FileListLine::Dir() const { return AreaDirectoryOnDisk(area).DosPath(); }
+
+const ShortString& FileListLine::Path() const {
+  if (!pathMade_) path_.assign(Dir()).append(name);
+  pathMade_ = true;
+  return path_;
 }
 
 const FileFacts& FileListLine::Facts() const {

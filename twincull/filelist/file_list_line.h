@@ -12,15 +12,20 @@ struct FileListLine {
   ShortString name;  // before the first space
   ShortString code;  // the second word
   int area = 0;      // the area the code names
-  ShortString dir;   // its directory, with its trailing backslash
-  ShortString path;  // dir followed by name
 
+  // Its area's directory, with its trailing backslash.
+  const ShortString& Dir() const;
+  // Dir followed by name (made at the first question: most lines of a scan never need it).
+  const ShortString& Path() const;
   // What the disk says of the file: read at the first question, then kept with the line.
   const FileFacts& Facts() const;
   // After this program may have changed files, the next question reads the disk again.
   void LookAgain() const { facts_.reset(); }
 
  private:
+  friend void ParseListLine(const ShortString& line, FileListLine& parsed);
+  mutable ShortString path_;
+  mutable bool pathMade_ = false;
   mutable std::optional<FileFacts> facts_;
 };
 

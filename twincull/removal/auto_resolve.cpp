@@ -41,7 +41,7 @@ Choice PreferredChoice(const FileListLine& first, const FileListLine& second) {
 // A copy as the report names it: "PATH(SIZE,MM-DD-YYYY)".
 ShortString ReportedCopy(const FileListLine& copy) {
   const FileFacts& facts = copy.Facts();
-  return copy.path + "(" + std::to_string(facts.size) + "," + DateText(facts) + ")";
+  return copy.Path() + "(" + std::to_string(facts.size) + "," + DateText(facts) + ")";
 }
 
 }  // namespace
@@ -63,7 +63,7 @@ PairOutcome AutoResolvePair(const FileListLine& first, const FileListLine& secon
     ReportLine(ReportedCopy(first) + " dupe of " + ReportedCopy(second) + ", but both are locked!");
   } else {
     ShortString action = RunOptions.RenameInstead ? "Renaming: " : "Removing: ";
-    ShowAndLog(action + chosen.path);
+    ShowAndLog(action + chosen.Path());
     result.firstGoes = choice == Choice::kFirst;
     if (RunOptions.RenameInstead) {
       result.outcome = RenameWithoutAsking(chosen);

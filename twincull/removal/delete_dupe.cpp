@@ -15,17 +15,17 @@ FileOutcome RemoveFromArea(const FileListLine& file) {
   FileOutcome outcome{
       RunOptions.TempArea.empty() ? FileOutcome::Kind::kRemoved : FileOutcome::Kind::kHeld, {}};
   // A file already gone leaves only its entry to remove.
-  if (!FileExists(file.path)) return outcome;
+  if (!FileExists(file.Path())) return outcome;
   if (!RunOptions.TempArea.empty()) {
     ShortString held = RunOptions.TempArea + file.name;
-    if (int error = dos::ReplaceWithCopy(held, file.path)) {
+    if (int error = dos::ReplaceWithCopy(held, file.Path())) {
       return {FileOutcome::Kind::kKept,
-              OutcomeNote::Failure("Unable to move " + file.path + " to " + held, error)};
+              OutcomeNote::Failure("Unable to move " + file.Path() + " to " + held, error)};
     }
   }
-  int error = dos::Delete(file.path);
+  int error = dos::Delete(file.Path());
   if (error && error != dos::kFileNotFound) {
-    return {FileOutcome::Kind::kKept, OutcomeNote::Failure("Unable to delete " + file.path, error)};
+    return {FileOutcome::Kind::kKept, OutcomeNote::Failure("Unable to delete " + file.Path(), error)};
   }
   return outcome;
 }
@@ -33,7 +33,7 @@ FileOutcome RemoveFromArea(const FileListLine& file) {
 // NUKED keeps the file's path and the lines its entry had, when its list could be read.
 void RecordInNuked(const FileListLine& file, const ListRewrite& rewrite) {
   if (!rewrite.ListRead()) return;
-  AddToNukedList(file.path);
+  AddToNukedList(file.Path());
   for (const std::string& line : rewrite.removedLines) AddToNukedList(line);
 }
 
@@ -42,7 +42,7 @@ void RecordInNuked(const FileListLine& file, const ListRewrite& rewrite) {
 FileOutcome DeleteDupe(const FileListLine& file) {
   if (file.Facts().readOnly) return {FileOutcome::Kind::kLocked, {}};
   if (RunOptions.ReportOnly) return {FileOutcome::Kind::kReportOnly, {}};
-  WriteLog("Delete: " + file.path);
+  WriteLog("Delete: " + file.Path());
   // The new list stands ready before the file is touched: after it, only a rename is left.
   ListRewrite rewrite = KillDesc(file);
   if (rewrite.Failed()) return {FileOutcome::Kind::kKept, rewrite.note};

@@ -44,7 +44,7 @@ bool FillFromEntries(const DescriptionList& list, const ShortString& key, Fold f
 
 void LookupDescription(const FileListLine& file) {
   DescriptionLines.fill({});
-  ShortString listPath = SelectArea(file.area, file.dir);
+  ShortString listPath = SelectArea(file.area, file.Dir());
   // A list gone since the file list was built has nothing to show.
   if (!FileExists(listPath)) return;
   DescriptionList list = ReadDescriptionFile(listPath);

@@ -4,7 +4,7 @@
 #include "twincull/run/log.h"
 
 ListRewrite KillDesc(const FileListLine& file) {
-  WriteLog("KillDesc(" + file.name + "," + file.dir + ")");
+  WriteLog("KillDesc(" + file.name + "," + file.Dir() + ")");
   std::vector<std::string> removed;
   ListRewrite rewrite = PrepareRewrite(file, [&removed](DescriptionList& list, size_t entry) {
     auto first = list.lines.begin() + static_cast<std::ptrdiff_t>(entry);

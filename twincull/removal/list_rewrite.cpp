@@ -70,7 +70,7 @@ std::optional<size_t> FindEntryLine(const DescriptionList& list, const ShortStri
 
 ListRewrite PrepareRewrite(const FileListLine& file, const EntryEdit& edit) {
   ListRewrite rewrite;
-  rewrite.listPath_ = SelectArea(file.area, file.dir);
+  rewrite.listPath_ = SelectArea(file.area, file.Dir());
   const ShortString& path = rewrite.listPath_;
   if (!FileExists(path)) {
     rewrite.note = OutcomeNote::NoList(path);
@@ -80,7 +80,7 @@ ListRewrite PrepareRewrite(const FileListLine& file, const EntryEdit& edit) {
   std::optional<size_t> entry = FindEntryLine(list, file.name);
   // Without its entry the list keeps every line: there is nothing to write back.
   if (!entry) {
-    rewrite.note = OutcomeNote::NoEntry(file.path);
+    rewrite.note = OutcomeNote::NoEntry(file.Path());
     return rewrite;
   }
   edit(list, *entry);

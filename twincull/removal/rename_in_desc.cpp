@@ -15,7 +15,7 @@ ShortString RenamedEntryLine(const ShortString& line, const ShortString& oldName
 }
 
 ListRewrite RenameInDesc(const FileListLine& file, const ShortString& newName) {
-  WriteLog("RenameInDesc(" + file.name + "," + newName + "," + file.dir + ")");
+  WriteLog("RenameInDesc(" + file.name + "," + newName + "," + file.Dir() + ")");
   return PrepareRewrite(file, [&](DescriptionList& list, size_t entry) {
     std::string& text = list.lines[entry].text;
     text = RenamedEntryLine(text, file.name, newName);

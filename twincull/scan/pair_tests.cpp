@@ -41,7 +41,7 @@ size_t ReadBlock(dos::File& file, char* block, const FileListLine& listed, bool&
   size_t filled = 0;
   while (filled < kCompareBlock && !ended) {
     size_t got = 0;
-    CheckIo(file.Read(block + filled, kCompareBlock - filled, got), "read", listed.path);
+    CheckIo(file.Read(block + filled, kCompareBlock - filled, got), "read", listed.Path());
     ended = got == 0;
     filled += got;
   }
@@ -52,7 +52,7 @@ size_t ReadBlock(dos::File& file, char* block, const FileListLine& listed, bool&
 bool OpenListed(const FileListLine& listed, dos::File& file) {
   int error = AreaDirectoryOnDisk(listed.area).OpenRead(listed.name, file);
   if (error == dos::kFileNotFound || error == dos::kPathNotFound) return false;
-  CheckIo(error, "open", listed.path);
+  CheckIo(error, "open", listed.Path());
   return true;
 }
 
@@ -88,8 +88,8 @@ bool FilesIdentical(const FileListLine& first, const FileListLine& second) {
     size_t gotB = ReadBlock(fileB, blockB, second, endedB);
     identical = gotA == gotB && std::memcmp(blockA, blockB, gotA) == 0;
   }
-  CheckIo(fileA.Close(), "close", first.path);
-  CheckIo(fileB.Close(), "close", second.path);
+  CheckIo(fileA.Close(), "close", first.Path());
+  CheckIo(fileB.Close(), "close", second.Path());
   return identical;
 }
 

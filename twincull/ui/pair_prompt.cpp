@@ -45,7 +45,7 @@ struct PairFile {
 PairFile ReadPairFile(const FileListLine& line) {
   // The lookup makes the file's area the CurrentArea first.
   LookupDescription(line);
-  return {line, TotalSize(line.path), FileDateText(line.path), IsReadOnly(line.path),
+  return {line, TotalSize(line.Path()), FileDateText(line.Path()), IsReadOnly(line.Path()),
           DescriptionLines};
 }
 
@@ -56,7 +56,7 @@ void Write(uint8_t attribute, const ShortString& text) {
 
 void DrawFile(const PairFile& file, int row, bool highlighted) {
   platform::GotoXY(2, row);
-  Write(highlighted ? kHighlightAttr : kPathAttr, UpperCase(file.line.path));
+  Write(highlighted ? kHighlightAttr : kPathAttr, UpperCase(file.line.Path()));
   Write(kSizeAttr, "  Size: " + std::to_string(file.size));
   Write(kDateAttr, "  Date: " + file.date);
   if (file.locked) Write(kLockedAttr, "  (LOCKED)");
@@ -104,7 +104,7 @@ bool PairPrompt(const FileListLine& first, const FileListLine& second) {
         break;
       case 'V':
       case 'v':
-        ViewFile(chosen.path);
+        ViewFile(chosen.Path());
         break;
       case '\t':
         firstHighlighted = !firstHighlighted;
