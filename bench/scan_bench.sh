@@ -1,11 +1,11 @@
 #!/usr/bin/env bash
 # Times unattended report-only runs against the floor of the same work, on synthetic boards in
 # the three layouts of AREA lines, and prints the figures as the table of bench/README.md.
-# usage: bench/scan_bench.sh [BUILD_DIR] [RUNS]   (RUNS alternating runs of each, default 7)
+# usage: bench/scan_bench.sh [BUILD_DIR] [RUNS]   (RUNS alternating runs of each, default 9)
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 build=$(cd "${1:-$here/../build}" && pwd)
-runs=${2:-7}
+runs=${2:-9}
 # Lower case throughout, so that the host layout's paths are lower case on disk.
 work=/tmp/twincull-bench-$$
 mkdir "$work"

@@ -73,17 +73,21 @@ int Directory::Self(DirEntry& entry) {
 
 int Directory::OpenRead(const std::string& name, File& file) {
   if (!IsPlainName(name)) return file.Open(dosPath_ + name, File::Mode::kRead);
+  if (int error = OpenFound(name, file)) return error;
+  return file.RefuseUnreadable();
+}
+
+int Directory::OpenFound(const std::string& name, File& file) {
+  if (!IsPlainName(name)) return file.Open(dosPath_ + name, File::Mode::kRead);
   if (file.IsOpen()) file.Close();
   if (int fault = host::InjectedFault("open")) return fault;
   // Spelled as on disk, the open is all it costs.
-  int error = found_ ? file.OpenHost(host::Join(hostPath_, name), File::Mode::kRead) : kFileNotFound;
-  if (error) {
-    DirEntry entry;
-    std::string hostPath;
-    if ((error = EntryFound(name, hostPath, entry))) return error;
-    if ((error = file.OpenHost(hostPath, File::Mode::kRead))) return error;
-  }
-  return file.RefuseUnreadable();
+  if (found_ && file.OpenHost(host::Join(hostPath_, name), File::Mode::kRead) == kOk) return kOk;
+  DirEntry entry;
+  std::string hostPath;
+  if (int error = EntryFound(name, hostPath, entry)) return error;
+  if (entry.attr & kAttrDirectory) return host::FromErrno(EISDIR, false);
+  return file.OpenHost(hostPath, File::Mode::kRead);
 }
 
 }  // namespace dos

@@ -28,6 +28,9 @@ class Directory {
   int Self(DirEntry& entry);
   // Opens for reading the file `name` in it, as File::Open would.
   int OpenRead(const std::string& name, File& file);
+  // As OpenRead, for a file that an Entry call has just found to be a file or a pipe: it is
+  // not looked at again once open.
+  int OpenFound(const std::string& name, File& file);
 
  private:
   int EntryOnce(const std::string& name, std::string& hostPath, DirEntry& entry);

@@ -60,6 +60,7 @@ void FillEntry(const struct stat& st, const std::string& hostPath, DirEntry& ent
   entry.size = S_ISDIR(st.st_mode) ? 0 : static_cast<uint64_t>(st.st_size);
   PackStamp(st.st_mtim.tv_sec, entry.date, entry.time);
   entry.id = {static_cast<uint64_t>(st.st_dev), static_cast<uint64_t>(st.st_ino)};
+  entry.device = !S_ISREG(st.st_mode) && !S_ISDIR(st.st_mode) && !S_ISFIFO(st.st_mode);
 }
 
 }  // namespace

@@ -37,6 +37,7 @@ struct DirEntry {
   uint16_t date = 0;  // DOS date word
   uint16_t time = 0;  // DOS time word
   FileId id;
+  bool device = false;  // a device or a socket: nothing File::Open reads
 };
 
 // Find first / find next (functions 4Eh, 4Fh).

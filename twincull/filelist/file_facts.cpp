@@ -23,6 +23,7 @@ FileFacts LookAtPattern(const ShortString& path) {
     if (facts.exists) facts.date = entry.date;
     facts.readOnly = (entry.attr & dos::kAttrReadOnly) != 0;
     facts.id = entry.id;
+    facts.device = entry.device;
   }
   return facts;
 }
@@ -42,6 +43,7 @@ FileFacts LookAtListedFile(int area, const ShortString& name) {
   }
   facts.readOnly = (entry.attr & dos::kAttrReadOnly) != 0;
   facts.id = entry.id;
+  facts.device = entry.device;
   return facts;
 }
 

@@ -14,6 +14,7 @@ struct FileFacts {
   std::optional<uint16_t> date;   // its DOS date word, when it exists (FileDateText)
   bool readOnly = false;          // (IsReadOnly)
   std::optional<dos::FileId> id;  // which file on disk the name reaches, when it reaches one
+  bool device = false;            // it is a device, whose bytes are not read
 };
 
 // Looks at the file `name` of the area: one stat in the area's directory, found once per run.

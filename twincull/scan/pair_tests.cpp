@@ -50,7 +50,7 @@ size_t ReadBlock(dos::File& file, char* block, const FileListLine& listed, bool&
 
 // Opens the listed file in its area's directory; false when it has gone since it was looked at.
 bool OpenListed(const FileListLine& listed, dos::File& file) {
-  int error = AreaDirectoryOnDisk(listed.area).OpenRead(listed.name, file);
+  int error = AreaDirectoryOnDisk(listed.area).OpenFound(listed.name, file);
   if (error == dos::kFileNotFound || error == dos::kPathNotFound) return false;
   CheckIo(error, "open", listed.Path());
   return true;
@@ -77,7 +77,10 @@ bool NamesMatchIgnoringVersion(const ShortString& first, const ShortString& seco
 }
 
 bool FilesIdentical(const FileListLine& first, const FileListLine& second) {
-  if (!first.Facts().exists || !second.Facts().exists) return false;
+  // A device is not read, as no text file is read from one.
+  const FileFacts& a = first.Facts();
+  const FileFacts& b = second.Facts();
+  if (!a.exists || !b.exists || a.device || b.device) return false;
   dos::File fileA, fileB;
   if (!OpenListed(first, fileA) || !OpenListed(second, fileB)) return false;
   static char blockA[kCompareBlock], blockB[kCompareBlock];

@@ -88,6 +88,20 @@ TEST_F(PairTest, SizeDateAndContentTests) {
   EXPECT_TRUE(IsPair("BIG.ZIP AB", "BIG.ZIP AC"));
 }
 
+TEST_F(PairTest, CopiesThatCannotBeReadAreNotIdentical) {
+  RunOptions.CompareFiles = true;
+  // A device is never read (it could go on for ever or wait for a key).
+  for (const char* area : {"A", "B"}) std::filesystem::create_directories(dir_.path() / area);
+  std::filesystem::create_symlink("/dev/zero", dir_.path() / "A/ZERO.DAT");
+  std::filesystem::create_symlink("/dev/null", dir_.path() / "B/ZERO.DAT");
+  EXPECT_FALSE(IsPair("ZERO.DAT AA", "ZERO.DAT AB"));
+  // A listed name with a wildcard is no file to read.
+  dir_.Write("A/X.ZIP", "x");
+  dir_.Write("B/X.ZIP", "x");
+  EXPECT_FALSE(IsPair("*.ZIP AA", "*.ZIP AB"));
+  EXPECT_TRUE(IsPair("X.ZIP AA", "X.ZIP AB"));
+}
+
 TEST_F(PairTest, OneFileReachedTwiceIsNoPair) {
   dir_.Write("A/FOO.ZIP", "data");
   std::filesystem::remove_all(dir_.path() / "B");
