@@ -95,8 +95,11 @@ int main(int argc, char** argv) {
         struct stat first {}, second {};
         std::string a = pathOf(previous, previousSpace);
         std::string b = pathOf(line, space);
-        bool both = stat(a.c_str(), &first) == 0 && stat(b.c_str(), &second) == 0;
-        if (compare && both && first.st_size == second.st_size && SameBytes(a, b)) ++identical;
+        bool firstThere = stat(a.c_str(), &first) == 0;
+        bool secondThere = stat(b.c_str(), &second) == 0;
+        if (compare && firstThere && secondThere && first.st_size == second.st_size && SameBytes(a, b)) {
+          ++identical;
+        }
       }
     }
     previous = line;
