@@ -3,6 +3,8 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
+#include <spawn.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -92,6 +94,8 @@ template <typename Take>
 int WaitForChild(pid_t child, int output, Take take) {
   fcntl(output, F_SETFL, fcntl(output, F_GETFL) | O_NONBLOCK);
   bool open = true;
+  // The child's end wakes the wait at once where the kernel offers a descriptor for it.
+  int ended = static_cast<int>(syscall(SYS_pidfd_open, child, 0));
   auto drain = [&] {
     char bytes[4096];
     ssize_t got = 0;
@@ -102,13 +106,17 @@ int WaitForChild(pid_t child, int output, Take take) {
   };
   for (;;) {
     // A program the child left behind may hold the output open: only the child's end counts.
-    pollfd readable{open ? output : -1, POLLIN, 0};
-    poll(&readable, 1, kPollMs);
+    pollfd watched[] = {{open ? output : -1, POLLIN, 0}, {ended, POLLIN, 0}};
+    poll(watched, 2, kPollMs);
     drain();
     int status = 0;
-    pid_t ended = waitpid(child, &status, WNOHANG);
-    if (ended < 0 && errno != EINTR) return -1;
-    if (ended == child) {
+    pid_t reaped = waitpid(child, &status, WNOHANG);
+    if (reaped < 0 && errno != EINTR) {
+      if (ended >= 0) close(ended);
+      return -1;
+    }
+    if (reaped == child) {
+      if (ended >= 0) close(ended);
       drain();
       return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
     }
@@ -143,22 +151,35 @@ int RunInterpreter(const std::string& text, int output, Take take) {
   waitable.sa_handler = SIG_DFL;
   sigemptyset(&waitable.sa_mask);
   sigaction(SIGCHLD, &waitable, &inherited);
-  pid_t child = fork();
-  if (child == 0) {
-    // A command that asks the operator something must not read the keys of the screen.
-    int nothing = open("/dev/null", O_RDONLY | O_CLOEXEC);
-    if (nothing >= 0) dup2(nothing, STDIN_FILENO);
-    dup2(output >= 0 ? output : errors[1], STDOUT_FILENO);
-    dup2(errors[1], STDERR_FILENO);
-    signal(SIGPIPE, SIG_DFL);
-    execl(interpreter.c_str(), interpreter.c_str(), "-c", text.c_str(),
-          static_cast<char*>(nullptr));
-    // Said where the parent reads it, as a shell says that a program was not found.
-    dprintf(STDERR_FILENO, "%s: %s\n", interpreter.c_str(), std::strerror(errno));
-    _exit(127);
-  }
+  // Spawned, not forked: the child starts without a copy of this program's memory.
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  // A command that asks the operator something must not read the keys of the screen.
+  posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
+  posix_spawn_file_actions_adddup2(&actions, output >= 0 ? output : errors[1], STDOUT_FILENO);
+  posix_spawn_file_actions_adddup2(&actions, errors[1], STDERR_FILENO);
+  posix_spawnattr_t attributes;
+  posix_spawnattr_init(&attributes);
+  sigset_t defaults;
+  sigemptyset(&defaults);
+  sigaddset(&defaults, SIGPIPE);
+  posix_spawnattr_setsigdefault(&attributes, &defaults);
+  posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGDEF);
+  std::string dashC = "-c";
+  std::string command = text;
+  char* arguments[] = {interpreter.data(), dashC.data(), command.data(), nullptr};
+  pid_t child = -1;
+  int failed = posix_spawn(&child, interpreter.c_str(), &actions, &attributes, arguments, environ);
+  posix_spawnattr_destroy(&attributes);
+  posix_spawn_file_actions_destroy(&actions);
   close(errors[1]);
-  int status = child > 0 ? WaitForChild(child, errors[0], take) : -1;
+  int status = 127;
+  if (failed) {
+    // Said as a shell says that a program was not found.
+    take(interpreter + ": " + std::strerror(failed) + "\n");
+  } else {
+    status = WaitForChild(child, errors[0], take);
+  }
   close(errors[0]);
   sigaction(SIGCHLD, &inherited, nullptr);
   return status;
