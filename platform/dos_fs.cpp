@@ -12,6 +12,7 @@
 #include <cerrno>
 #include <map>
 
+#include "platform/console_backend.h"
 #include "platform/dos_date.h"
 #include "platform/dos_wildcard.h"
 #include "platform/internal/host_entry.h"
@@ -287,6 +288,8 @@ int File::Read(void* buffer, size_t count, size_t& got) {
     }
     // Opened without blocking: a FIFO with a writer is waited for as a blocking read would.
     if (errno == EAGAIN) {
+      // The wait may be long: the screen shows everything up to it first.
+      platform::ConsoleCatchUp(true);
       pollfd ready{fd_, POLLIN, 0};
       poll(&ready, 1, -1);
     } else if (errno != EINTR) {

@@ -250,8 +250,8 @@ TEST_F(BoardRun, CtrlZStopsTheRunAndFgDrawsTheWholeScreenAgain) {
   EXPECT_NE(shell.Row(3).find("Total Directories: 6"), std::string::npos);
   EXPECT_EQ(shell.Attribute(2, 22), 0x4E);
   shell.Send(" ");
-  EXPECT_TRUE(shell.ReadUntil([&] { return ProcessState(program) == 0; }));
-  EXPECT_FALSE(shell.AlternateScreen());
+  // The program's last bytes may still be on their way when its process is gone.
+  EXPECT_TRUE(shell.ReadUntil([&] { return ProcessState(program) == 0 && !shell.AlternateScreen(); }));
   shell.Send("exit\r");
   EXPECT_EQ(shell.Wait(), 0);
 }
