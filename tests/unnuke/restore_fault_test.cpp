@@ -2,9 +2,7 @@
 // area's file system and on another: afterwards nothing is lost and nothing is there twice,
 // and a failure the program survives leaves everything as it was and says why with its DOS
 // error.
-#include <fcntl.h>
 #include <sys/mount.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
@@ -18,6 +16,7 @@
 
 #include "platform/dos_errors.h"
 #include "tests/support/fault_hook.h"
+#include "tests/support/fault_runs.h"
 #include "tests/support/run_program.h"
 #include "tests/support/temp_dir.h"
 #include "twincull/run/run_options.h"
@@ -77,12 +76,9 @@ class RestoreFaultTest : public testing::Test {
     }
   }
 
-  // Restores FOO.ZIP in a child with the fault; answers its exit code and the calls it made.
-  int RunInChild(Fault fault, int& calls) {
-    pid_t pid = fork();
-    if (pid == 0) {
-      int out = open("OUT", O_WRONLY | O_CREAT | O_TRUNC, 0644);
-      dup2(out, STDOUT_FILENO);
+  // Restores FOO.ZIP in a child with the fault.
+  static ChildRun RestoreInChild(Fault fault) {
+    return RunInChild([&fault] {
       RunOptions.TempArea = "HOLD\\";
       RunOptions.LogFile = "T.LOG";
       {
@@ -90,17 +86,8 @@ class RestoreFaultTest : public testing::Test {
         NukedList nuked = ReadNukedList();
         RestoreMatching(nuked, {AreaLine{"ONE", ""}}, UnnukeRequest{{}, {"FOO.ZIP"}, false});
       }
-      fflush(stdout);
-      FILE* count = fopen("CALLS", "w");
-      fprintf(count, "%d", fault.calls);
-      fclose(count);
-      _exit(0);
-    }
-    int status = 0;
-    waitpid(pid, &status, 0);
-    calls = dir_.Exists("CALLS") ? std::stoi(dir_.Read("CALLS")) : 0;
-    fs::remove(dir_.path() / "CALLS");
-    return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+      return fault.calls;
+    });
   }
 
   std::optional<std::string> Contents(const std::string& relative) const {
@@ -164,15 +151,13 @@ class RestoreFaultTest : public testing::Test {
   // Steps the fault over every file operation of the restore; answers how many there were.
   int StepOverEveryCall(Board board, bool crossDevice, int error, bool kill) {
     ResetBoard(board);
-    int total = 0;
-    RunInChild(Fault{-1, 0, false, crossDevice}, total);
+    int total = RestoreInChild(Fault{-1, 0, false, crossDevice}).calls;
     EXPECT_TRUE(Contents("ONE/FOO.ZIP")) << "the restore without faults";
     EXPECT_GT(total, 10);
     for (int n = 1; n <= total; ++n) {
       ResetBoard(board);
       Fault fault{n, error, kill, crossDevice};
-      int calls = 0;
-      int exitCode = RunInChild(fault, calls);
+      int exitCode = RestoreInChild(fault).exitCode;
       if (kill) {
         EXPECT_EQ(exitCode, kKilled);
       }
@@ -220,35 +205,16 @@ TEST_F(RestoreFaultTest, StraceFailsOrKillsEverySystemCallOfARestore) {
   if (RunProgram(strace, {"-f", "-o", "/dev/null", UNNUKE_BIN, "--version"}).exitCode != 0) {
     GTEST_SKIP() << "strace cannot trace here";
   }
-  struct SystemCallFault {
-    const char* syscall;
-    const char* error;
-  };
   const SystemCallFault faults[] = {
       {"openat", "EACCES"}, {"read", "EIO"},        {"write", "ENOSPC"},
       {"fsync", "EIO"},     {"close", "ENOSPC"},    {"fchmod", "EPERM"},
       {"rename", "EACCES"}, {"renameat2", "EXDEV"}, {"unlink", "EACCES"}};
   int injected = 0;
   for (Board board : {Board::kNukedStays, Board::kNukedGoes}) {
-    for (const SystemCallFault& fault : faults) {
-      ResetBoard(board);
-      RunProgram(strace, {"-f", "-o", "TRACE", "-e", std::string("trace=") + fault.syscall,
-                          UNNUKE_BIN, "FOO.ZIP"});
-      std::string trace = dir_.Read("TRACE");
-      int calls = 0;
-      for (size_t at = trace.find(std::string(fault.syscall) + "("); at != std::string::npos;
-           at = trace.find(std::string(fault.syscall) + "(", at + 1)) {
-        ++calls;
-      }
-      for (int n = 1; n <= calls; ++n) {
-        for (bool killed : {false, true}) {
-          ResetBoard(board);
-          std::string inject =
-              std::string("inject=") + fault.syscall + ":" +
-              (killed ? std::string("signal=SIGKILL") : std::string("error=") + fault.error) +
-              ":when=" + std::to_string(n);
-          ProgramResult result =
-              RunProgram(strace, {"-f", "-o", "/dev/null", "-e", inject, UNNUKE_BIN, "FOO.ZIP"});
+    injected += StraceEveryCall(
+        strace, faults, {UNNUKE_BIN, "FOO.ZIP"}, [this, board] { ResetBoard(board); },
+        [this, board](const ProgramResult& result, const SystemCallFault& fault, bool killed,
+                      const std::string& inject) {
           bool crossDevice = std::string(fault.syscall) == "renameat2" && !killed;
           bool done = CheckNothingLost(board, killed, crossDevice, inject);
           // A program that could not even start (its libraries unread) changed nothing.
@@ -257,10 +223,7 @@ TEST_F(RestoreFaultTest, StraceFailsOrKillsEverySystemCallOfARestore) {
                         result.output.find("I/O error ") != std::string::npos)
                 << inject << ": " << result.output;
           }
-          ++injected;
-        }
-      }
-    }
+        });
   }
   std::printf("%d system call faults injected\n", injected);
 }

@@ -1,8 +1,6 @@
 // Every file operation of a removal and of a rename, failed or killed in turn: afterwards
 // nothing is lost, every entry names a file, and a failure the run survives has been shown
 // with its DOS error.
-#include <fcntl.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
@@ -10,6 +8,7 @@
 #include "platform/dos_fs.h"
 #include "tests/support/board.h"
 #include "tests/support/fault_hook.h"
+#include "tests/support/fault_runs.h"
 #include "tests/support/list_check.h"
 #include "twincull/removal/delete_dupe.h"
 #include "twincull/removal/rename_dupe.h"
@@ -60,29 +59,17 @@ class FaultStepTest : public BoardTest {
     chmod((dir_.path() / "ONE/FILES.BBS").c_str(), 0640);
   }
 
-  // Runs the action in a child with the hook; answers its exit code and the calls it made.
-  int RunInChild(Action action, StepHook hook, int& calls) {
-    pid_t pid = fork();
-    if (pid == 0) {
-      int out = open("OUT", O_WRONLY | O_CREAT | O_TRUNC, 0644);
-      dup2(out, STDOUT_FILENO);
+  // Runs the action in a child with the hook.
+  static ChildRun ActInChild(Action action, StepHook hook) {
+    return RunInChild([action, &hook] {
       RunOptions.TempArea = action == Action::kHold ? "HOLD\\" : "";
       {
         ScopedFaultHook steps([&hook](std::string_view) { return Step(hook); });
         FileListLine file = ParseListLine("FOO.ZIP AA");
         ShowOutcome(action == Action::kRename ? RenameWithoutAsking(file) : DeleteDupe(file));
       }
-      fflush(stdout);
-      FILE* count = fopen("CALLS", "w");
-      fprintf(count, "%d", hook.calls);
-      fclose(count);
-      _exit(0);
-    }
-    int status = 0;
-    waitpid(pid, &status, 0);
-    calls = dir_.Exists("CALLS") ? std::stoi(dir_.Read("CALLS")) : 0;
-    std::filesystem::remove(dir_.path() / "CALLS");
-    return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+      return hook.calls;
+    });
   }
 
   // Checks that nothing was lost, and that a failure was shown with its DOS error.
@@ -156,17 +143,15 @@ class FaultStepTest : public BoardTest {
 
   // Steps the fault over every file operation the action makes; answers how many.
   int StepOverEveryCall(Action action, int error, bool killed) {
-    int calls = 0;
     ResetBoard();
     StepHook counting;
     counting.failAt = -1;
-    RunInChild(action, counting, calls);
-    int total = calls;
+    int total = ActInChild(action, counting).calls;
     EXPECT_GT(total, 10);
     for (int n = 1; n <= total; ++n) {
       ResetBoard();
       StepHook hook{n, error, killed};
-      int exitCode = RunInChild(action, hook, calls);
+      int exitCode = ActInChild(action, hook).exitCode;
       if (killed) {
         EXPECT_EQ(exitCode, kKilled);
       }

@@ -9,8 +9,8 @@
 
 #include <cstdlib>
 #include <fstream>
-#include <sstream>
 
+#include "tests/support/fault_runs.h"
 #include "tests/support/list_check.h"
 #include "tests/support/run_program.h"
 #include "tests/support/temp_dir.h"
@@ -227,46 +227,25 @@ TEST_F(SystemRemovalTest, StraceFailsOrKillsEverySystemCallOfARemovalAndARename)
   if (RunProgram(strace, {"-f", "-o", "/dev/null", REMOVAL_DRIVER}).exitCode != 0) {
     GTEST_SKIP() << "strace cannot trace here";
   }
-  struct Fault {
-    const char* syscall;
-    const char* error;
-  };
-  const Fault faults[] = {{"openat", "EACCES"}, {"read", "EIO"},       {"write", "ENOSPC"},
-                          {"fsync", "EIO"},     {"close", "ENOSPC"},   {"fchmod", "EPERM"},
-                          {"rename", "EXDEV"},  {"renameat2", "EACCES"}, {"unlink", "EACCES"}};
+  const SystemCallFault faults[] = {
+      {"openat", "EACCES"}, {"read", "EIO"},          {"write", "ENOSPC"},
+      {"fsync", "EIO"},     {"close", "ENOSPC"},      {"fchmod", "EPERM"},
+      {"rename", "EXDEV"},  {"renameat2", "EACCES"}, {"unlink", "EACCES"}};
   int injected = 0;
   for (bool rename : {false, true}) {
-    std::vector<std::string> arguments = {REMOVAL_DRIVER, "-hHOLD\\", "FOO.ZIP AA"};
-    if (rename) arguments.insert(arguments.begin() + 1, "-rename");
-    for (const Fault& fault : faults) {
-      MakeBoard();
-      std::filesystem::remove_all(dir_.path() / "HOLD");
-      std::filesystem::create_directory(dir_.path() / "HOLD");
-      std::vector<std::string> tracing = {"-f", "-o", "TRACE", "-e", std::string("trace=") + fault.syscall};
-      tracing.insert(tracing.end(), arguments.begin(), arguments.end());
-      RunProgram(strace, tracing);
-      std::string trace = dir_.Read("TRACE");
-      int calls = 0;
-      for (size_t at = trace.find(std::string(fault.syscall) + "("); at != std::string::npos;
-           at = trace.find(std::string(fault.syscall) + "(", at + 1)) {
-        ++calls;
-      }
-      for (int n = 1; n <= calls; ++n) {
-        for (bool killed : {false, true}) {
+    std::vector<std::string> command = {REMOVAL_DRIVER, "-hHOLD\\", "FOO.ZIP AA"};
+    if (rename) command.insert(command.begin() + 1, "-rename");
+    injected += StraceEveryCall(
+        strace, faults, command,
+        [this] {
           MakeBoard();
           std::filesystem::remove_all(dir_.path() / "HOLD");
           std::filesystem::create_directory(dir_.path() / "HOLD");
-          std::string inject = std::string("inject=") + fault.syscall + ":" +
-                               (killed ? std::string("signal=SIGKILL") : std::string("error=") + fault.error) +
-                               ":when=" + std::to_string(n);
-          std::vector<std::string> all = {"-f", "-o", "/dev/null", "-e", inject};
-          all.insert(all.end(), arguments.begin(), arguments.end());
-          ProgramResult result = RunProgram(strace, all);
+        },
+        [this, rename](const ProgramResult& result, const SystemCallFault&, bool killed,
+                       const std::string& inject) {
           CheckNothingLost(dir_, rename, result, killed, inject + (rename ? " (rename)" : " (removal)"));
-          ++injected;
-        }
-      }
-    }
+        });
   }
   std::printf("%d system call faults injected\n", injected);
 }

@@ -1,0 +1,77 @@
+#include "tests/support/fault_runs.h"
+
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+
+ChildRun RunInChild(const std::function<int()>& work) {
+  int counted[2];
+  if (pipe(counted) != 0) return {};
+  pid_t pid = fork();
+  if (pid == 0) {
+    close(counted[0]);
+    int out = open("OUT", O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    dup2(out, STDOUT_FILENO);
+    int calls = work();
+    fflush(stdout);
+    (void)!write(counted[1], &calls, sizeof calls);
+    _exit(0);
+  }
+  close(counted[1]);
+  ChildRun run;
+  if (read(counted[0], &run.calls, sizeof run.calls) != static_cast<ssize_t>(sizeof run.calls)) {
+    run.calls = 0;  // killed before it could say
+  }
+  close(counted[0]);
+  int status = 0;
+  waitpid(pid, &status, 0);
+  run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+  return run;
+}
+
+namespace {
+
+// How often the program makes the system call, counted from a trace of it alone.
+int CountCalls(const std::string& strace, const std::string& syscall,
+               const std::vector<std::string>& command) {
+  std::vector<std::string> tracing = {"-f", "-o", "TRACE", "-e", "trace=" + syscall};
+  tracing.insert(tracing.end(), command.begin(), command.end());
+  RunProgram(strace, tracing);
+  std::stringstream trace;
+  trace << std::ifstream("TRACE").rdbuf();
+  std::remove("TRACE");
+  const std::string text = trace.str(), call = syscall + "(";
+  int calls = 0;
+  for (size_t at = text.find(call); at != std::string::npos; at = text.find(call, at + 1)) ++calls;
+  return calls;
+}
+
+}  // namespace
+
+int StraceEveryCall(const std::string& strace, std::span<const SystemCallFault> faults,
+                    const std::vector<std::string>& command, const std::function<void()>& reset,
+                    const std::function<void(const ProgramResult& result, const SystemCallFault& fault,
+                                             bool killed, const std::string& inject)>& check) {
+  int runs = 0;
+  for (const SystemCallFault& fault : faults) {
+    reset();
+    int calls = CountCalls(strace, fault.syscall, command);
+    for (int n = 1; n <= calls; ++n) {
+      for (bool killed : {false, true}) {
+        reset();
+        std::string inject = std::string("inject=") + fault.syscall + ":" +
+                             (killed ? std::string("signal=SIGKILL") : std::string("error=") + fault.error) +
+                             ":when=" + std::to_string(n);
+        std::vector<std::string> all = {"-f", "-o", "/dev/null", "-e", inject};
+        all.insert(all.end(), command.begin(), command.end());
+        check(RunProgram(strace, all), fault, killed, inject);
+        ++runs;
+      }
+    }
+  }
+  return runs;
+}

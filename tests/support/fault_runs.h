@@ -1,0 +1,34 @@
+// Runs a piece of work with its file operations failed or killed one at a time: in a forked
+// child of the test, or as a real program under strace.
+#pragma once
+
+#include <functional>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "tests/support/run_program.h"
+
+// What a forked child did: its exit code (128 + signal when killed) and the count its work
+// answered (the file operations it reached).
+struct ChildRun {
+  int exitCode = -1;
+  int calls = 0;
+};
+
+// Forks; the child writes its standard output to the file OUT in the working folder, runs
+// `work` and ends with exit code 0.
+ChildRun RunInChild(const std::function<int()>& work);
+
+struct SystemCallFault {
+  const char* syscall;
+  const char* error;  // the errno the call fails with, when the program is not killed instead
+};
+
+// Runs `command` under strace once per call of each fault's system call, the call failing
+// or the program killed there; `reset` sets the board up before each run and `check` looks
+// at it after (the strace inject spec says where). Answers how many runs were made.
+int StraceEveryCall(const std::string& strace, std::span<const SystemCallFault> faults,
+                    const std::vector<std::string>& command, const std::function<void()>& reset,
+                    const std::function<void(const ProgramResult& result, const SystemCallFault& fault,
+                                             bool killed, const std::string& inject)>& check);
