@@ -6,14 +6,15 @@
 #include "common/screen_areas.h"
 #include "common/strings.h"
 #include "platform/console.h"
+#include "platform/key_codes.h"
 #include "platform/keyboard.h"
 #include "viewer/line_store.h"
 
 namespace {
 
-constexpr uint8_t kEsc = 27;
-constexpr uint8_t kUp = 0x48, kDown = 0x50, kPageUp = 0x49, kPageDown = 0x51, kHome = 0x47,
-                  kEnd = 0x4F;
+using platform::key::kEsc;
+using namespace platform::scan;
+
 constexpr uint8_t kStatusAttr = 0x70, kTextAttr = 0x1F;
 // Rows 2 to 24 show the text; paging keeps one line of the last page in view.
 constexpr int kFirstTextRow = 2, kPageRows = 23, kPageStep = 22;

@@ -7,17 +7,10 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/key_codes.h"
 #include "platform/keyboard.h"
 
 namespace platform {
-
-// DOS scan codes of the extended keys.
-namespace scan {
-inline constexpr uint8_t kShiftTab = 0x0F, kF1 = 0x3B, kF10 = 0x44, kF11 = 0x85, kF12 = 0x86;
-inline constexpr uint8_t kHome = 0x47, kUp = 0x48, kPageUp = 0x49, kLeft = 0x4B, kRight = 0x4D;
-inline constexpr uint8_t kEnd = 0x4F, kDown = 0x50, kPageDown = 0x51, kInsert = 0x52;
-inline constexpr uint8_t kDelete = 0x53;
-}  // namespace scan
 
 // A key string of the terminal's terminfo entry and the scan code it stands for.
 struct KeyString {

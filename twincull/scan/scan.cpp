@@ -4,6 +4,7 @@
 
 #include "common/text_file.h"
 #include "platform/console.h"
+#include "platform/key_codes.h"
 #include "platform/keyboard.h"
 #include "twincull/ui/dialogs.h"
 #include "twincull/ui/pair_prompt.h"
@@ -17,8 +18,9 @@
 
 namespace {
 
-constexpr uint8_t kEsc = 27;
-constexpr uint8_t kF1 = 0x3B;
+using platform::key::kEsc;
+using platform::scan::kF1;
+
 
 // Space holds the scan, ESC asks to end it, F1 shows the keys.
 void AnswerKey() {

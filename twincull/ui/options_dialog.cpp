@@ -6,6 +6,7 @@
 #include "mouse/mouse.h"
 #include "pictures/screen_images.h"
 #include "platform/console.h"
+#include "platform/key_codes.h"
 #include "platform/keyboard.h"
 #include "twincull/run/options.h"
 #include "twincull/run/run_options.h"
@@ -13,6 +14,9 @@
 #include "twincull/ui/key_wait.h"
 
 namespace {
+
+using namespace platform::key;
+using namespace platform::scan;
 
 constexpr uint8_t kMarkAttr = 0x1E;
 
@@ -23,9 +27,6 @@ constexpr uint8_t kPointerBackground = 0x01;
 
 // TAB, the 0 of an extended key, ESC, carriage return and blank.
 const ShortString kScreenKeys("\t\0\x1b\r ", 5);
-constexpr char kTab = '\t', kExtended = '\0', kEsc = '\x1b', kEnter = '\r', kBlank = ' ';
-constexpr uint8_t kShiftTab = 0x0F, kF1 = 0x3B, kUp = 0x48, kLeft = 0x4B, kRight = 0x4D;
-constexpr uint8_t kDown = 0x50;
 
 // The START button: the word START and the blank after it take clicks.
 constexpr int kStartItem = 14, kStartRow = 23, kStartFirstColumn = 58, kStartLastColumn = 63;
@@ -206,7 +207,7 @@ bool HandleKey(const OptionsRuns& runs, int& current) {
       }
       break;
     case kEnter:
-    case kBlank:
+    case kSpace:
       ActOn(ItemNumber(current), runs, current);
       break;
     case kEsc:

@@ -9,6 +9,7 @@
 #include "common/screen.h"
 #include "common/strings.h"
 #include "platform/console.h"
+#include "platform/key_codes.h"
 #include "platform/keyboard.h"
 #include "twincull/removal/auto_resolve.h"
 #include "twincull/removal/delete_dupe.h"
@@ -24,10 +25,11 @@
 
 namespace {
 
+using platform::key::kEsc;
+using platform::scan::kDown, platform::scan::kF1, platform::scan::kUp;
+
 // V, K and R in either case, an extended key, TAB, ENTER and ESC.
 const ShortString kPromptKeys{"VvKkRr\0\t\r\x1b", 10};
-constexpr char kEsc = 27;
-constexpr uint8_t kF1 = 0x3B, kUp = 0x48, kDown = 0x50;
 constexpr uint8_t kBarAttr = 0x4E, kHighlightAttr = 0x0E, kPathAttr = 0x1E, kSizeAttr = 0x1C,
                   kDateAttr = 0x1D, kLockedAttr = 0x9D, kDescriptionAttr = 0x12;
 constexpr int kFirstFileRow = 2, kSecondFileRow = 12;
