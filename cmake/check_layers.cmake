@@ -7,10 +7,10 @@ set(rules
   "mouse|mouse/ platform/"
   "viewer|viewer/ common/ platform/"
   "twincull/run|twincull/run/ common/ platform/"
-  "twincull/filelist|twincull/filelist/ twincull/run/ common/ platform/"
+  "twincull/filelist|twincull/filelist/ twincull/run/ twincull/ui/outcome_report.h common/ platform/"
   "twincull/removal|twincull/removal/ twincull/filelist/ twincull/run/ common/ platform/"
-  "twincull/ui|twincull/ui/ twincull/removal/ twincull/filelist/ twincull/run/ viewer/ mouse/ pictures/ common/ platform/"
-  "twincull/scan|twincull/scan/ twincull/ui/ twincull/removal/ twincull/filelist/ twincull/run/ common/ platform/"
+  "twincull/scan|twincull/scan/ twincull/filelist/ twincull/run/ common/ platform/"
+  "twincull/ui|twincull/ui/ twincull/scan/ twincull/removal/ twincull/filelist/ twincull/run/ viewer/ mouse/ pictures/ common/ platform/"
   "twincull/program|twincull/ twincull/run/ mouse/ pictures/ common/ platform/"
   "areagrab|areagrab/ common/ platform/"
   "unnuke|unnuke/ twincull/removal/ twincull/filelist/ twincull/run/ common/ platform/")

@@ -15,10 +15,10 @@
 #include "twincull/filelist/description_reader.h"
 #include "twincull/filelist/file_list_writer.h"
 #include "twincull/run/log.h"
-#include "twincull/run/outcome_report.h"
 #include "twincull/filelist/run_files.h"
 #include "twincull/run/run_options.h"
 #include "twincull/run/run_totals.h"
+#include "twincull/ui/outcome_report.h"
 
 int16_t CurrentArea = 0;
 

@@ -8,8 +8,8 @@
 #include "twincull/filelist/areas.h"
 #include "twincull/filelist/entry_line.h"
 #include "twincull/filelist/file_list_writer.h"
-#include "twincull/run/outcome_report.h"
 #include "twincull/run/run_totals.h"
+#include "twincull/ui/outcome_report.h"
 
 
 bool ReadDescriptionList(const ShortString& directory, const ShortString& code) {

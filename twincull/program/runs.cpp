@@ -8,6 +8,8 @@
 #include "twincull/filelist/areas.h"
 #include "twincull/ui/dialogs.h"
 #include "twincull/ui/key_wait.h"
+#include "twincull/ui/pair_prompt.h"
+#include "twincull/ui/unattended_judge.h"
 #include "twincull/run/log.h"
 #include "twincull/ui/progress_fields.h"
 #include "twincull/run/report.h"
@@ -32,6 +34,19 @@ void StartRun(bool interactive) {
   RunOptions.Interactive = interactive;
 }
 
+// The scan, with the lines that say it starts and that it found nothing.
+void CheckForDupes(ScanJudge& judge) {
+  bool interactive = RunOptions.Interactive;
+  if (interactive) platform::GotoXY(2, 5);
+  platform::ConsoleWriteLine("Checking for Dupes...");
+  bool pairSeen = ScanForDupes(judge);
+  // The report holds every pair decided before the run goes on.
+  FlushReport();
+  if (pairSeen) return;
+  if (interactive) platform::GotoXY(2, 6);
+  platform::ConsoleWriteLine("No DUPES found...");
+}
+
 void LogRunEnd() {
   FlushReport();
   WriteLog(RunTotals.Aborted ? "Aborted." : "Done.");
@@ -54,7 +69,8 @@ void RunNonInteractive() {
                                "...");
     platform::SetTextAttr(kMessageAttr);
   }
-  ScanForDupes();
+  UnattendedJudge judge;
+  CheckForDupes(judge);
   RemoveRunFiles();
   if (RunOptions.ReportOnly) EndReport();
   LogRunEnd();
@@ -75,7 +91,8 @@ void RunInteractive() {
   BuildFileList();
   SortFileList();
   SetWindow(kWholeScreen);
-  ScanForDupes();
+  PairPrompt prompt;
+  CheckForDupes(prompt);
   RemoveRunFiles();
   LogRunEnd();
   ShowScanFrame();
