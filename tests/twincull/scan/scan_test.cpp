@@ -47,7 +47,7 @@ class Board {
   void Run() {
     dir.Write("AREAS.CFG", areaLines_);
     console.KeysAt(kEndTick, " ");
-    RunNonInteractive();
+    RunNonInteractive(ReadAreaLines(RunOptions.AreaListFile));
   }
   // The pairs handed on, as the log names them.
   std::vector<std::string> Pairs() const {
