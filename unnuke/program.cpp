@@ -4,7 +4,6 @@
 #include "common/first_argument.h"
 #include "common/screen.h"
 #include "platform/process.h"
-#include "twincull/filelist/area_line.h"
 #include "twincull/filelist/areas.h"
 #include "twincull/run/log.h"
 #include "twincull/run/options.h"
@@ -36,8 +35,7 @@ int UnnukeMain(int argc, char** argv) {
   if (request.patterns.empty()) {
     ListRecords(nuked);
   } else {
-    CheckAreas();
-    RestoreMatching(nuked, ReadAreaLines(RunOptions.AreaListFile), request);
+    RestoreMatching(nuked, CheckAreas(), request);
   }
   WriteLog("");
   return 0;

@@ -21,6 +21,7 @@
 #include "twincull/removal/delete_dupe.h"
 #include "twincull/run/options.h"
 #include "twincull/run/run_options.h"
+#include "twincull/ui/list_progress.h"
 
 namespace {
 
@@ -94,10 +95,10 @@ class RoundTrip : public testing::TestWithParam<bool> {
     setenv("TWINCULL_DRIVE_C", board_.path().c_str(), 1);
     LoadOptions(std::vector<std::string>{});
     RunOptions.ReportOnly = false;
-    CheckAreas();
+    std::vector<AreaLine> areas = CheckAreas();
     PrepareRunFiles();
     testing::internal::CaptureStdout();
-    BuildFileList();
+    BuildFileListShown(areas);
     for (const Removal& removal : kRemovals) {
       FileOutcome outcome = DeleteDupe(ParseListLine(removal.fileListLine));
       EXPECT_EQ(outcome.kind, FileOutcome::Kind::kHeld) << removal.fileListLine;

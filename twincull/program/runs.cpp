@@ -5,9 +5,9 @@
 #include "platform/console.h"
 #include "platform/keyboard.h"
 #include "pictures/screen_images.h"
-#include "twincull/filelist/areas.h"
 #include "twincull/ui/dialogs.h"
 #include "twincull/ui/key_wait.h"
+#include "twincull/ui/list_progress.h"
 #include "twincull/ui/pair_prompt.h"
 #include "twincull/ui/unattended_judge.h"
 #include "twincull/run/log.h"
@@ -17,7 +17,6 @@
 #include "twincull/run/run_options.h"
 #include "twincull/run/run_totals.h"
 #include "twincull/scan/scan.h"
-#include "twincull/filelist/sort_list.h"
 
 namespace {
 
@@ -56,13 +55,13 @@ void LogRunEnd() {
 
 }  // namespace
 
-void RunNonInteractive() {
+void RunNonInteractive(const std::vector<AreaLine>& areas) {
   StartRun(false);
   ShowPicture(ProgressScreen);
   ShowMessageArea();
-  BuildFileList();
+  BuildFileListShown(areas);
   ShowListCounters();
-  SortFileList();
+  SortFileListShown();
   if (RunOptions.ReportOnly) {
     platform::SetTextAttr(kBlinkingMessageAttr);
     platform::ConsoleWriteLine("REPORT ONLY MODE: No files are being removed... See " + RunOptions.ReportFile +
@@ -83,13 +82,13 @@ void RunNonInteractive() {
   SetWindow(kWholeScreen);
 }
 
-void RunInteractive() {
+void RunInteractive(const std::vector<AreaLine>& areas) {
   StartRun(true);
   ShowScanFrame();
   platform::Window(2, 2, 78, 9);
   platform::SetTextAttr(0x1E);
-  BuildFileList();
-  SortFileList();
+  BuildFileListShown(areas);
+  SortFileListShown();
   SetWindow(kWholeScreen);
   PairPrompt prompt;
   CheckForDupes(prompt);

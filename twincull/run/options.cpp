@@ -75,6 +75,12 @@ void TakeConfigFileName(const std::vector<std::string>& arguments) {
   }
 }
 
+// A VIEW line is kept for every later view; one without a command runs nothing.
+void TakeViewRule(const ShortString& line) {
+  ShortString command = WordN(line, 3);
+  if (!command.empty()) RunOptions.ViewRules.push_back({UpperCase(WordN(line, 2)), command});
+}
+
 // False when the line is none that a configuration file may hold.
 bool ApplyConfigLine(const ShortString& line) {
   ShortString keyword = UpperCase(FirstWord(line));
@@ -91,6 +97,8 @@ bool ApplyConfigLine(const ShortString& line) {
     // Without a value there is no holding area; a lone "\" would name the root directory.
     RunOptions.TempArea = value.empty() ? value : AddTrailingBackslash(value);
     WriteLog("TempArea set to \"" + UpperCase(RunOptions.TempArea) + "\"");
+  } else if (keyword == "VIEW") {
+    TakeViewRule(line);
   } else if (keyword == "SORTPROGRAM") {
     RunOptions.SortProgram = value;
     WriteLog("Sort Program set to \"" + UpperCase(value) + "\"");
@@ -107,7 +115,7 @@ bool ApplyConfigLine(const ShortString& line) {
         return true;
       }
     }
-    return line.empty() || line[0] == ';' || keyword == "AREA" || keyword == "VIEW";
+    return line.empty() || line[0] == ';' || keyword == "AREA";
   }
   return true;
 }

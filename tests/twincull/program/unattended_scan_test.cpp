@@ -11,6 +11,7 @@
 #include "platform/headless_console.h"
 #include "tests/support/board.h"
 #include "tests/support/temp_dir.h"
+#include "twincull/filelist/area_line.h"
 #include "twincull/program/runs.h"
 #include "twincull/run/run_options.h"
 #include "twincull/run/run_totals.h"
@@ -44,7 +45,7 @@ class Board {
   void Run() {
     dir.Write("AREAS.CFG", areaLines_);
     console.KeysAt(kEndTick, " ");
-    RunNonInteractive();
+    RunNonInteractive(ReadAreaLines(RunOptions.AreaListFile));
   }
   // The pairs handed on, as the log names them.
   std::vector<std::string> Pairs() const {
