@@ -7,7 +7,7 @@
 #include "twincull/filelist/areas.h"
 #include "twincull/filelist/list_observer.h"
 #include "twincull/filelist/sort_list.h"
-#include "twincull/run/outcome_report.h"
+#include "twincull/ui/outcome_report.h"
 
 namespace {
 
