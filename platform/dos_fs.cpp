@@ -323,12 +323,6 @@ int File::Truncate(uint64_t size) {
   return kOk;
 }
 
-int File::Sync() {
-  if (int fault = host::InjectedFault("sync")) return fault;
-  if (fsync(fd_) != 0) return host::FromErrno(errno, true);
-  return kOk;
-}
-
 bool File::NamesUnchanged() const {
   return fd_ >= 0 && host::NamesGeneration(hostDir_) == namesGeneration_;
 }

@@ -81,7 +81,6 @@ class File {
   int Seek(uint64_t position);
   int Size(uint64_t& size);
   int Truncate(uint64_t size);
-  int Sync();
   int Close();
   bool IsOpen() const { return fd_ >= 0; }
   // No name in its directory was created, deleted or renamed through this layer since it was
