@@ -12,7 +12,7 @@
 #include <cerrno>
 #include <map>
 
-#include "platform/console_backend.h"
+#include "platform/console.h"
 #include "platform/dos_date.h"
 #include "platform/dos_wildcard.h"
 #include "platform/internal/host_entry.h"
