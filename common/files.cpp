@@ -22,12 +22,12 @@ bool FileExists(const ShortString& path) {
 
 bool IsReadOnly(const ShortString& path) {
   uint8_t attr = 0;
-  dos::GetAttributes(path, attr);
-  return (attr & dos::kAttrReadOnly) != 0;
+  return dos::GetAttributes(path, attr) == dos::kOk && (attr & dos::kAttrReadOnly) != 0;
 }
 
 void EraseFile(const ShortString& path) {
-  if (FileExists(path)) dos::Delete(path);
+  // What is erased here is scratch, or made anew right after, where a failure shows itself.
+  if (FileExists(path)) (void)dos::Delete(path);
 }
 
 namespace {

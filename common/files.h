@@ -6,6 +6,7 @@
 #include "common/short_string.h"
 
 bool FileExists(const ShortString& path);
+// False also when the attributes cannot be read: the action that follows meets the failure.
 bool IsReadOnly(const ShortString& path);
 // Deletes the file when it exists; a failed delete is ignored.
 void EraseFile(const ShortString& path);
