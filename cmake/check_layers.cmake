@@ -1,7 +1,9 @@
 # Fails the build when a folder includes a header of a folder above it, or when code outside
 # platform/ includes a header that talks to the host's files or terminal.
-# Each rule: a source folder, then the folders its includes may come from.
+# Each rule: a source folder, then the folders its includes may come from. tests/ and bench/
+# are no layers: they make their boards on disk and measure them, and are not checked.
 cmake_minimum_required(VERSION 3.25)
+
 set(rules
   "platform|platform/"
   "common|common/ platform/"
