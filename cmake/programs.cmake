@@ -17,6 +17,7 @@ function(add_program program library)
   add_executable(${program} main.cpp)
   target_link_libraries(${program} PRIVATE ${library})
   # Where the scripts, the benchmarks and the README find it.
-  set_target_properties(${program} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/${program})
+  set_target_properties(${program} PROPERTIES
+                        RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/${program})
   install(TARGETS ${program} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 endfunction()

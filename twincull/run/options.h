@@ -19,8 +19,8 @@ void SetDeletePreference(DeletePreference preference, bool on = true);
 // Ignoring version numbers may pair different files, so only an interactive or a report-only
 // run may do it: true when the options break that for a run of this kind.
 bool NoNumsForbidden(bool interactive);
-// One of the other flags of RunOptions.
+// A yes/no field of RunOptions.
 using OptionFlag = bool RunOptionsRecord::*;
-// Sets the flag as the options screen does; where ignoring version numbers is then forbidden,
-// ReportOnly comes on.
+// Sets a flag other than the deletion preferences as the options screen does; where ignoring
+// version numbers is then forbidden, ReportOnly comes on.
 void SetOptionFlag(OptionFlag flag, bool on);
