@@ -74,12 +74,6 @@ class ConsoleReplacement {
   std::unique_ptr<Replaced> replaced_;
 };
 ConsoleBackend& TheConsoleBackend();
-// Ends any pending plain line: the program is about to wait or to end, or what comes next on
-// the same row is a line of its own.
-void FinishPendingLine();
-// Called by every file operation: a picture held back is shown once its frame is due, or at
-// once when `mayBlock` (the disk may keep the program waiting).
-void ConsoleCatchUp(bool mayBlock);
 // The screen output failed: the program ends with the DOS write error.
 bool ConsoleOutputLost();
 

@@ -18,12 +18,12 @@ int UnnukeMain(int argc, char** argv) {
   StartScreenLayer();
   const char* first = argc > 1 ? argv[1] : nullptr;
   if (IsVersionRequest(first)) {
-    PrintVersion();
+    unnuke::PrintVersion();
     return 0;
   }
-  PrintBanner();
+  unnuke::PrintBanner();
   if (IsHelpRequest(first)) {
-    PrintHelp();
+    unnuke::PrintHelp();
     return 0;
   }
   UnnukeRequest request = ReadArguments(platform::Arguments());

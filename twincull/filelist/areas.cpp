@@ -112,7 +112,8 @@ FileListBuilt BuildFileList(const std::vector<AreaLine>& areas, FileListObserver
     Directories().Append(AddTrailingBackslash(area.directory));
     // Found once per run, here, so that each of its files later costs one stat.
     dos::Directory& found = AreaDirectoryOnDisk(static_cast<int>(Directories().Count()) - 1);
-    found.Find();
+    // Not found now, it is looked for again, and its error given, at each later use.
+    (void)found.Find();
     AlternateLists().Append(area.alternateList);
     TakeAreaAge(found);
     OutcomeNote note =

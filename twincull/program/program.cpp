@@ -55,13 +55,13 @@ int TwincullMain(int argc, char** argv) {
   platform::SetArguments(argc, argv);
   StartScreenLayer();
   if (argc > 1 && IsVersionRequest(argv[1])) {
-    PrintVersion();
+    twincull::PrintVersion();
     return 0;
   }
   bool help = argc > 1 && IsHelpRequest(argv[1]);
-  PrintBanner(help);
+  twincull::PrintBanner(help);
   if (help) {
-    PrintHelpBox();
+    twincull::PrintHelpBox();
     return 0;
   }
   MousePresent = MouseDriverPresent();

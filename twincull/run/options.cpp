@@ -201,9 +201,9 @@ void ApplySwitches(const std::vector<std::string>& arguments) {
   }
 }
 
-// Version-blind matching may pair different files, so an unattended run may only report it.
+// A -GO run is unattended.
 void CheckGoWithNoNums() {
-  if (!RunOptions.Go || !RunOptions.NoNums || RunOptions.ReportOnly) return;
+  if (!NoNumsForbidden(!RunOptions.Go)) return;
   std::vector<std::string> box =
       BoxLines(kSingleFrame, {"  \"Ignore Version Number\" Mode is *only* available in   ",
                               "       \"Report Only\" Mode or \"Interactive\" Mode.        "});
@@ -223,6 +223,15 @@ void CheckOffset() {
 void SetDeletePreference(DeletePreference preference, bool on) {
   for (DeletePreference each : kDeletePreferences) RunOptions.*each = false;
   RunOptions.*preference = on;
+}
+
+bool NoNumsForbidden(bool interactive) {
+  return RunOptions.NoNums && !interactive && !RunOptions.ReportOnly;
+}
+
+void SetOptionFlag(OptionFlag flag, bool on) {
+  RunOptions.*flag = on;
+  if (NoNumsForbidden(RunOptions.Interactive)) RunOptions.ReportOnly = true;
 }
 
 void LoadOptions() { LoadOptions(platform::Arguments()); }

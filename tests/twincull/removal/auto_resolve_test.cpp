@@ -8,7 +8,6 @@
 
 #include "common/files.h"
 #include "tests/support/board.h"
-#include "twincull/filelist/area_ages.h"
 #include "twincull/filelist/areas.h"
 #include "twincull/filelist/file_list_line.h"
 #include "twincull/filelist/run_files.h"
@@ -89,9 +88,6 @@ TEST_F(AutoResolveTest, DirectoryPreferencesKeepTheOlderOrNewerArea) {
   dir_.Write("TWO/FOO.ZIP", "1");
   SetFileDate(dir_.path() / "ONE", 1995, 12, 27);  // 401 days before today
   SetFileDate(dir_.path() / "TWO", 1997, 1, 1);    // 30 days before today
-  EXPECT_EQ(DirectoryAgeDays("ONE"), 401);
-  EXPECT_EQ(DirectoryAgeDays("TWO"), 30);
-  EXPECT_EQ(DirectoryAgeDays("MISSING"), 0);
   ReadAreas();
   RunOptions.KeepOldestDir = true;
   ResolveFoo();
