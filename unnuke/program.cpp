@@ -1,5 +1,6 @@
 #include "unnuke/program.h"
 
+#include "common/board_lock.h"
 #include "common/fatal.h"
 #include "common/first_argument.h"
 #include "common/screen.h"
@@ -32,11 +33,16 @@ int UnnukeMain(int argc, char** argv) {
   if (RunOptions.TempArea.empty()) {
     StopOnBadInput("No holding area: set TEMPAREA in " + RunOptions.ConfigFile + ", or use -T...");
   }
+  // Restoring works on the board: never beside a run. A listing changes nothing.
+  BoardLock lock;
+  if (!request.patterns.empty()) {
+    CheckAreas();
+    lock.Take();
+  }
   NukedList nuked = ReadNukedList();
   if (request.patterns.empty()) {
     ListRecords(nuked);
   } else {
-    CheckAreas();
     RestoreMatching(nuked, ReadAreaLines(RunOptions.AreaListFile), request);
   }
   WriteLog("");
