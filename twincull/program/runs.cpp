@@ -22,7 +22,7 @@ namespace {
 
 constexpr uint8_t kBlinkingMessageAttr = 0x9A;
 
-// The board is the run's alone from its first file to its last; the screens around it hold no lock.
+// The board is the run's alone from its first file to its last; the screens around hold no lock.
 BoardLock runLock;
 
 // Both kinds of run start from zeroed counters and a fresh, empty file list.
