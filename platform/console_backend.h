@@ -52,7 +52,7 @@ class ConsoleBackend {
   // Pre: KeyWaiting().
   virtual uint8_t ReadKeyByte() = 0;
   virtual bool WaitForKey(uint64_t tick) = 0;
-  // The mouse at the next press not read yet, else as it is now.
+  // The mouse at the next press not read yet (`press` set), else as it is now.
   virtual MouseState Mouse() = 0;
   // The buttons down now, whatever presses are still to be read.
   virtual uint8_t MouseButtonsDown() { return Mouse().buttons; }

@@ -1,5 +1,8 @@
 #include "unnuke/program.h"
 
+#include <vector>
+
+#include "common/board_lock.h"
 #include "common/fatal.h"
 #include "common/first_argument.h"
 #include "common/screen.h"
@@ -31,11 +34,18 @@ int UnnukeMain(int argc, char** argv) {
   if (RunOptions.TempArea.empty()) {
     StopOnBadInput("No holding area: set TEMPAREA in " + RunOptions.ConfigFile + ", or use -T...");
   }
+  // Restoring works on the board: never beside a run. A listing changes nothing.
+  BoardLock lock;
+  std::vector<AreaLine> areas;
+  if (!request.patterns.empty()) {
+    areas = CheckAreas();
+    lock.Take();
+  }
   NukedList nuked = ReadNukedList();
   if (request.patterns.empty()) {
     ListRecords(nuked);
   } else {
-    RestoreMatching(nuked, CheckAreas(), request);
+    RestoreMatching(nuked, areas, request);
   }
   WriteLog("");
   return 0;

@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <map>
+#include <set>
 #include <string>
 
 #include "tests/support/run_program.h"
@@ -113,9 +114,8 @@ class RoundTrip : public testing::TestWithParam<bool> {
 };
 
 TEST_P(RoundTrip, RemovingToTheHoldingAreaAndRestoringEverythingGivesTheBoardBack) {
+  // FILES/ARCHIVE/foo.zip is listed as FOO.ZIP: it comes back spelled as it was.
   CopySampleBoard(board_);
-  // The holding area keeps names in upper case: a list spelled as the disk is comes back whole.
-  fs::rename(board_.path() / "FILES/ARCHIVE/foo.zip", board_.path() / "FILES/ARCHIVE/FOO.ZIP");
   board_.Write("TWINCULL.CFG", board_.Read("TWINCULL.CFG") + "TEMPAREA HOLD\r\n");
   fs::create_directory(board_.path() / "HOLD");
   if (GetParam()) {
@@ -126,10 +126,12 @@ TEST_P(RoundTrip, RemovingToTheHoldingAreaAndRestoringEverythingGivesTheBoardBac
   }
   Tree before = TreeOf(board_);
   RemoveThroughTheLibrary();
-  for (const Removal& removal : kRemovals) {
-    std::string name = removal.fileListLine;
-    EXPECT_TRUE(board_.Exists("HOLD/" + name.substr(0, name.find(' ')))) << name;
-  }
+  // Each held copy keeps the spelling its file had on disk.
+  std::set<std::string> held;
+  for (const auto& entry : fs::directory_iterator(board_.path() / "HOLD"))
+    held.insert(entry.path().filename().string());
+  EXPECT_EQ(held, (std::set<std::string>{"ARJ250.EXE", "DISK1.ZIP", "EMPTY.TXT", "NUKED",
+                                         "PKZ110.EXE", "PKZ204G.EXE", "foo.zip", "notes.txt"}));
 
   ProgramResult result = RunProgram(UNNUKE_BIN, {"*.*"}, SampleBoardEnvironment(board_));
   EXPECT_EQ(result.exitCode, 0);

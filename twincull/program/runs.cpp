@@ -1,5 +1,6 @@
 #include "twincull/program/runs.h"
 
+#include "common/board_lock.h"
 #include "common/files.h"
 #include "common/screen_areas.h"
 #include "platform/console.h"
@@ -22,8 +23,12 @@ namespace {
 
 constexpr uint8_t kBlinkingMessageAttr = 0x9A;
 
+// The board is the run's alone from its first file to its last; the screens around hold no lock.
+BoardLock runLock;
+
 // Both kinds of run start from zeroed counters and a fresh, empty file list.
 void StartRun(bool interactive) {
+  runLock.Take();
   // A log or report changed by hand between runs is opened afresh.
   CloseAppends();
   ResetRunTotals();
@@ -51,6 +56,7 @@ void LogRunEnd() {
   WriteLog(RunTotals.Aborted ? "Aborted." : "Done.");
   WriteLog("");
   CloseAppends();
+  runLock.Release();
 }
 
 }  // namespace
