@@ -11,8 +11,7 @@ set(rules
   "mouse|mouse/ platform/"
   "viewer|viewer/ common/ platform/"
   "twincull/run|twincull/run/ common/ platform/"
-  # For now the area reading still tells what it met through ui/'s outcome report.
-  "twincull/filelist|twincull/filelist/ twincull/run/ twincull/ui/outcome_report.h common/ platform/"
+  "twincull/filelist|twincull/filelist/ twincull/run/ common/ platform/"
   "twincull/removal|twincull/removal/ twincull/filelist/ twincull/run/ common/ platform/"
   "twincull/scan|twincull/scan/ twincull/filelist/ twincull/run/ common/ platform/"
   "twincull/ui|twincull/ui/ twincull/scan/ twincull/removal/ twincull/filelist/ twincull/run/ viewer/ mouse/ pictures/ common/ platform/"
