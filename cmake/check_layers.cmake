@@ -11,6 +11,7 @@ set(rules
   "twincull/removal|twincull/removal/ twincull/filelist/ twincull/run/ common/ platform/"
   "twincull/ui|twincull/ui/ twincull/removal/ twincull/filelist/ twincull/run/ viewer/ mouse/ pictures/ common/ platform/"
   "twincull/scan|twincull/scan/ twincull/ui/ twincull/removal/ twincull/filelist/ twincull/run/ common/ platform/"
+  "twincull/check|twincull/check/ twincull/scan/ twincull/filelist/ twincull/run/ common/ platform/"
   "twincull/program|twincull/ twincull/run/ mouse/ pictures/ common/ platform/"
   "areagrab|areagrab/ common/ platform/"
   "unnuke|unnuke/ twincull/removal/ twincull/filelist/ twincull/run/ common/ platform/")

@@ -6,7 +6,7 @@
 #include "platform/console.h"
 #include "platform/console_backend.h"
 #include "twincull/filelist/areas.h"
-#include "twincull/filelist/entry_line.h"
+#include "twincull/filelist/listed_names.h"
 #include "twincull/filelist/file_list_writer.h"
 #include "twincull/run/outcome_report.h"
 #include "twincull/run/run_totals.h"
@@ -26,15 +26,10 @@ bool ReadDescriptionList(const ShortString& directory, const ShortString& code) 
     ReportNote(OutcomeNote::NoList(listPath, error));
     return false;
   }
-  ShortString previousEntry;
-  ShortString line;
-  while (list.ReadLine(line, kNameField)) {
-    ShortString start = UpperCase(line);
-    if (!StartsInColumnOne(start) || start == previousEntry) continue;
-    ShortString name = FirstWord(start);
-    if (name.empty()) continue;
+  ListedNames names(list);
+  ShortString name;
+  while (names.Next(name)) {
     AppendToFileList(name, code);
-    previousEntry = start;
     SpinProgress();
     ++RunTotals.TotalFiles;
   }
