@@ -19,8 +19,8 @@ class BoardOwnFiles {
  public:
   // The lists of `areas`, and NUKED when TempArea is set.
   explicit BoardOwnFiles(const std::vector<AreaLine>& areas);
-  // The line names one of them: by its path (case and separators aside), or as the same file
-  // on disk under another path (a link, a folder reached twice).
+  // The line names one of them: by its path (case and separators aside), or under the same
+  // name as the same file on disk (a folder reached by a link or by another path).
   bool Holds(const FileListLine& line);
 
  private:

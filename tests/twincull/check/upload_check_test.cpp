@@ -135,7 +135,8 @@ TEST_F(UploadCheckTest, AnUploadAlreadyListedIsNoDuplicateOfItself) {
 }
 
 TEST_F(UploadCheckTest, TheBoardsOwnFilesAreNeverCandidates) {
-  dir_.Write("AREAS.CFG", "AREA A\r\nAREA B\r\nAREA C C\\00_INDEX.TXT\r\nAREA HOLD\r\n");
+  dir_.Write("AREAS.CFG",
+             "AREA A\r\nAREA B\r\nAREA C C\\00_INDEX.TXT\r\nAREA HOLD\r\nAREA LINK LINK.BBS\r\n");
   RunOptions.TempArea = "HOLD\\";
   // Every list lists itself; A also lists files of those names that are none of the board's.
   dir_.Write(
@@ -146,6 +147,9 @@ TEST_F(UploadCheckTest, TheBoardsOwnFilesAreNeverCandidates) {
              "00_INDEX.TXT  This file!!!\r\nFILES.BBS  a stray list, which C does not read\r\n");
   dir_.Write("HOLD/FILES.BBS", "NUKED\r\nFILES.BBS\r\n");
   dir_.Write("HOLD/NUKED", "records");
+  // C's list again, by a path of another folder.
+  std::filesystem::create_directory_symlink("C", dir_.path() / "LINK");
+  dir_.Write("LINK.BBS", "00_INDEX.TXT\r\n");
   File("C/FILES.BBS", "a stray list");
   for (const char* file :
        {"A/00_INDEX.TXT", "A/NUKED", "up/files.bbs", "up/00_index.txt", "up/nuked"})
