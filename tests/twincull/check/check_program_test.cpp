@@ -81,7 +81,9 @@ TEST_F(CheckProgram, BadInputAndUnreadableFilesEndWithTheirCodesAndOnlyStandardE
   const std::vector<Case> cases = {
       {{"--check"}, 99, "No FILE to check"},
       {{"-Q", "--check", "up/foo.zip"}, 99, "Unknown Command: \"-Q\""},
-      {{"-Cnone.cfg", "--check", "up/foo.zip"}, 99, "Unable to open \"NONE.CFG\" as a .CFG file..."},
+      {{"-Cnone.cfg", "--check", "up/foo.zip"},
+       99,
+       "Unable to open \"NONE.CFG\" as a .CFG file..."},
       {{"-O0", "--check", "up/foo.zip"}, 99, "Offset 0 is out of range"},
       {{"-Aareas.txt", "--check", "up/foo.zip"}, 2, "AREAS.TXT"},
       // Every FILE is looked at before any list: one that cannot be read answers for all.
@@ -107,7 +109,8 @@ TEST_F(CheckProgram, ABoardOfWhichNotOneListCanBeReadIsNoAnswer) {
   ProgramResult result = Check({"--check", "up/foo.zip"});
   EXPECT_EQ(result.exitCode, 1);
   EXPECT_EQ(result.output, "up/foo.zip(3,06-30-2021) dupe of A\\FOO.ZIP(3,06-30-2021)\n");
-  EXPECT_NE(result.errors.find("Unable to open NOLIST\\FILES.BBS (DOS error 2: "), std::string::npos)
+  EXPECT_NE(result.errors.find("Unable to open NOLIST\\FILES.BBS (DOS error 2: "),
+            std::string::npos)
       << result.errors;
   board_.Write("TWINCULL.CFG", "AREA NOLIST\r\n");
   result = Check({"--check", "up/foo.zip"});

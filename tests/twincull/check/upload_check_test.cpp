@@ -161,6 +161,30 @@ TEST_F(UploadCheckTest, TheBoardsOwnFilesAreNeverCandidates) {
                 "up/nuked(1,01-01-2020) dupe of A\\NUKED(1,01-01-2020)"}));
 }
 
+TEST_F(UploadCheckTest, ARealListFindsTheCopiesOfItsEntries) {
+  // A file-echo list written by others: lower-case names, 33-space continuation lines, CR LF.
+  std::filesystem::path real = std::filesystem::path(SOURCE_DIR) /
+                               "../shared/realworld/filesbbs/Kurt-Elliott-1-BFDS/FILES.BBS";
+  if (!std::filesystem::exists(real)) GTEST_SKIP() << "no real lists beside the project";
+  dir_.Write("AREAS.CFG", "AREA A\r\nAREA B\r\n");
+  std::filesystem::create_directories(dir_.path() / "A");
+  std::filesystem::create_directories(dir_.path() / "B");
+  std::filesystem::copy_file(real, dir_.path() / "A/FILES.BBS");
+  std::filesystem::copy_file(real, dir_.path() / "B/FILES.BBS");
+  File("A/2all.zip", "2all");
+  File("up/2ALL.ZIP", "2all");
+  // A continuation line's first word ("2all v1.00") names no file.
+  File("up/v1.00", "2all");
+  EXPECT_EQ(
+      Dupes({"up/2ALL.ZIP", "up/v1.00"}),
+      (std::vector<std::string>{"up/2ALL.ZIP(4,01-01-2020) dupe of A\\2ALL.ZIP(4,01-01-2020)",
+                                "up/2ALL.ZIP(4,01-01-2020) dupe of B\\2ALL.ZIP(0,00-00-0000)"}));
+  RunOptions.CheckSize = true;
+  EXPECT_EQ(
+      Dupes({"up/2ALL.ZIP"}),
+      (std::vector<std::string>{"up/2ALL.ZIP(4,01-01-2020) dupe of A\\2ALL.ZIP(4,01-01-2020)"}));
+}
+
 TEST_F(UploadCheckTest, AListThatCannotBeReadIsToldAndTheOthersAreRead) {
   dir_.Write("AREAS.CFG", "AREA A\r\nAREA EMPTY\r\nAREA B\r\n");
   dir_.Write("A/FILES.BBS", "FOO.ZIP\r\n");
