@@ -9,11 +9,9 @@
 #include "platform/console.h"
 #include "platform/standard_output.h"
 #include "twincull/check/upload_check.h"
-#include "twincull/filelist/area_line.h"
 #include "twincull/filelist/areas.h"
 #include "twincull/run/log.h"
 #include "twincull/run/options.h"
-#include "twincull/run/run_options.h"
 
 namespace {
 
@@ -24,8 +22,7 @@ constexpr int kSomeDupe = 1;
 std::vector<AreaLine> LoadBoard(const std::vector<std::string>& switches) {
   LogMuted muted;
   LoadOptions(switches);
-  CheckAreas();
-  return ReadAreaLines(RunOptions.AreaListFile);
+  return CheckAreas();
 }
 
 void ShowUnreadable(const UnreadableList& list) {

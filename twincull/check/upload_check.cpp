@@ -8,7 +8,7 @@
 #include "common/strings.h"
 #include "common/text_file.h"
 #include "platform/dos_errors.h"
-#include "twincull/filelist/areas.h"
+#include "twincull/filelist/area_codes.h"
 #include "twincull/filelist/board_own_files.h"
 #include "twincull/filelist/listed_names.h"
 #include "twincull/scan/pair_tests.h"

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "common/strings.h"
+#include "twincull/filelist/area_codes.h"
 #include "twincull/filelist/areas.h"
 
 FileListLine ParseListLine(const ShortString& line) {

@@ -21,12 +21,25 @@
 
 namespace {
 
+// The AREA lines as CheckAreas read them at start-up: every run reads these areas.
+std::vector<AreaLine>& CheckedAreas() {
+  static std::vector<AreaLine> areas;
+  return areas;
+}
+
+void InteractiveRun() {
+  RunInteractive(CheckedAreas());
+}
+void UnattendedRun() {
+  RunNonInteractive(CheckedAreas());
+}
+
 // A run without -GO starts from the options screen, which needs an operator at a terminal.
 void ChooseRuns() {
   if (!platform::KeyboardAttached()) {
     StopOnBadInput("The options screen needs a screen-capable terminal; -GO runs unattended.");
   }
-  OptionsDialog({RunInteractive, RunNonInteractive});
+  OptionsDialog({InteractiveRun, UnattendedRun});
 }
 
 void EndOfProgram() {
@@ -46,24 +59,25 @@ int TwincullMain(int argc, char** argv) {
   const char* first = argc > 1 ? argv[1] : nullptr;
   // The upload check answers a script: no banner, no screen.
   if (!IsVersionRequest(first) && !IsHelpRequest(first)) {
-    if (std::optional<CheckRequest> check = ReadCheckRequest(platform::Arguments())) return RunUploadCheck(*check);
+    if (std::optional<CheckRequest> check = ReadCheckRequest(platform::Arguments()))
+      return RunUploadCheck(*check);
   }
   StartScreenLayer();
   if (argc > 1 && IsVersionRequest(argv[1])) {
-    PrintVersion();
+    twincull::PrintVersion();
     return 0;
   }
   bool help = argc > 1 && IsHelpRequest(argv[1]);
-  PrintBanner(help);
+  twincull::PrintBanner(help);
   if (help) {
-    PrintHelpBox();
+    twincull::PrintHelpBox();
     return 0;
   }
   MousePresent = MouseDriverPresent();
   LoadOptions();
-  CheckAreas();
+  CheckedAreas() = CheckAreas();
   if (RunOptions.Go) {
-    RunNonInteractive();
+    RunNonInteractive(CheckedAreas());
   } else {
     ChooseRuns();
   }
