@@ -35,8 +35,6 @@ class OptionsSession {
   int Leave();
 
   PtyTerminal terminal;
-  // The terminal's modes as the program found them.
-  termios modesBefore;
 };
 
 // The mark cell of an options-screen item (1-15; 14 is START, where the cursor waits).

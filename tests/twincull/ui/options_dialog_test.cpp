@@ -165,7 +165,7 @@ TEST_F(OptionsScreen, HelpAndBackByKeyOrClick) {
 }
 
 TEST_F(OptionsScreen, EscapeAnsweredNoKeepsEverythingAndYesGivesTheTerminalBack) {
-  const termios& before = session->modesBefore;
+  const termios& before = session->terminal.ModesAtStart();
   session->Key(std::string(kTab) + kTab + kTab + kTab + " " + kTab);
   ASSERT_TRUE(WaitForItem(6));
   ASSERT_TRUE(WaitForMarks("X XXX X X     "));
@@ -310,7 +310,7 @@ TEST(OptionsScreenMouse, ReportsEndOnEveryWayOut) {
     EXPECT_FALSE(session.terminal.AlternateScreen());
     EXPECT_TRUE(session.terminal.CursorVisible());
     termios after = session.terminal.Modes();
-    EXPECT_EQ(after.c_lflag, session.modesBefore.c_lflag);
+    EXPECT_EQ(after.c_lflag, session.terminal.ModesAtStart().c_lflag);
   }
 }
 
