@@ -7,8 +7,9 @@
 
 #include "common/text_file.h"
 #include "platform/dos_fs.h"
-#include "tests/support/run_program.h"
 #include "tests/support/fault_hook.h"
+#include "tests/support/run_program.h"
+#include "tests/support/table.h"
 #include "tests/support/temp_dir.h"
 
 namespace {
@@ -82,10 +83,7 @@ TEST(TextReader, RawLinesKeepTheirLengthAndEnding) {
 TEST(AppendLine, WritesAtTheEndOfTextMark) {
   TempDir dir;
   const std::string tail130(130, 't');
-  struct {
-    std::string before;
-    std::string after;
-  } cases[] = {
+  const TestCase<std::string, std::string> cases[] = {
       {"old\r\n", "old\r\nnew\r\n"},
       {"old\r\n\x1A", "old\r\nnew\r\n"},
       {"old\r\n\x1A\x1A junk", "old\r\nnew\r\n"},
@@ -93,14 +91,14 @@ TEST(AppendLine, WritesAtTheEndOfTextMark) {
       // A mark before the last 128 bytes is not looked for.
       {"\x1A" + tail130, "\x1A" + tail130 + "new\r\n"},
   };
-  for (const auto& c : cases) {
-    dir.Write("LOG.TXT", c.before);
+  CheckTable(cases, [&dir](const std::string& before) {
+    dir.Write("LOG.TXT", before);
     // Changed by hand: opened afresh, as at the start of a run.
     CloseAppends();
     AppendLine("log.txt", "new");
-    EXPECT_EQ(dir.Read("LOG.TXT"), c.after) << '"' << c.before << '"';
     EXPECT_FALSE(dir.Exists("log.txt"));
-  }
+    return dir.Read("LOG.TXT");
+  });
   AppendLine("New.Log", "one");
   AppendLine("NEW.LOG", "two");
   EXPECT_EQ(dir.Read("New.Log"), "one\r\ntwo\r\n");
@@ -109,7 +107,8 @@ TEST(AppendLine, WritesAtTheEndOfTextMark) {
 
 TEST(AppendLine, EachLineIsInTheFileAtOnceAndAFileThisProgramErasesIsMadeAgain) {
   TempDir dir;
-  for (const char* name : {"R.RPT", "L.LOG", "A.TMP", "B.TMP", "N.LST", "R.RPT"}) AppendLine(name, name);
+  for (const char* name : {"R.RPT", "L.LOG", "A.TMP", "B.TMP", "N.LST", "R.RPT"})
+    AppendLine(name, name);
   EXPECT_EQ(dir.Read("R.RPT"), "R.RPT\r\nR.RPT\r\n") << "more files than are kept open";
   EXPECT_EQ(dir.Read("N.LST"), "N.LST\r\n");
   EraseFile("R.RPT");
@@ -153,31 +152,30 @@ TEST(CopyFile, AFullDiskIsAnIncompleteCopy) {
   TempDir dir;
   dir.Write("SRC.BIN", "source");
   {
-    ScopedFaultHook fullDisk([](std::string_view op) { return op == "write" ? dos::kWriteError : 0; });
+    ScopedFaultHook fullDisk(
+        [](std::string_view op) { return op == "write" ? dos::kWriteError : 0; });
     EXPECT_FALSE(CopyFile("SRC.BIN", "DEST.BIN"));
   }
   EXPECT_EQ(dir.Read("SRC.BIN"), "source");
 }
 
 TEST(FatalIoError, EndsTheProgramWithTheDosNumber) {
-  struct {
-    const char* logSwitch;
-    int exitCode;
-  } cases[] = {
+  // The log switch and the exit code.
+  const TestCase<const char*, int> cases[] = {
       {"-L/missing/dir/x.log", 3}, {"-LLOCKED.LOG", 5},  // read-only, even for root
   };
-  for (const auto& c : cases) {
+  CheckTable(cases, [](const char* logSwitch) {
     TempDir dir;
     std::filesystem::create_directory(dir.path() / "AREA1");
     dir.Write("TWINCULL.CFG", "AREA AREA1\r\n");
     dir.Write("LOCKED.LOG", "kept\r\n");
     std::filesystem::permissions(dir.path() / "LOCKED.LOG", std::filesystem::perms::owner_read);
-    ProgramResult result = RunProgram(TWINCULL_BIN, {c.logSwitch});
-    EXPECT_EQ(result.exitCode, c.exitCode) << result.output;
-    std::string number = "I/O error " + std::to_string(c.exitCode) + " ";
+    ProgramResult result = RunProgram(TWINCULL_BIN, {logSwitch});
+    std::string number = "I/O error " + std::to_string(result.exitCode) + " ";
     EXPECT_NE(result.output.find(number), std::string::npos) << result.output;
     EXPECT_EQ(dir.Read("LOCKED.LOG"), "kept\r\n");
-  }
+    return result.exitCode;
+  });
 }
 
 }  // namespace
