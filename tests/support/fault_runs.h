@@ -3,6 +3,7 @@
 #pragma once
 
 #include <functional>
+#include <ostream>
 #include <span>
 #include <string>
 #include <vector>
@@ -24,6 +25,10 @@ struct SystemCallFault {
   const char* syscall;
   const char* error;  // the errno the call fails with, when the program is not killed instead
 };
+
+inline void PrintTo(const SystemCallFault& fault, std::ostream* out) {
+  *out << fault.syscall << " failing with " << fault.error;
+}
 
 // Runs `command` under strace once per call of each fault's system call, the call failing
 // or the program killed there; `reset` sets the board up before each run and `check` looks

@@ -20,7 +20,8 @@ struct TestCase {
 namespace table_detail {
 
 // The run's answer to a case: `run(input)`, a tuple input spread over the run's parameters,
-// or `run(input, expected)` for a run that waits until it sees the expected state.
+// or `run(input, expected)` for a run that must know what it looks for (a state to wait for,
+// the length of a text to read).
 template <class Run, class Input, class Expected>
 auto Answer(Run& run, const Input& input, const Expected& expected) {
   if constexpr (std::is_invocable_v<Run&, const Input&>) {
@@ -50,9 +51,10 @@ template <class A, class B>
 struct IsTuple<std::pair<A, B>> : std::true_type {};
 
 // A value as a failure shows it: C strings as text, bytes as numbers, a tuple's parts in
-// parentheses.
+// parentheses, a long text cut short.
 template <class T>
 std::string Describe(const T& value) {
+  constexpr size_t kShown = 200;
   if constexpr (IsTuple<T>::value) {
     std::string text;
     std::apply(
@@ -64,7 +66,9 @@ std::string Describe(const T& value) {
   } else if constexpr (std::is_same_v<T, uint8_t> || std::is_same_v<T, int8_t>) {
     return std::to_string(value);
   } else {
-    return testing::PrintToString(value);
+    std::string text = testing::PrintToString(value);
+    if (text.size() <= kShown) return text;
+    return text.substr(0, kShown) + "... (" + std::to_string(text.size()) + " characters)";
   }
 }
 

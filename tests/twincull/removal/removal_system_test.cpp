@@ -9,6 +9,10 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <string>
+#include <string_view>
+#include <tuple>
+#include <vector>
 
 #include "tests/support/fault_runs.h"
 #include "tests/support/list_check.h"
@@ -230,40 +234,60 @@ void CheckNothingLost(const TempDir& dir, bool rename, const ProgramResult& resu
   }
 }
 
-TEST_F(SystemRemovalTest, StraceFailsOrKillsEverySystemCallOfARemovalAndARename) {
+// A removal to the holding area or a rename (true), its calls of one system call failed or
+// killed by strace in turn, one run each.
+class StraceRemovalTest : public SystemRemovalTest,
+                          public testing::WithParamInterface<std::tuple<bool, SystemCallFault>> {};
+
+TEST_P(StraceRemovalTest, FailsOrKillsEveryCall) {
+  auto [rename, fault] = GetParam();
   std::string strace = ToolPath("strace");
   if (strace.empty()) GTEST_SKIP() << "strace is not installed";
   MakeBoard();
   if (RunProgram(strace, {"-f", "-o", "/dev/null", REMOVAL_DRIVER}).exitCode != 0) {
     GTEST_SKIP() << "strace cannot trace here";
   }
-  const SystemCallFault faults[] = {
-      {"openat", "EACCES"}, {"read", "EIO"},         {"write", "ENOSPC"},
-      {"fsync", "EIO"},     {"close", "ENOSPC"},     {"fchmod", "EPERM"},
-      {"rename", "EXDEV"},  {"renameat2", "EACCES"}, {"unlink", "EACCES"}};
-  int injected = 0;
-  for (bool rename : {false, true}) {
-    std::vector<std::string> command = {REMOVAL_DRIVER, "-hHOLD\\", "FOO.ZIP AA"};
-    if (rename) command.insert(command.begin() + 1, "-rename");
-    // Only the file's own new name is made without replacing another file (renameat2).
-    std::vector<SystemCallFault> made;
-    for (const SystemCallFault& fault : faults) {
-      if (rename || std::string_view(fault.syscall) != "renameat2") made.push_back(fault);
-    }
-    injected += StraceEveryCall(
-        strace, made, command,
-        [this] {
-          MakeBoard();
-          std::filesystem::remove_all(dir_.path() / "HOLD");
-          std::filesystem::create_directory(dir_.path() / "HOLD");
-        },
-        [this, rename](const ProgramResult& result, const SystemCallFault&, bool killed,
-                       const std::string& inject) {
-          CheckNothingLost(dir_, rename, result, killed,
-                           inject + (rename ? " (rename)" : " (removal)"));
-        });
-  }
+  std::vector<std::string> command = {REMOVAL_DRIVER, "-hHOLD\\", "FOO.ZIP AA"};
+  if (rename) command.insert(command.begin() + 1, "-rename");
+  int injected = StraceEveryCall(
+      strace, {&fault, 1}, command,
+      [this] {
+        MakeBoard();
+        std::filesystem::remove_all(dir_.path() / "HOLD");
+        std::filesystem::create_directory(dir_.path() / "HOLD");
+      },
+      [this, rename](const ProgramResult& result, const SystemCallFault&, bool killed,
+                     const std::string& inject) {
+        CheckNothingLost(dir_, rename, result, killed,
+                         inject + (rename ? " (rename)" : " (removal)"));
+      });
   std::printf("%d system call faults injected\n", injected);
 }
+
+const SystemCallFault kCalls[] = {
+    {"openat", "EACCES"}, {"read", "EIO"},         {"write", "ENOSPC"},
+    {"fsync", "EIO"},     {"close", "ENOSPC"},     {"fchmod", "EPERM"},
+    {"rename", "EXDEV"},  {"renameat2", "EACCES"}, {"unlink", "EACCES"}};
+
+// Only a rename makes the file's new name without replacing another file (renameat2).
+std::vector<SystemCallFault> CallsOf(bool rename) {
+  std::vector<SystemCallFault> made;
+  for (const SystemCallFault& fault : kCalls) {
+    if (rename || std::string_view(fault.syscall) != "renameat2") made.push_back(fault);
+  }
+  return made;
+}
+
+std::string CallName(const testing::TestParamInfo<std::tuple<bool, SystemCallFault>>& param) {
+  return std::get<1>(param.param).syscall;
+}
+
+INSTANTIATE_TEST_SUITE_P(Removal, StraceRemovalTest,
+                         testing::Combine(testing::Values(false),
+                                          testing::ValuesIn(CallsOf(false))),
+                         CallName);
+INSTANTIATE_TEST_SUITE_P(Rename, StraceRemovalTest,
+                         testing::Combine(testing::Values(true), testing::ValuesIn(CallsOf(true))),
+                         CallName);
 
 }  // namespace
