@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/table.h"
 #include "tests/support/temp_dir.h"
 #include "twincull/run/run_options.h"
 #include "unnuke/list_text.h"
@@ -91,11 +92,8 @@ TEST(RecordPatterns, NameByDosWildcardsDirectoryAsWritten) {
   NukedRecord record;
   record.directory = "C:\\FILES\\UPLOADS\\";
   record.name = "PKZ204G.EXE";
-  struct Case {
-    const char* pattern;
-    bool matches;
-  };
-  const Case cases[] = {
+  // A pattern and whether it picks the record.
+  const TestCase<const char*, bool> cases[] = {
       {"PKZ204G.EXE", true},
       {"pkz204g.exe", true},
       {"*.*", true},
@@ -115,28 +113,25 @@ TEST(RecordPatterns, NameByDosWildcardsDirectoryAsWritten) {
       {"UPLOADS\\PKZ204G.EXE", false},
       {"", false},
   };
-  for (const Case& c : cases) EXPECT_EQ(MatchesPattern(c.pattern, record), c.matches) << c.pattern;
+  CheckTable(cases, [&record](const char* pattern) { return MatchesPattern(pattern, record); });
 }
 
 TEST(ListText, LinesGoAtTheEndEndedAsTheListEndsItsOwn) {
-  struct Case {
-    const char* what;
-    std::string before, after;
+  // A list's bytes before and after.
+  const TestCase<std::string, std::string> cases[] = {
+      {"A.ZIP a\r\n", "A.ZIP a\r\nNEW.ZIP n\r\n | more\r\n"},                // a DOS list
+      {"a.zip a\nb.zip b\r\n", "a.zip a\nb.zip b\r\nNEW.ZIP n\n | more\n"},  // a Linux list
+      {"A.ZIP a", "A.ZIP a\r\nNEW.ZIP n\r\n | more\r\n"},  // no line end after the last line
+      // before the end-of-text mark
+      {"A.ZIP a\r\n\x1A junk", "A.ZIP a\r\nNEW.ZIP n\r\n | more\r\n\x1A junk"},
+      {"", "NEW.ZIP n\r\n | more\r\n"},  // an empty list
   };
-  const Case cases[] = {
-      {"a DOS list", "A.ZIP a\r\n", "A.ZIP a\r\nNEW.ZIP n\r\n | more\r\n"},
-      {"a Linux list", "a.zip a\nb.zip b\r\n", "a.zip a\nb.zip b\r\nNEW.ZIP n\n | more\n"},
-      {"no line end after the last line", "A.ZIP a", "A.ZIP a\r\nNEW.ZIP n\r\n | more\r\n"},
-      {"before the end-of-text mark", "A.ZIP a\r\n\x1A junk",
-       "A.ZIP a\r\nNEW.ZIP n\r\n | more\r\n\x1A junk"},
-      {"an empty list", "", "NEW.ZIP n\r\n | more\r\n"},
-  };
-  for (const Case& c : cases) {
-    DescriptionList list = TextOf(c.before);
-    EXPECT_EQ(ListBytes(list), c.before) << c.what;
+  CheckTable(cases, [](const std::string& before) {
+    DescriptionList list = TextOf(before);
+    EXPECT_EQ(ListBytes(list), before);
     AppendLines(list, {"NEW.ZIP n", " | more"});
-    EXPECT_EQ(ListBytes(list), c.after) << c.what;
-  }
+    return ListBytes(list);
+  });
 }
 
 }  // namespace
