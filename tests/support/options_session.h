@@ -2,6 +2,7 @@
 // options screen by keys and by the terminal's mouse reports (SGR form).
 #pragma once
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -41,4 +42,7 @@ class OptionsSession {
 struct MarkCell {
   int column, row;
 };
+inline void PrintTo(const MarkCell& cell, std::ostream* out) {
+  *out << cell.column << "," << cell.row;
+}
 MarkCell MarkOf(int item);

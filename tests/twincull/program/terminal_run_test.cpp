@@ -12,12 +12,16 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <tuple>
 
 #include "tests/support/pty_terminal.h"
 #include "tests/support/run_program.h"
+#include "tests/support/table.h"
 #include "tests/support/temp_dir.h"
 
 namespace {
+
+using Cell = std::tuple<int, int>;  // column, row
 
 // The end of what the program wrote, for a failure message.
 std::string Tail(const PtyTerminal& terminal) {
@@ -124,15 +128,13 @@ TEST_F(BoardRun, ProgressScreenInATerminalAndTheTerminalGivenBackAfterAStop) {
   EXPECT_EQ(terminal.Glyph(80, 25), "╝");
   EXPECT_EQ(terminal.Glyph(1, 5) + terminal.Glyph(2, 5) + terminal.Glyph(80, 5), "╠═╣");
   EXPECT_EQ(terminal.Glyph(38, 22) + terminal.Glyph(39, 22), "▒5");
-  struct Cell {
-    int column, row, attribute;
+  // A cell's column and row; its attribute.
+  const TestCase<Cell, int> attributes[] = {
+      {{1, 1}, 0x1F},   {{80, 12}, 0x1F}, {{1, 25}, 0x1E}, {{31, 1}, 0x1E},
+      {{10, 3}, 0x1E},  {{41, 4}, 0x1E},  {{2, 22}, 0x1E}, {{28, 24}, 0x1A},
+      {{80, 24}, 0x0F}, {{32, 25}, 0x13}, {{2, 9}, 0x1A},
   };
-  for (Cell cell : {Cell{1, 1, 0x1F}, Cell{80, 12, 0x1F}, Cell{1, 25, 0x1E}, Cell{31, 1, 0x1E},
-                    Cell{10, 3, 0x1E}, Cell{41, 4, 0x1E}, Cell{2, 22, 0x1E}, Cell{28, 24, 0x1A},
-                    Cell{80, 24, 0x0F}, Cell{32, 25, 0x13}, Cell{2, 9, 0x1A}}) {
-    EXPECT_EQ(terminal.Attribute(cell.column, cell.row), cell.attribute)
-        << cell.column << "," << cell.row;
-  }
+  CheckTable(attributes, [&](int column, int row) { return terminal.Attribute(column, row); });
   // Progress bar cells in 4Eh come with the scan; they are drawn by the same renderer.
   terminal.Signal(SIGTERM);
   EXPECT_EQ(terminal.Wait(), 128 + SIGTERM);
@@ -185,17 +187,15 @@ TEST(TerminalRun, ProgressScreenShowsTheCountersAndTheBarAtTheEnd) {
     return doneRow != 0;
   })) << terminal.Output();
   // The fields were last written at the second pair: line 3, one pair decided before it.
-  struct Field {
-    int column, row;
-    const char* text;
+  // Where a field starts; its text.
+  const TestCase<Cell, std::string> fields[] = {
+      {{29, 3}, "3 "}, {{23, 4}, "5 "}, {{62, 3}, "1 "}, {{75, 3}, "33"}, {{54, 4}, "  2.5K"},
   };
-  for (Field field : {Field{29, 3, "3 "}, Field{23, 4, "5 "}, Field{62, 3, "1 "},
-                      Field{75, 3, "33"}, Field{54, 4, "  2.5K"}}) {
-    EXPECT_EQ(text(field.column, field.row, static_cast<int>(std::strlen(field.text))), field.text)
-        << field.column << "," << field.row;
-    EXPECT_EQ(terminal.Attribute(field.column, field.row), 0x1A)
-        << field.column << "," << field.row;
-  }
+  CheckTable(fields, [&](const Cell& at, const std::string& shown) {
+    auto [column, row] = at;
+    EXPECT_EQ(terminal.Attribute(column, row), 0x1A);
+    return text(column, row, static_cast<int>(shown.size()));
+  });
   // Four lines read of five: 62 of the bar's 78 characters, the rest of the picture after them.
   std::string bar;
   for (int n = 0; n < 37; ++n) bar += "░";
@@ -305,18 +305,17 @@ TEST_F(BoardRun, AMonochromeTerminalKeepsApartWhatTheColoursTellApart) {
   ASSERT_TRUE(terminal.ReadUntil([&] { return FindRow(terminal, "Press SPACE", 6) != 0; }));
   using Rendition = PtyTerminal::Rendition;
   const Rendition bold{true, false, false, false}, plain{}, underline{false, true, false, false};
-  struct Cell {
-    int column, row;
-    Rendition rendition;
-    const char* what;
+  const TestCase<Cell, Rendition> renditions[] = {
+      {{1, 1}, bold},                         // frame 1F
+      {{10, 3}, bold},                        // label 1E
+      {{29, 3}, plain},                       // value 1A
+      {{22, 24}, bold},                       // key line 1E
+      {{28, 24}, plain},                      // key name 1A
+      {{2, 22}, {true, false, true, false}},  // bar 4E
+      {{79, 22}, bold},                       // bar's rest 1E
+      {{32, 25}, underline},                  // caption 13
   };
-  for (Cell cell :
-       {Cell{1, 1, bold, "frame 1F"}, Cell{10, 3, bold, "label 1E"}, Cell{29, 3, plain, "value 1A"},
-        Cell{22, 24, bold, "key line 1E"}, Cell{28, 24, plain, "key name 1A"},
-        Cell{2, 22, {true, false, true, false}, "bar 4E"}, Cell{79, 22, bold, "bar's rest 1E"},
-        Cell{32, 25, underline, "caption 13"}}) {
-    EXPECT_EQ(terminal.RenditionAt(cell.column, cell.row), cell.rendition) << cell.what;
-  }
+  CheckTable(renditions, [&](int column, int row) { return terminal.RenditionAt(column, row); });
   int reportOnly = FindRow(terminal, "REPORT ONLY MODE", 6);
   ASSERT_NE(reportOnly, 0);
   EXPECT_EQ(terminal.RenditionAt(2, reportOnly), (Rendition{false, false, false, true}));
