@@ -17,6 +17,7 @@
 #include "tests/support/fault_runs.h"
 #include "tests/support/list_check.h"
 #include "tests/support/run_program.h"
+#include "tests/support/table.h"
 #include "tests/support/temp_dir.h"
 
 namespace {
@@ -153,22 +154,25 @@ TEST_F(SystemRemovalTest, WithoutRootsPowerOverPermissions) {
   chmod((dir_.path() / "ONE").c_str(), 0755);
 
   // The list's directory is not writable: the list cannot be replaced, so the file stays too.
-  struct ListPlace {
-    std::string file, alternate, dir, shown;
+  // The list, its alternate list setting and its directory; the list as the message names it.
+  const TestCase<std::tuple<std::string, std::string, std::string>, std::string> places[] = {
+      {{"ONE/FILES.BBS", "", "ONE"}, "ONE\\FILES.BBS"},
+      {{"LISTS/GAMES.LST", "LISTS/GAMES.LST", "LISTS"}, "LISTS/GAMES.LST"},
   };
-  for (const ListPlace& place :
-       {ListPlace{"ONE/FILES.BBS", "", "ONE", "ONE\\FILES.BBS"},
-        ListPlace{"LISTS/GAMES.LST", "LISTS/GAMES.LST", "LISTS", "LISTS/GAMES.LST"}}) {
-    MakeBoard("ONE", place.alternate);
-    chmod((dir_.path() / place.dir).c_str(), 0555);
-    result = run({"FOO.ZIP AA"});
-    EXPECT_NE(result.output.find("Unable to replace " + place.shown + " (DOS error 5"),
-              std::string::npos)
-        << result.output;
-    EXPECT_EQ(dir_.Read(place.file), kList);
+  // The list's name where the message gives it; the whole output where it does not.
+  CheckTable(places, [&](const std::tuple<std::string, std::string, std::string>& place,
+                         const std::string& shown) {
+    const auto& [file, alternate, dir] = place;
+    MakeBoard("ONE", alternate);
+    chmod((dir_.path() / dir).c_str(), 0555);
+    ProgramResult refused = run({"FOO.ZIP AA"});
+    EXPECT_EQ(dir_.Read(file), kList);
     EXPECT_EQ(dir_.Read("ONE/FOO.ZIP"), kContent);
-    chmod((dir_.path() / place.dir).c_str(), 0755);
-  }
+    chmod((dir_.path() / dir).c_str(), 0755);
+    bool told =
+        refused.output.find("Unable to replace " + shown + " (DOS error 5") != std::string::npos;
+    return told ? shown : refused.output;
+  });
 
   // A read-only file stays, with its entry.
   MakeBoard();
