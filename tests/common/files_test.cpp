@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <string>
+#include <tuple>
 
 #include <gtest/gtest.h>
 
@@ -18,10 +19,8 @@ TEST(ReadLineN, CountsLinesByTheTextFileRule) {
   TempDir dir;
   const std::string longLine(300, 'L');
   dir.Write("MIXED.TXT", "one\r\ntwo\rthree\nfour\r\r\n" + longLine + "\r\nlast\x1Ahidden\r\n");
-  struct {
-    int n;
-    std::string line;
-  } cases[] = {
+  // A line's number; its text.
+  const TestCase<int, std::string> cases[] = {
       {0, "one"},
       {1, "one"},
       {-3, "one"},
@@ -34,30 +33,27 @@ TEST(ReadLineN, CountsLinesByTheTextFileRule) {
       {8, ""},
       {32767, ""},
   };
-  for (const auto& c : cases) EXPECT_EQ(ReadLineN("mixed.txt", c.n), c.line) << "line " << c.n;
+  CheckTable(cases, [](int n) { return ReadLineN("mixed.txt", n); });
   EXPECT_EQ(ReadLineN("MISSING.TXT", 1), "");
   EXPECT_EQ(ReadLineN("", 1), "");
 }
 
 TEST(ReadLineN, EndsOfTextAndFile) {
   TempDir dir;
-  struct {
-    std::string bytes;
-    int n;
-    std::string line;
-  } cases[] = {
-      {"", 1, ""},
-      {std::string(1, '\x1A') + "after\r\n", 1, ""},
-      {"no end", 1, "no end"},
-      {"a\r\n", 2, ""},
-      {"a\r\n\r\nb", 2, ""},
-      {"a\r\n\r\nb", 3, "b"},
-      {"a\r\n\x1A", 2, ""},
+  // A file's bytes and a line's number; the line's text.
+  const TestCase<std::tuple<std::string, int>, std::string> cases[] = {
+      {{"", 1}, ""},
+      {{std::string(1, '\x1A') + "after\r\n", 1}, ""},
+      {{"no end", 1}, "no end"},
+      {{"a\r\n", 2}, ""},
+      {{"a\r\n\r\nb", 2}, ""},
+      {{"a\r\n\r\nb", 3}, "b"},
+      {{"a\r\n\x1A", 2}, ""},
   };
-  for (const auto& c : cases) {
-    dir.Write("T.TXT", c.bytes);
-    EXPECT_EQ(ReadLineN("T.TXT", c.n), c.line) << '"' << c.bytes << "\" line " << c.n;
-  }
+  CheckTable(cases, [&dir](const std::string& bytes, int n) {
+    dir.Write("T.TXT", bytes);
+    return ReadLineN("T.TXT", n);
+  });
 }
 
 TEST(TextReader, RawLinesKeepTheirLengthAndEnding) {

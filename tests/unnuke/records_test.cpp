@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "tests/support/table.h"
@@ -22,11 +23,8 @@ DescriptionList TextOf(const std::string& bytes) {
   return ReadDescriptionFile("NUKED");
 }
 
-struct Expected {
-  std::string path, directory, name;
-  std::vector<std::string> entryLines;
-  bool replaced = false;
-};
+// A record's path, directory, name, entry lines and whether a later one replaced it.
+using Record = std::tuple<std::string, std::string, std::string, std::vector<std::string>, bool>;
 
 TEST(NukedRecords, FoundByTheShapeOfTheirLines) {
   const std::string nuked =
@@ -46,31 +44,28 @@ TEST(NukedRecords, FoundByTheShapeOfTheirLines) {
       "C:FOO.ZIP\r\n"
       "FOO.ZIP  on drive C:'s own folder\r\n"
       "ONE\\LAST.ZIP";
-  const std::vector<Expected> expected = {
+  const std::vector<Record> expected = {
       {"C:\\FILES\\UPLOADS\\PKZ204G.EXE",
        "C:\\FILES\\UPLOADS\\",
        "PKZ204G.EXE",
-       {"PKZ204G.EXE  PKZIP", " | bar", "+ plus", k32 + "C:\\DOCS\\READ.ME tells more"}},
-      {"ONE\\NOENTRY.ZIP", "ONE\\", "NOENTRY.ZIP", {}},
+       {"PKZ204G.EXE  PKZIP", " | bar", "+ plus", k32 + "C:\\DOCS\\READ.ME tells more"},
+       false},
+      {"ONE\\NOENTRY.ZIP", "ONE\\", "NOENTRY.ZIP", {}, false},
       {"/srv/bbs/files/foo.zip",
        "/srv/bbs/files/",
        "foo.zip",
        {"foo.zip      the Linux copy"},
        true},
-      {"C:\\MY FILES\\BLANK.ZIP", "C:\\MY FILES\\", "BLANK.ZIP", {}},
-      {"C:FOO.ZIP", "C:", "FOO.ZIP", {"FOO.ZIP  on drive C:'s own folder"}},
-      {"ONE\\LAST.ZIP", "ONE\\", "LAST.ZIP", {}},
+      {"C:\\MY FILES\\BLANK.ZIP", "C:\\MY FILES\\", "BLANK.ZIP", {}, false},
+      {"C:FOO.ZIP", "C:", "FOO.ZIP", {"FOO.ZIP  on drive C:'s own folder"}, false},
+      {"ONE\\LAST.ZIP", "ONE\\", "LAST.ZIP", {}, false},
   };
-  std::vector<NukedRecord> records = FindNukedRecords(TextOf(nuked));
-  ASSERT_EQ(records.size(), expected.size());
-  for (size_t i = 0; i < records.size(); ++i) {
-    SCOPED_TRACE(expected[i].path);
-    EXPECT_EQ(records[i].path, expected[i].path);
-    EXPECT_EQ(records[i].directory, expected[i].directory);
-    EXPECT_EQ(records[i].name, expected[i].name);
-    EXPECT_EQ(records[i].entryLines, expected[i].entryLines);
-    EXPECT_EQ(records[i].replaced, expected[i].replaced);
+  std::vector<Record> found;
+  for (const NukedRecord& record : FindNukedRecords(TextOf(nuked))) {
+    found.emplace_back(record.path, record.directory, record.name, record.entryLines,
+                       record.replaced);
   }
+  EXPECT_EQ(found, expected);
 }
 
 TEST(NukedRecords, LeavingRecordsKeepsEveryOtherByte) {
