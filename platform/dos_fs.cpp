@@ -12,7 +12,7 @@
 #include <cerrno>
 #include <map>
 
-#include "platform/console_backend.h"
+#include "platform/console.h"
 #include "platform/dos_date.h"
 #include "platform/dos_wildcard.h"
 #include "platform/internal/host_entry.h"
@@ -222,7 +222,8 @@ File::~File() {
 }
 
 int File::Open(const std::string& path, Mode mode) {
-  if (fd_ >= 0) Close();
+  // Lets go of the last file as the destructor does: a writer closes first to hear of the close.
+  if (fd_ >= 0) (void)Close();
   if (int fault = host::InjectedFault("open")) return fault;
   std::string hostPath;
   if (mode == Mode::kCreate) {
@@ -320,12 +321,6 @@ int File::Size(uint64_t& size) {
 int File::Truncate(uint64_t size) {
   if (int fault = host::InjectedFault("truncate")) return fault;
   if (ftruncate(fd_, static_cast<off_t>(size)) != 0) return host::FromErrno(errno, true);
-  return kOk;
-}
-
-int File::Sync() {
-  if (int fault = host::InjectedFault("sync")) return fault;
-  if (fsync(fd_) != 0) return host::FromErrno(errno, true);
   return kOk;
 }
 

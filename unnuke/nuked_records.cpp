@@ -1,8 +1,10 @@
 #include "unnuke/nuked_records.h"
 
+#include "common/fatal.h"
 #include "common/files.h"
 #include "common/strings.h"
 #include "platform/ascii.h"
+#include "platform/dos_fs.h"
 #include "twincull/removal/continuation.h"
 #include "twincull/run/run_options.h"
 #include "unnuke/list_text.h"
@@ -71,7 +73,11 @@ std::vector<NukedRecord> FindNukedRecords(const DescriptionList& text) {
 NukedList ReadNukedList() {
   NukedList nuked;
   nuked.path = RunOptions.TempArea + "NUKED";
-  if (!FileExists(nuked.path)) return nuked;
+  // Only a holding area without NUKED has no records; one that cannot be reached says why.
+  dos::DirEntry entry;
+  int error = dos::GetEntry(nuked.path, entry);
+  if (error == dos::kFileNotFound) return nuked;
+  CheckIo(error, "open", nuked.path);
   nuked.text = ReadDescriptionFile(nuked.path);
   nuked.records = FindNukedRecords(nuked.text);
   return nuked;

@@ -36,7 +36,8 @@ bool IsPathLine(const std::string& line);
 // The records of NUKED by their shape: a path line, the entry line below it, then the
 // continuation lines. Lines that belong to no record are left to the list.
 std::vector<NukedRecord> FindNukedRecords(const DescriptionList& text);
-// NUKED in the holding area; a missing list holds no records.
+// NUKED in the holding area; a missing list holds no records, a holding area that cannot be
+// reached ends the program with its DOS error.
 NukedList ReadNukedList();
 // Where the record's file is held: in the holding area, under its name.
 ShortString HeldCopyOf(const NukedRecord& record);

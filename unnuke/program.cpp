@@ -1,10 +1,12 @@
 #include "unnuke/program.h"
 
+#include <vector>
+
+#include "common/board_lock.h"
 #include "common/fatal.h"
 #include "common/first_argument.h"
 #include "common/screen.h"
 #include "platform/process.h"
-#include "twincull/filelist/area_line.h"
 #include "twincull/filelist/areas.h"
 #include "twincull/run/log.h"
 #include "twincull/run/options.h"
@@ -19,12 +21,12 @@ int UnnukeMain(int argc, char** argv) {
   StartScreenLayer();
   const char* first = argc > 1 ? argv[1] : nullptr;
   if (IsVersionRequest(first)) {
-    PrintVersion();
+    unnuke::PrintVersion();
     return 0;
   }
-  PrintBanner();
+  unnuke::PrintBanner();
   if (IsHelpRequest(first)) {
-    PrintHelp();
+    unnuke::PrintHelp();
     return 0;
   }
   UnnukeRequest request = ReadArguments(platform::Arguments());
@@ -32,12 +34,18 @@ int UnnukeMain(int argc, char** argv) {
   if (RunOptions.TempArea.empty()) {
     StopOnBadInput("No holding area: set TEMPAREA in " + RunOptions.ConfigFile + ", or use -T...");
   }
+  // Restoring works on the board: never beside a run. A listing changes nothing.
+  BoardLock lock;
+  std::vector<AreaLine> areas;
+  if (!request.patterns.empty()) {
+    areas = CheckAreas();
+    lock.Take();
+  }
   NukedList nuked = ReadNukedList();
   if (request.patterns.empty()) {
     ListRecords(nuked);
   } else {
-    CheckAreas();
-    RestoreMatching(nuked, ReadAreaLines(RunOptions.AreaListFile), request);
+    RestoreMatching(nuked, areas, request);
   }
   WriteLog("");
   return 0;

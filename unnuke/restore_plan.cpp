@@ -7,11 +7,24 @@
 
 namespace {
 
-// The name as the entry spells it (the holding area keeps it in upper case only).
-ShortString RestoredName(const NukedRecord& record) {
+// The record's first entry line is the file's, as a list's entry line names its file.
+bool EntryNamesFile(const NukedRecord& record) {
+  DescriptionList entry;
+  entry.lines.push_back({record.entryLines.front(), ""});
+  return FindEntryLine(entry, record.name).has_value();
+}
+
+// The spelling the file had on disk, which its held copy keeps. A copy held under the record's
+// own name may have been given that spelling by the holding: its entry's spelling is then the
+// best evidence left.
+ShortString RestoredName(const NukedRecord& record, const ShortString& held) {
+  dos::DirEntry entry;
+  if (dos::GetEntry(held, entry) == dos::kOk) {
+    ShortString spelled = Short(entry.name);
+    if (spelled != record.name && UpperCase(spelled) == UpperCase(record.name)) return spelled;
+  }
   if (record.entryLines.empty()) return record.name;
-  ShortString spelled = FirstWord(Short(record.entryLines.front()));
-  return UpperCase(spelled) == UpperCase(record.name) ? spelled : record.name;
+  return FirstWord(Short(record.entryLines.front()));
 }
 
 PlanOrSkip Skip(const ShortString& reason) {
@@ -22,12 +35,15 @@ PlanOrSkip Skip(const ShortString& reason) {
 
 PlanOrSkip PlanRestore(const NukedRecord& record, const std::vector<AreaLine>& areas) {
   if (record.replaced) return Skip("held copy replaced by a later one");
+  // A cut record would put back an entry that names no file.
+  if (!record.entryLines.empty() && !EntryNamesFile(record))
+    return Skip("its entry line does not name " + record.name);
   RestorePlan plan;
   plan.held = HeldCopyOf(record);
   if (!FileExists(plan.held)) return Skip("no longer held");
   std::optional<AreaLine> area = AreaOfDirectory(areas, record.directory);
   if (!area) return Skip("no AREA line for " + record.directory);
-  ShortString name = RestoredName(record);
+  ShortString name = RestoredName(record, plan.held);
   plan.destination = record.directory + name;
   dos::DirEntry there;
   if (dos::GetEntry(plan.destination, there) == dos::kOk)

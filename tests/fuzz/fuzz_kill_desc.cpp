@@ -61,6 +61,13 @@ std::pair<size_t, size_t> EntrySpan(std::string_view list, const std::string& na
   return {lines[entry].start, lines[last - 1].end};
 }
 
+class Unwatched final : public FileListObserver {
+ public:
+  void AreaStarted(const ShortString&) override {}
+  void FileListed() override {}
+  void AreaRead(const OutcomeNote&) override {}
+};
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -77,7 +84,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   RunOptions.ReportOnly = false;
   ResetRunTotals();
   PrepareRunFiles();
-  BuildFileList();
+  Unwatched observer;
+  BuildFileList(ReadAreaLines("AREAS.CFG"), observer);
 
   ListRewrite rewrite = KillDesc(ParseListLine("FOO.ZIP AA"));
   if (!rewrite.Failed() && rewrite.ListRead()) rewrite.PutInPlace();

@@ -15,6 +15,7 @@
 #include <string>
 #include <tuple>
 
+#include "common/board_lock.h"
 #include "platform/dos_errors.h"
 #include "tests/support/fault_hook.h"
 #include "tests/support/fault_runs.h"
@@ -69,9 +70,11 @@ class RestoreFaultTest : public testing::Test {
     if (!mounted_.empty()) umount2(mounted_.c_str(), MNT_DETACH);
   }
 
+  // Every run starts from the same board: a killed run's lock goes too, or the next run's calls
+  // would differ from those counted.
   void ResetBoard(Board board) {
     for (const char* stale :
-         {"ONE", "HOLD", "OUT", "T.LOG", "TRACE", "$$LIST.TMP", "$$NUKED.TMP"}) {
+         {"ONE", "HOLD", "OUT", "T.LOG", "TRACE", "$$LIST.TMP", "$$NUKED.TMP", kBoardLockFile}) {
       fs::remove_all(dir_.path() / stale);
     }
     fs::create_directories(dir_.path() / "ONE");

@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <map>
+#include <set>
 #include <string>
 
 #include "tests/support/run_program.h"
@@ -21,6 +22,7 @@
 #include "twincull/removal/delete_dupe.h"
 #include "twincull/run/options.h"
 #include "twincull/run/run_options.h"
+#include "twincull/ui/list_progress.h"
 
 namespace {
 
@@ -94,10 +96,10 @@ class RoundTrip : public testing::TestWithParam<bool> {
     setenv("TWINCULL_DRIVE_C", board_.path().c_str(), 1);
     LoadOptions(std::vector<std::string>{});
     RunOptions.ReportOnly = false;
-    CheckAreas();
+    std::vector<AreaLine> areas = CheckAreas();
     PrepareRunFiles();
     testing::internal::CaptureStdout();
-    BuildFileList();
+    BuildFileListShown(areas);
     for (const Removal& removal : kRemovals) {
       FileOutcome outcome = DeleteDupe(ParseListLine(removal.fileListLine));
       EXPECT_EQ(outcome.kind, FileOutcome::Kind::kHeld) << removal.fileListLine;
@@ -112,9 +114,8 @@ class RoundTrip : public testing::TestWithParam<bool> {
 };
 
 TEST_P(RoundTrip, RemovingToTheHoldingAreaAndRestoringEverythingGivesTheBoardBack) {
+  // FILES/ARCHIVE/foo.zip is listed as FOO.ZIP: it comes back spelled as it was.
   CopySampleBoard(board_);
-  // The holding area keeps names in upper case: a list spelled as the disk is comes back whole.
-  fs::rename(board_.path() / "FILES/ARCHIVE/foo.zip", board_.path() / "FILES/ARCHIVE/FOO.ZIP");
   board_.Write("TWINCULL.CFG", board_.Read("TWINCULL.CFG") + "TEMPAREA HOLD\r\n");
   fs::create_directory(board_.path() / "HOLD");
   if (GetParam()) {
@@ -125,10 +126,12 @@ TEST_P(RoundTrip, RemovingToTheHoldingAreaAndRestoringEverythingGivesTheBoardBac
   }
   Tree before = TreeOf(board_);
   RemoveThroughTheLibrary();
-  for (const Removal& removal : kRemovals) {
-    std::string name = removal.fileListLine;
-    EXPECT_TRUE(board_.Exists("HOLD/" + name.substr(0, name.find(' ')))) << name;
-  }
+  // Each held copy keeps the spelling its file had on disk.
+  std::set<std::string> held;
+  for (const auto& entry : fs::directory_iterator(board_.path() / "HOLD"))
+    held.insert(entry.path().filename().string());
+  EXPECT_EQ(held, (std::set<std::string>{"ARJ250.EXE", "DISK1.ZIP", "EMPTY.TXT", "NUKED",
+                                         "PKZ110.EXE", "PKZ204G.EXE", "foo.zip", "notes.txt"}));
 
   ProgramResult result = RunProgram(UNNUKE_BIN, {"*.*"}, SampleBoardEnvironment(board_));
   EXPECT_EQ(result.exitCode, 0);

@@ -2,6 +2,7 @@
 // the log, help, version and bad input.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <map>
 #include <optional>
@@ -9,6 +10,7 @@
 #include <tuple>
 #include <vector>
 
+#include "tests/support/pty_terminal.h"
 #include "tests/support/run_program.h"
 #include "tests/support/table.h"
 #include "tests/support/temp_dir.h"
@@ -65,20 +67,74 @@ TEST_F(UnnukeProgram, ListsEveryRecordOnALineAndChangesNothing) {
             "\r\nONE\\NOENTRY.ZIP\r\nTWO\\FOO.ZIP\r\nfoo.zip      the later one\r\n" + kLongPath +
             "\\LONG.ZIP\r\nLONG.ZIP     l\r\n");
   auto before = Tree();
+  // A pipe gets every line whole.
   EXPECT_EQ(Run({}),
             "ONE\\FOO.ZIP replaced by a later one: foo\n"
             "TWO\\GONE.ZIP no longer held: " +
-                std::string(79 - 29, 'g') +
+                std::string(80, 'g') +
                 "\n"
                 "ONE\\NOENTRY.ZIP no longer held: (no entry in its list)\n"
                 "TWO\\FOO.ZIP(11,03-09-1996) held: the later one\n" +
                 // A long path stays one line.
                 kLongPath +
-                "\\LONG.ZIP no longer held:\n"
+                "\\LONG.ZIP no longer held: l\n"
                 "5 records, 1 held.\n");
   EXPECT_EQ(Tree(), before);
+  dir_.Write("HOLD/NUKED", kFooRecord);
+  EXPECT_EQ(Run({}), "ONE\\FOO.ZIP(11,03-09-1996) held: foo\n1 record, 1 held.\n");
   std::filesystem::remove(dir_.path() / "HOLD/NUKED");
   EXPECT_EQ(Run({}), "No records in HOLD\\NUKED.\n");
+}
+
+TEST_F(UnnukeProgram, AtATerminalAListingLineEndsAtTheScreensEdge) {
+  MakeBoard("TWO\\GONE.ZIP\r\nGONE.ZIP     " + std::string(80, 'g') + "\r\n" + kFooRecord);
+  PtyTerminal terminal(UNNUKE_BIN, {}, {});
+  ASSERT_EQ(terminal.Wait(), 0) << terminal.Output();
+  std::vector<std::string> rows;
+  for (int row = 1; row <= 25; ++row) rows.push_back(terminal.Row(row));
+  auto gone = std::find_if(rows.begin(), rows.end(),
+                           [](const std::string& row) { return row.starts_with("TWO\\GONE"); });
+  ASSERT_NE(gone, rows.end()) << terminal.Output();
+  EXPECT_EQ(*gone, "TWO\\GONE.ZIP no longer held: " + std::string(79 - 29, 'g') + " ");
+  EXPECT_TRUE(gone[1].starts_with("ONE\\FOO.ZIP(11,03-09-1996) held: foo")) << gone[1];
+}
+
+TEST_F(UnnukeProgram, AHoldingAreaThatCannotBeReachedSaysWhyAndEndsWithItsError) {
+  // The configuration and a NUKED made a folder, not a file; the exit code and the last line,
+  // the same for a listing and a restore.
+  using Stop = std::tuple<int, std::string>;
+  const TestCase<std::tuple<std::string, std::string>, Stop> cases[] = {
+      // a drive without its variable
+      {{"TEMPAREA C:\\HOLD\r\nAREA ONE\r\n", ""},
+       {15, "I/O error 15 (TWINCULL_DRIVE_C is not set) on open \"C:\\HOLD\\NUKED\""}},
+      // no such folder
+      {{"TEMPAREA GONE\r\nAREA ONE\r\n", ""},
+       {3, "I/O error 3 (No such file or directory) on open \"GONE\\NUKED\""}},
+      // NUKED that is a folder
+      {{kConfig, "HOLD/NUKED"}, {5, "I/O error 5 (Is a directory) on open \"HOLD\\NUKED\""}},
+  };
+  CheckTable(cases, [this](const std::string& config, const std::string& nukedFolder) {
+    for (const auto& entry : fs::directory_iterator(dir_.path())) fs::remove_all(entry.path());
+    MakeBoard(kFooRecord);
+    dir_.Write("TWINCULL.CFG", config);
+    if (!nukedFolder.empty()) {
+      fs::remove(dir_.path() / nukedFolder);
+      fs::create_directories(dir_.path() / nukedFolder);
+    }
+    auto before = Tree();
+    std::vector<Stop> stops;
+    for (const std::vector<std::string>& arguments : {std::vector<std::string>{}, {"*.*"}}) {
+      ProgramResult result = RunProgram(UNNUKE_BIN, arguments);
+      EXPECT_TRUE(result.output.starts_with(kBanner)) << result.output;
+      std::string said = result.output.substr(std::min(kBanner.size(), result.output.size()));
+      // One line, closed by its line end.
+      stops.emplace_back(result.exitCode, said.ends_with('\n') ? said.substr(0, said.size() - 1)
+                                                               : said + " (no line end)");
+      EXPECT_EQ(Tree(), before);
+    }
+    EXPECT_EQ(stops[0], stops[1]) << "a listing and a restore";
+    return stops[1];
+  });
 }
 
 TEST_F(UnnukeProgram, RestoresOrSaysWhyNot) {
@@ -119,6 +175,16 @@ TEST_F(UnnukeProgram, RestoresOrSaysWhyNot) {
          {"HOLD/FOO.ZIP", std::nullopt},
          {"ONE/FILES.BBS", "a.zip a\nfoo.zip lower\n"},
          {"HOLD/NUKED", std::nullopt}}}},
+      // held under the spelling it had on disk
+      {{kFooRecord, {{"HOLD/FOO.ZIP", std::nullopt}, {"HOLD/foo.zip", "foo's bytes"}}, {"*.*"}},
+       {restored + "1 restored, 0 skipped.\n",
+        {{"ONE/foo.zip", "foo's bytes"},
+         {"HOLD/foo.zip", std::nullopt},
+         {"ONE/FILES.BBS", kOneList + kFoo},
+         {"HOLD/NUKED", std::nullopt}}}},
+      // a record cut short: its entry line names no file
+      {{"ONE\\FOO.ZIP\r\nFOO.Z        foo\r\n", {}, {"*.*"}},
+       {left + "its entry line does not name FOO.ZIP\n0 restored, 1 skipped.\n", {}}},
       // without an entry: the list stays
       {{"ONE\\FOO.ZIP\r\n", {}, {"ONE\\"}},
        {"Restoring: ONE\\FOO.ZIP (no entry to list)\n1 restored, 0 skipped.\n",
@@ -238,7 +304,7 @@ TEST(UnnukeArguments, HelpVersionAndBadInput) {
   });
   // A Linux path is a pattern, a switch after "/" only when no other "/" follows.
   dir.Write("TWINCULL.CFG", kConfig);
-  ProgramResult result = RunProgram(UNNUKE_BIN, {"-T/srv/hold/", "/srv/bbs/*.*"});
+  ProgramResult result = RunProgram(UNNUKE_BIN, {"-T" + dir.path().string() + "/", "/srv/bbs/*.*"});
   EXPECT_EQ(result.exitCode, 0) << result.output;
   EXPECT_NE(result.output.find("No record matches \"/srv/bbs/*.*\""), std::string::npos)
       << result.output;

@@ -18,12 +18,25 @@
 
 namespace {
 
+// The AREA lines as CheckAreas read them at start-up: every run reads these areas.
+std::vector<AreaLine>& CheckedAreas() {
+  static std::vector<AreaLine> areas;
+  return areas;
+}
+
+void InteractiveRun() {
+  RunInteractive(CheckedAreas());
+}
+void UnattendedRun() {
+  RunNonInteractive(CheckedAreas());
+}
+
 // A run without -GO starts from the options screen, which needs an operator at a terminal.
 void ChooseRuns() {
   if (!platform::KeyboardAttached()) {
     StopOnBadInput("The options screen needs a screen-capable terminal; -GO runs unattended.");
   }
-  OptionsDialog({RunInteractive, RunNonInteractive});
+  OptionsDialog({InteractiveRun, UnattendedRun});
 }
 
 void EndOfProgram() {
@@ -42,20 +55,20 @@ int TwincullMain(int argc, char** argv) {
   platform::SetArguments(argc, argv);
   StartScreenLayer();
   if (argc > 1 && IsVersionRequest(argv[1])) {
-    PrintVersion();
+    twincull::PrintVersion();
     return 0;
   }
   bool help = argc > 1 && IsHelpRequest(argv[1]);
-  PrintBanner(help);
+  twincull::PrintBanner(help);
   if (help) {
-    PrintHelpBox();
+    twincull::PrintHelpBox();
     return 0;
   }
   MousePresent = MouseDriverPresent();
   LoadOptions();
-  CheckAreas();
+  CheckedAreas() = CheckAreas();
   if (RunOptions.Go) {
-    RunNonInteractive();
+    RunNonInteractive(CheckedAreas());
   } else {
     ChooseRuns();
   }

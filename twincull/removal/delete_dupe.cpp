@@ -10,6 +10,12 @@
 
 namespace {
 
+// The file's name as its disk spells it: the held copy keeps that spelling for unnuke.
+ShortString NameOnDisk(const FileListLine& file) {
+  dos::DirEntry entry;
+  return dos::GetEntry(file.Path(), entry) == dos::kOk ? Short(entry.name) : file.name;
+}
+
 // Erases the file, after a complete copy to the holding area when there is one.
 FileOutcome RemoveFromArea(const FileListLine& file) {
   FileOutcome outcome{
@@ -17,7 +23,7 @@ FileOutcome RemoveFromArea(const FileListLine& file) {
   // A file already gone leaves only its entry to remove.
   if (!FileExists(file.Path())) return outcome;
   if (!RunOptions.TempArea.empty()) {
-    ShortString held = RunOptions.TempArea + file.name;
+    ShortString held = RunOptions.TempArea + NameOnDisk(file);
     if (int error = dos::ReplaceWithCopy(held, file.Path())) {
       return {FileOutcome::Kind::kKept,
               OutcomeNote::Failure("Unable to move " + file.Path() + " to " + held, error)};

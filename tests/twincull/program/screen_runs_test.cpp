@@ -44,6 +44,7 @@ struct AreaState {
   Names files, listed;
   std::map<std::string, std::string> bytes;
   std::string list;
+  std::map<std::string, std::string> spelling;  // as the folder spells each name
 };
 
 std::string ReadFile(const fs::path& file) {
@@ -57,11 +58,13 @@ AreaState StateOf(const TempDir& board, const Area& area) {
   AreaState state{FileNames(board.path() / area.folder),
                   ListedNames(board.path() / area.list),
                   {},
-                  ReadFile(board.path() / area.list)};
+                  ReadFile(board.path() / area.list),
+                  {}};
   for (const auto& entry : fs::directory_iterator(board.path() / area.folder)) {
     std::string name = entry.path().filename().string();
     std::transform(name.begin(), name.end(), name.begin(), ::toupper);
     state.bytes[name] = ReadFile(entry.path());
+    state.spelling[name] = entry.path().filename().string();
   }
   return state;
 }
@@ -176,8 +179,14 @@ TEST_F(ScreenRun, TheHoldingAreaKeepsTheRemovedCopiesAndTheirRecords) {
   RunToTheEnd(kStart);
   EXPECT_EQ(LoggedPaths("Removing: ", 1), reportNames);
   ExpectBoard(named);
-  // Each removed copy is held (a name removed twice: the last copy), its records in NUKED.
+  // Each removed copy is held (a name removed twice: the last copy), spelled as it was on disk,
+  // its records in NUKED.
   Names held{"NUKED"};
+  std::map<std::string, std::string> heldSpelling;
+  for (const auto& entry : fs::directory_iterator(board.path() / "HOLD")) {
+    std::string spelled = entry.path().filename().string();
+    heldSpelling[Upper(spelled)] = spelled;
+  }
   std::vector<std::string> nuked = Lines(board.Read("HOLD/NUKED"));
   auto recorded = [&](const std::string& line) {
     return std::find(nuked.begin(), nuked.end(), line) != nuked.end();
@@ -186,10 +195,11 @@ TEST_F(ScreenRun, TheHoldingAreaKeepsTheRemovedCopiesAndTheirRecords) {
   for (const auto& [area, names] : named) {
     for (const std::string& name : names) {
       held.insert(name);
-      std::string copy = ReadFile(board.path() / "HOLD" / name);
+      std::string copy = ReadFile(board.path() / "HOLD" / heldSpelling[name]);
       bool sameAsARemovedCopy = false;
       for (const auto& [other, otherNames] : named) {
-        sameAsARemovedCopy |= otherNames.contains(name) && before[other].bytes[name] == copy;
+        sameAsARemovedCopy |= otherNames.contains(name) && before[other].bytes[name] == copy &&
+                              before[other].spelling[name] == heldSpelling[name];
       }
       EXPECT_TRUE(sameAsARemovedCopy) << name;
       // The entry line, as the list had it.

@@ -290,4 +290,31 @@ TEST(Options, OneDeletePreferenceAtATime) {
   for (DeletePreference each : all) EXPECT_FALSE(RunOptions.*each);
 }
 
+TEST(Options, IgnoringVersionNumbersUnattendedOnlyReports) {
+  // Interactive, ReportOnly and NoNums before, the flag set and its value; the three after.
+  using Flags = std::tuple<bool, bool, bool>;
+  const TestCase<std::tuple<Flags, OptionFlag, bool>, Flags> cases[] = {
+      // clang-format off
+      // NoNums on, unattended
+      {{{false, false, false}, &RunOptionsRecord::NoNums, true}, {false, true, true}},
+      // unattended, with NoNums
+      {{{true, false, true}, &RunOptionsRecord::Interactive, false}, {false, true, true}},
+      // ReportOnly off, unattended with NoNums
+      {{{false, true, true}, &RunOptionsRecord::ReportOnly, false}, {false, true, true}},
+      // ReportOnly off, interactive
+      {{{true, true, true}, &RunOptionsRecord::ReportOnly, false}, {true, false, true}},
+      // ReportOnly off, without NoNums
+      {{{false, true, false}, &RunOptionsRecord::ReportOnly, false}, {false, false, false}},
+      // NoNums off
+      {{{false, true, true}, &RunOptionsRecord::NoNums, false}, {false, true, false}},
+      // clang-format on
+  };
+  CheckTable(cases, [](const Flags& before, OptionFlag flag, bool on) {
+    RunOptions = RunOptionsRecord{};
+    std::tie(RunOptions.Interactive, RunOptions.ReportOnly, RunOptions.NoNums) = before;
+    SetOptionFlag(flag, on);
+    return Flags{RunOptions.Interactive, RunOptions.ReportOnly, RunOptions.NoNums};
+  });
+}
+
 }  // namespace
