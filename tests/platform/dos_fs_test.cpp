@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <stdlib.h>
+#include <sys/mount.h>
 #include <sys/stat.h>
 
 #include <algorithm>
@@ -279,6 +280,33 @@ TEST_F(BoardTree, SameFileSeesThroughCaseAndLinks) {
   EXPECT_TRUE(dos::SameFile("C:\\FILES\\GAMES\\FOO.ZIP", "C:\\FILES\\OTHER\\LINKED.ZIP"));
   EXPECT_FALSE(dos::SameFile("C:\\FILES\\GAMES\\FOO.ZIP", "C:\\FILES\\GAMES\\FO.ZIP"));
   EXPECT_FALSE(dos::SameFile("C:\\FILES\\GAMES\\FOO.ZIP", "C:\\FILES\\GAMES\\NOPE.ZIP"));
+}
+
+TEST_F(BoardTree, AWritableDirectoryIsOneInWhichAFileCanBeMade) {
+  setenv("TWINCULL_DRIVE_E", Host("gone").c_str(), 1);
+  struct {
+    const char* path;
+    int error;
+  } cases[] = {
+      {"C:\\FILES\\GAMES\\SUB\\", dos::kOk},
+      {"c:/files/games", dos::kOk},
+      {"C:\\FILES\\NOPE\\", dos::kPathNotFound},
+      {"C:\\FILES\\GAMES\\FOO.ZIP\\", dos::kPathNotFound},  // a file, not a directory
+      {"Q:\\HOLD\\", dos::kInvalidDrive},
+      {"E:\\", dos::kPathNotFound},
+  };
+  for (const auto& c : cases) EXPECT_EQ(dos::CheckWritableDirectory(c.path), c.error) << c.path;
+  unsetenv("TWINCULL_DRIVE_E");
+  // Asking leaves nothing behind.
+  EXPECT_TRUE(fs::is_empty(Host("files/Games/Sub")));
+  // Not even root may write on a read-only mount.
+  fs::create_directories(Host("cdrom"));
+  if (mount("tmpfs", Host("cdrom").c_str(), "tmpfs", MS_RDONLY, "size=64k") != 0) {
+    GTEST_SKIP() << "tmpfs cannot be mounted here";
+  }
+  int readOnly = dos::CheckWritableDirectory("C:\\CDROM\\");
+  umount2(Host("cdrom").c_str(), MNT_DETACH);
+  EXPECT_EQ(readOnly, dos::kAccessDenied);
 }
 
 TEST_F(BoardTree, FaultHookFailsTheNamedOperation) {

@@ -13,9 +13,11 @@
 #include <sstream>
 #include <string>
 #include <tuple>
+#include <vector>
 
 #include "tests/support/pty_terminal.h"
 #include "tests/support/run_program.h"
+#include "tests/support/sample_board.h"
 #include "tests/support/table.h"
 #include "tests/support/temp_dir.h"
 
@@ -186,29 +188,64 @@ TEST(TerminalRun, ProgressScreenShowsTheCountersAndTheBarAtTheEnd) {
     }
     return doneRow != 0;
   })) << terminal.Output();
-  // The fields were last written at the second pair: line 3, one pair decided before it.
-  // Where a field starts; its text.
-  const TestCase<Cell, std::string> fields[] = {
-      {{29, 3}, "3 "}, {{23, 4}, "5 "}, {{62, 3}, "1 "}, {{75, 3}, "33"}, {{54, 4}, "  2.5K"},
+  // Once the scan is over the fields count both pairs, of four lines read, and the bar is whole.
+  struct Field {
+    int column, row;
+    const char* text;
   };
-  CheckTable(fields, [&](const Cell& at, const std::string& shown) {
-    auto [column, row] = at;
-    EXPECT_EQ(terminal.Attribute(column, row), 0x1A);
-    return text(column, row, static_cast<int>(shown.size()));
-  });
-  // Four lines read of five: 62 of the bar's 78 characters, the rest of the picture after them.
+  for (Field field : {Field{29, 3, "3 "}, Field{23, 4, "5 "}, Field{62, 3, "2 "},
+                      Field{75, 3, "50"}, Field{54, 4, "  5.0K"}}) {
+    EXPECT_EQ(text(field.column, field.row, static_cast<int>(std::strlen(field.text))), field.text)
+        << field.column << "," << field.row;
+    EXPECT_EQ(terminal.Attribute(field.column, field.row), 0x1A)
+        << field.column << "," << field.row;
+  }
   std::string bar;
   for (int n = 0; n < 37; ++n) bar += "░";
   bar += "%50";
-  for (int n = 0; n < 22; ++n) bar += "░";
-  EXPECT_EQ(text(2, 22, 62), bar);
+  for (int n = 0; n < 38; ++n) bar += "░";
+  EXPECT_EQ(text(2, 22, 78), bar);
   for (int column = 2; column <= 79; ++column) {
-    EXPECT_EQ(terminal.Attribute(column, 22), column <= 63 ? 0x4E : 0x1E) << column;
+    EXPECT_EQ(terminal.Attribute(column, 22), 0x4E) << column;
   }
-  EXPECT_EQ(terminal.Glyph(64, 22), "▒");
   terminal.Send(" ");
   EXPECT_EQ(terminal.Wait(), 0);
   EXPECT_FALSE(terminal.AlternateScreen());
+}
+
+TEST(TerminalRun, TheSampleBoardsFinalScreenSaysWhatItsPlainLinesAndReportSay) {
+  TempDir board;
+  CopySampleBoard(board);
+  ProgramResult plain = RunProgram(TWINCULL_BIN, {"-GO"}, SampleBoardEnvironment(board));
+  ASSERT_EQ(plain.exitCode, 0) << plain.output;
+  std::vector<std::string> lines = Lines(plain.output);
+  ASSERT_GE(lines.size(), 3u);
+  EXPECT_EQ(std::vector<std::string>(lines.end() - 3, lines.end() - 1),
+            (std::vector<std::string>{"Duplicates Deleted: 11", "Space Saved: 7.9K"}));
+  std::string report = board.Read("TWINCULL.RPT");
+  size_t pairs = 0;
+  for (const std::string& line : Lines(report))
+    pairs += line.find(" dupe of ") != std::string::npos;
+  EXPECT_EQ(pairs, 11u);
+
+  PtyTerminal terminal(TWINCULL_BIN, {"-GO"}, SampleBoardEnvironment(board));
+  ASSERT_TRUE(terminal.ReadUntil([&] { return FindRow(terminal, "Press SPACE to continue", 6); }))
+      << Tail(terminal);
+  // Labels and values as the screen has them, blanks between them closed up.
+  auto closedUp = [&](int row, int from, int to) {
+    std::string shown;
+    for (int column = from; column <= to; ++column) {
+      std::string glyph = terminal.Glyph(column, row);
+      if (glyph != " " || (!shown.empty() && shown.back() != ' ')) shown += glyph;
+    }
+    while (!shown.empty() && shown.back() == ' ') shown.pop_back();
+    return shown;
+  };
+  EXPECT_EQ(closedUp(3, 41, 66), "Duplicates Deleted: 11");
+  EXPECT_EQ(closedUp(4, 41, 66), "Space Saved: 7.9K");
+  EXPECT_EQ(terminal.Attribute(79, 22), 0x4E);
+  terminal.Send(" ");
+  EXPECT_EQ(terminal.Wait(), 0);
 }
 
 TEST_F(BoardRun, AStopOnBadInputStaysInPlainLines) {

@@ -3,15 +3,15 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
-#include <tuple>
+#include <utility>
 #include <vector>
 
 #include "common/screen.h"
 #include "platform/headless_console.h"
 #include "tests/support/board.h"
-#include "tests/support/table.h"
 #include "tests/support/temp_dir.h"
 #include "twincull/filelist/area_line.h"
 #include "twincull/program/runs.h"
@@ -83,126 +83,153 @@ class Board {
 };
 
 TEST(UnattendedScan, ThreeCopiesOfANameMeetTheCopyThatStays) {
+  struct Case {
+    const char* name;
+    bool deleteFirst, reportOnly;
+    const char* locked;   // areas whose copy is read-only
+    const char* missing;  // areas whose copy is listed but gone
+    std::vector<std::string> pairs;
+    const char* left;  // areas that keep their copy
+  };
   const std::string kAB = "FOO.ZIP AA = FOO.ZIP AB", kAC = "FOO.ZIP AA = FOO.ZIP AC",
                     kBC = "FOO.ZIP AB = FOO.ZIP AC";
-  // Delete First, Report Only, the areas whose copy is read-only and those whose copy is listed
-  // but gone; the pairs handed on and the areas that keep their copy.
-  using Outcome = std::tuple<std::vector<std::string>, std::string>;
-  const TestCase<std::tuple<bool, bool, std::string, std::string>, Outcome> cases[] = {
-      // second removed
-      {{false, false, "", ""}, {{kAB, kAC}, "1"}},
-      // first removed
-      {{true, false, "", ""}, {{kAB, kBC}, "3"}},
-      // report only
-      {{false, true, "", ""}, {{kAB, kAC}, "123"}},
-      // report only, first chosen: the report follows the copies a removal would leave
-      {{true, true, "", ""}, {{kAB, kBC}, "123"}},
-      // both locked
-      {{false, false, "12", ""}, {{kAB, kAC}, "12"}},
-      // first already gone
-      {{false, false, "", "1"}, {{kAB, kBC}, "2"}},
+  const Case cases[] = {
+      {"second removed", false, false, "", "", {kAB, kAC}, "1"},
+      {"first removed", true, false, "", "", {kAB, kBC}, "3"},
+      {"report only", false, true, "", "", {kAB, kAC}, "123"},
+      // The report follows the copies a removal would leave.
+      {"report only, first chosen", true, true, "", "", {kAB, kBC}, "123"},
+      {"both locked", false, false, "12", "", {kAB, kAC}, "12"},
+      {"first already gone", false, false, "", "1", {kAB, kBC}, "2"},
   };
-  CheckTable(cases, [](bool deleteFirst, bool reportOnly, const std::string& locked,
-                       const std::string& missing) {
+  for (const Case& test : cases) {
     Board board;
     for (const char* area : {"1", "2", "3"}) board.Area(std::string("A") + area, {"FOO.ZIP"});
-    for (char area : locked) {
-      chmod((board.dir.path() / (std::string("A") + area) / "FOO.ZIP").c_str(), 0444);
+    for (const char* area = test.locked; *area; ++area) {
+      chmod((board.dir.path() / (std::string("A") + *area) / "FOO.ZIP").c_str(), 0444);
     }
-    for (char area : missing) {
-      std::filesystem::remove(board.dir.path() / (std::string("A") + area) / "FOO.ZIP");
+    for (const char* area = test.missing; *area; ++area) {
+      std::filesystem::remove(board.dir.path() / (std::string("A") + *area) / "FOO.ZIP");
     }
-    RunOptions.DeleteFirst = deleteFirst;
-    RunOptions.ReportOnly = reportOnly;
+    RunOptions.DeleteFirst = test.deleteFirst;
+    RunOptions.ReportOnly = test.reportOnly;
     board.Run();
+    EXPECT_EQ(board.Pairs(), test.pairs) << test.name;
     std::string left;
     for (const char* area : {"1", "2", "3"}) {
       if (board.dir.Exists(std::string("A") + area + "/FOO.ZIP")) left += area;
     }
-    EXPECT_EQ(RunTotals.LinesRead, 2);
-    EXPECT_FALSE(board.Shows("No DUPES found..."));
-    EXPECT_TRUE(board.Shows("Done.   Press SPACE to continue..."));
-    return Outcome{board.Pairs(), left};
-  });
+    EXPECT_EQ(left, test.left) << test.name;
+    EXPECT_EQ(RunTotals.LinesRead, 2) << test.name;
+    EXPECT_FALSE(board.Shows("No DUPES found...")) << test.name;
+    EXPECT_TRUE(board.Shows("Done.   Press SPACE to continue...")) << test.name;
+  }
 }
 
-TEST(UnattendedScan, FieldsShowTheCountsBeforeEachPairIsDecided) {
+TEST(UnattendedScan, FieldsShowTheCountsBeforeEachPairIsDecidedAndEveryPairAtTheEnd) {
   Board board;
   board.Area("A1", {"A.ZIP", "FOO.ZIP"});
   board.Area("A2", {"FOO.ZIP"});
   board.Area("A3", {"FOO.ZIP", "Z.ZIP"});
+  // Held at the last line, after the second pair: the fields were last written before it.
+  board.console.Keys("xxx ");
+  board.console.KeysAt(kAnswerTick, " ");
   board.Run();
   EXPECT_EQ(RunTotals.DuplicatesDeleted, 2);
   EXPECT_EQ(RunTotals.SpaceSaved, 5000);
-  // Where a field starts; its text. The second pair came at line 3, with one pair decided:
-  // 1 x 100 / 3.
-  const TestCase<std::tuple<int, int>, std::string> fields[] = {
-      {{29, 3}, "3 "}, {{23, 4}, "5 "}, {{62, 3}, "1 "}, {{75, 3}, "33"}, {{54, 4}, "  2.5K"},
+  const std::string paused = std::string(16, ' ') + "[PAUSED]" + std::string(16, ' ');
+  const platform::ScreenShot* held = board.Shown(paused, 20, 24);
+  ASSERT_TRUE(held);
+  struct Field {
+    int column, row;
+    std::string text;
   };
-  CheckTable(fields, [&board](const std::tuple<int, int>& at, const std::string& text) {
-    auto [column, row] = at;
-    EXPECT_EQ(board.Ending().Attribute(column, row), 0x1A);
-    return board.Ending().Text(column, row, static_cast<int>(text.size()));
-  });
+  // Before the second pair, at line 3: 1 x 100 / 3; at the end both pairs, line 4: 2 x 100 / 4.
+  for (const Field& field : {Field{62, 3, "1 "}, Field{75, 3, "33"}, Field{54, 4, "  2.5K"}}) {
+    EXPECT_EQ(held->Text(field.column, field.row, static_cast<int>(field.text.size())), field.text)
+        << field.column << "," << field.row;
+  }
+  for (const Field& field : {Field{29, 3, "3 "}, Field{23, 4, "5 "}, Field{62, 3, "2 "},
+                             Field{75, 3, "50"}, Field{54, 4, "  5.0K"}}) {
+    EXPECT_EQ(board.Ending().Text(field.column, field.row, static_cast<int>(field.text.size())),
+              field.text)
+        << field.column << "," << field.row;
+    EXPECT_EQ(board.Ending().Attribute(field.column, field.row), 0x1A) << field.column;
+  }
 }
 
-TEST(UnattendedScan, TheBarFollowsTheLinesReadAndAListWithoutPairsSaysSo) {
-  // The lines of the list; the bar's length, LinesRead x 78 / lines, rounded.
-  const TestCase<int, int> cases[] = {{0, 0}, {1, 78}, {2, 39}, {3, 52}, {7, 67}};
-  CheckTable(cases, [](int lines) {
+TEST(UnattendedScan, TheBarFollowsTheLinesReadIsWholeAtTheEndAndAListWithoutPairsSaysSo) {
+  struct Case {
+    int lines;
+    int bar;  // at the last line read: LinesRead x 78 / lines, rounded
+  };
+  for (auto [lines, bar] : {Case{0, 0}, Case{1, 78}, Case{2, 39}, Case{3, 52}, Case{7, 67}}) {
     Board board;
     std::vector<std::string> names;
     for (int n = 0; n < lines; ++n) names.push_back("F" + std::to_string(n) + ".ZIP");
     board.Area("A1", names);
+    // One key is read per line: the scan is held at its last line.
+    int linesRead = std::max(lines - 1, 1);
+    board.console.Keys(std::string(static_cast<size_t>(linesRead - 1), 'x') + " ");
+    board.console.KeysAt(kAnswerTick, " ");
     board.Run();
-    EXPECT_EQ(RunTotals.LinesRead, std::max(lines - 1, 1));
-    const platform::ScreenShot& shot = board.Ending();
-    // The bar is the run of its colour from the left; the rest of the row is the frame's.
-    int bar = 0;
-    while (bar < 78 && shot.Attribute(2 + bar, 22) == 0x4E) ++bar;
-    EXPECT_EQ(shot.Text(2, 22, bar), ProgressBarText.substr(0, static_cast<size_t>(bar)));
-    for (int column = 2 + bar; column <= 79; ++column) {
-      EXPECT_EQ(shot.Attribute(column, 22), 0x1E) << column;
+    EXPECT_EQ(RunTotals.LinesRead, linesRead) << lines;
+    const platform::ScreenShot* held =
+        board.Shown(std::string(16, ' ') + "[PAUSED]" + std::string(16, ' '), 20, 24);
+    ASSERT_TRUE(held) << lines;
+    // A list of files ends with the whole bar; an empty one draws none.
+    int whole = lines == 0 ? 0 : 78;
+    for (auto [shot, length] : {std::pair{held, bar}, std::pair{&board.Ending(), whole}}) {
+      EXPECT_EQ(shot->Text(2, 22, length), ProgressBarText.substr(0, static_cast<size_t>(length)))
+          << lines;
+      for (int column = 2; column <= 79; ++column) {
+        EXPECT_EQ(shot->Attribute(column, 22), column < 2 + length ? 0x4E : 0x1E)
+            << lines << "," << column << "," << length;
+      }
     }
-    EXPECT_TRUE(board.Shows("No DUPES found..."));
-    EXPECT_TRUE(board.Shows("Done.   Press SPACE to continue..."));
-    return bar;
-  });
+    EXPECT_TRUE(board.Shows("No DUPES found...")) << lines;
+    EXPECT_TRUE(board.Shows("Done.   Press SPACE to continue...")) << lines;
+  }
 }
 
 TEST(UnattendedScan, EscapeAsksAndAConfirmedExitEndsAtTheNextPair) {
-  // The keys, read one per line of the list, and the answer to the question; whether the run
-  // was aborted, the pairs handed on and the lines read. The list: A.ZIP AA, FOO.ZIP AA,
-  // FOO.ZIP AB, Z.ZIP AA.
-  using Outcome = std::tuple<bool, size_t, int>;
-  const TestCase<std::tuple<const char*, const char*>, Outcome> cases[] = {
-      {{"\x1b", "Y"}, {true, 0, 2}},    // the pair read next is not handed on
-      {{"xx\x1b", "y"}, {true, 1, 3}},  // no further pair: the list is read to its end
-      {{"\x1b", "n"}, {false, 1, 3}},
-      {{"\x1b", "xN"}, {false, 1, 3}},
+  struct Case {
+    const char* keys;  // read one per line of the list
+    const char* answer;
+    bool aborted;
+    size_t pairs;
+    int linesRead;
   };
-  CheckTable(cases, [](const char* keys, const char* answer) {
+  // The list: A.ZIP AA, FOO.ZIP AA, FOO.ZIP AB, Z.ZIP AA.
+  const Case cases[] = {
+      {"\x1b", "Y", true, 0, 2},    // the pair read next is not handed on
+      {"xx\x1b", "y", true, 1, 3},  // no further pair: the list is read to its end
+      {"\x1b", "n", false, 1, 3},
+      {"\x1b", "xN", false, 1, 3},
+  };
+  for (const Case& test : cases) {
     Board board;
     board.Area("A1", {"A.ZIP", "FOO.ZIP", "Z.ZIP"});
     board.Area("A2", {"FOO.ZIP"});
     RunOptions.ReportOnly = true;
-    board.console.Keys(keys);
-    board.console.KeysAt(kAnswerTick, answer);
+    board.console.Keys(test.keys);
+    board.console.KeysAt(kAnswerTick, test.answer);
     board.Run();
-    EXPECT_NE(board.Shown("\xBA Exit: Are you SURE (Y/N) \xBA", 24, 11), nullptr);
-    bool aborted = RunTotals.Aborted;
+    EXPECT_NE(board.Shown("\xBA Exit: Are you SURE (Y/N) \xBA", 24, 11), nullptr) << test.keys;
+    EXPECT_EQ(RunTotals.Aborted, test.aborted) << test.keys;
+    EXPECT_EQ(board.Pairs().size(), test.pairs) << test.keys;
+    EXPECT_EQ(RunTotals.LinesRead, test.linesRead) << test.keys;
     std::string report = board.dir.Read("R.RPT");
     std::string ending =
-        aborted ? "\r\nOutput aborted...\r\nEnd of report.\r\n" : "\r\n\r\nEnd of report.\r\n";
+        test.aborted ? "\r\nOutput aborted...\r\nEnd of report.\r\n" : "\r\n\r\nEnd of report.\r\n";
     EXPECT_TRUE(report.ends_with(ending)) << report;
-    EXPECT_TRUE(board.Shows(aborted ? "Aborted...   Press SPACE to continue..."
-                                    : "Done.   Press SPACE to continue..."))
+    EXPECT_TRUE(board.Shows(test.aborted ? "Aborted...   Press SPACE to continue..."
+                                         : "Done.   Press SPACE to continue..."))
         << board.Messages();
-    EXPECT_NE(board.dir.Read("T.LOG").find(aborted ? "\r\nAborted.\r\n" : "\r\nDone.\r\n"),
+    EXPECT_NE(board.dir.Read("T.LOG").find(test.aborted ? "\r\nAborted.\r\n" : "\r\nDone.\r\n"),
               std::string::npos);
     EXPECT_TRUE(board.dir.Exists("A1/FOO.ZIP") && board.dir.Exists("A2/FOO.ZIP"));
-    return Outcome{aborted, board.Pairs().size(), RunTotals.LinesRead};
-  });
+  }
 }
 
 TEST(UnattendedScan, SpaceHoldsTheScanUntilSpaceAgain) {

@@ -3,12 +3,10 @@
 #include <filesystem>
 #include <sstream>
 #include <string>
-#include <tuple>
 #include <vector>
 
 #include "tests/support/load_options.h"
 #include "tests/support/run_program.h"
-#include "tests/support/table.h"
 #include "tests/support/temp_dir.h"
 #include "twincull/run/options.h"
 #include "twincull/run/run_options.h"
@@ -28,112 +26,107 @@ bool HasLine(const std::string& text, const std::string& line) {
   return false;
 }
 
-// The exit code, a line of the output and a line of T.LOG (when the configuration names it); an
-// empty line is not looked for.
-using Stop = std::tuple<int, std::string, std::string>;
+struct StartCase {
+  const char* name;
+  const char* config;  // nullptr: no configuration file at all
+  std::vector<std::string> arguments;
+  int exitCode;
+  std::string outputLine;
+  std::string logLine;  // a line of T.LOG, when the configuration names it
+};
 
 TEST(Options, StartsAndStopsOfTheRealProgram) {
   const std::string tab = "\xE2\x97\x8B";  // how the console shows the TAB byte
   const std::string helpEnd =
       "\xE2\x94\x82       NOTE: -V mode will *ignore* -GO, unless in \"Report Only Mode\".        "
       "\xE2\x94\x82";
-  // The configuration (nullptr: no file at all) and the arguments.
-  const TestCase<std::tuple<const char*, std::vector<std::string>>, Stop> cases[] = {
-      // no configuration
-      {{nullptr, {}}, {99, "Unable to open \"TWINCULL.CFG\" as a .CFG file...", ""}},
-      // missing file before bad switch
-      {{nullptr, {"-Q"}}, {99, "Unable to open \"TWINCULL.CFG\" as a .CFG file...", ""}},
-      // -c names MY.CFG
-      {{nullptr, {"-cmy.cfg"}}, {99, "Unable to open \"MY.CFG\" as a .CFG file...", ""}},
-      // -C alone, beside TWINCULL.CFG
-      {{"", {"-C"}}, {99, "Unable to open \"\" as a .CFG file...", ""}},
-      // indented lower-case keyword
-      {{"  checksize\r\n", {kSentinel}}, {99, kSentinelStop, ""}},
-      // comment and empty line
-      {{";note\r\n\r\nAREA x\r\nview zip list\r\n", {kSentinel}}, {99, kSentinelStop, ""}},
-      // space before the semicolon
-      {{" ;note\r\n", {}}, {99, "Unknown .CFG line: \" ;note\"...", ""}},
-      // blank line of spaces and TAB
-      {{"  \t \r\n", {}}, {99, "Unknown .CFG line: \"  " + tab + " \"...", ""}},
-      // keyword joined by =
-      {{"LOGFILE=X.LOG\r\n", {}}, {99, "Unknown .CFG line: \"LOGFILE=X.LOG\"...", ""}},
-      // TAB after a keyword
-      {{"LOGFILE\tX.LOG\n", {}}, {99, "Unknown .CFG line: \"LOGFILE" + tab + "X.LOG\"...", ""}},
-      // bad line after good ones
-      {{"LOGFILE T.LOG\r\nCHECKSIZE\r\nNOPE\r\n", {"-Q"}},
-       {99, "Unknown .CFG line: \"NOPE\"...", "Logfile set to \"T.LOG\""}},
-      // quoted sort program
-      {{"LOGFILE T.LOG\r\nSORTPROGRAM \"C:\\My Sort\\sort.exe\" /R\r\n", {kSentinel}},
-       {99, kSentinelStop, "Sort Program set to \"C:\\MY SORT\\SORT.EXE\""}},
-      {{"LOGFILE T.LOG\r\nOFFSET 40\r\n", {kSentinel}},
-       {99, kSentinelStop, "Offset set to 40 spaces."}},
-      // OFFSET 300 keeps the low 8 bits
-      {{"LOGFILE T.LOG\r\nOFFSET 300\r\n", {kSentinel}},
-       {99, kSentinelStop, "Offset set to 44 spaces."}},
-      {{"", {"-O40", kSentinel}}, {99, kSentinelStop, ""}},
-      // OFFSET 256 is 0
-      {{"OFFSET 256\r\n", {}}, {99, "Offset 0 is out of range: use 1 to 79 spaces...", ""}},
-      {{"", {"-O80"}}, {99, "Offset 80 is out of range: use 1 to 79 spaces...", ""}},
-      // -O that is no number
-      {{"", {"-Ox"}}, {99, "Offset 0 is out of range: use 1 to 79 spaces...", ""}},
-      // TEMPAREA gets its backslash
-      {{"LOGFILE T.LOG\r\nTEMPAREA C:\\HOLD\r\n", {kSentinel}},
-       {99, kSentinelStop, "TempArea set to \"C:\\HOLD\\\""}},
-      // TEMPAREA with its backslash
-      {{"LOGFILE T.LOG\r\nTEMPAREA c:\\hold\\\r\n", {kSentinel}},
-       {99, kSentinelStop, "TempArea set to \"C:\\HOLD\\\""}},
-      {{"", {"-DE"}}, {99, "Unknown Command: \"-DE\"", ""}},
-      {{"", {"-D", "-E", kSentinel}}, {99, kSentinelStop, ""}},
-      // -1 with more
-      {{"", {"-1X"}}, {99, "Unknown Command: \"-1X\"", ""}},
-      {{"", {"-KO", "-KN", kSentinel}}, {99, kSentinelStop, ""}},
-      // KEEPOLDEST then -1
-      {{"KEEPOLDEST\r\n", {"-1", kSentinel}}, {99, kSentinelStop, ""}},
-      {{"", {"-KNX", "-KODX", "-KND", "-KN", kSentinel}}, {99, kSentinelStop, ""}},
-      // -K alone
-      {{"", {"-K"}}, {99, "Unknown Command: \"-K\"", ""}},
-      {{"", {"-kx"}}, {99, "Unknown Command: \"-KX\"", ""}},
-      {{"", {"-R", "-Rweekly.rpt", kSentinel}}, {99, kSentinelStop, ""}},
-      {{"", {"-G"}}, {99, "Unknown Command: \"-G\"", ""}},
-      {{"", {"-GOX"}}, {99, "Unknown Command: \"-GOX\"", ""}},
-      {{"", {"/q"}}, {99, "Unknown Command: \"-Q\"", ""}},
-      // /? after the first argument
-      {{"", {"-D", "/?"}}, {99, "Unknown Command: \"-?\"", ""}},
-      {{"", {"abc"}}, {99, "Unknown Command: \"ABC\"", ""}},
-      // a lone -
-      {{"", {"-"}}, {99, "Unknown Command: \"-\"", ""}},
-      // a lone /
-      {{"", {"/"}}, {99, "Unknown Command: \"-\"", ""}},
-      // an empty argument
-      {{"", {""}}, {99, "Unknown Command: \"\"", ""}},
-      // -L into a missing directory
-      {{"", {"-Lnodir\\x.log"}}, {3, "", ""}},
-      // /go starts a run
-      {{"", {"/go"}}, {0, "", ""}},
-      // ? shows the switches
-      {{nullptr, {"?"}}, {0, helpEnd, ""}},
-      // -? shows them too
-      {{"", {"-?", "-Q"}}, {0, helpEnd, ""}},
-      // no -GO and no terminal
-      {{"", {}},
-       {99, "The options screen needs a screen-capable terminal; -GO runs unattended.", ""}},
+  const std::string noNumsBox =
+      "\xE2\x94\x82  \"Ignore Version Number\" Mode is *only* available in   \xE2\x94\x82";
+  // clang-format off
+  const StartCase cases[] = {
+      {"no configuration", nullptr, {}, 99, "Unable to open \"TWINCULL.CFG\" as a .CFG file...", ""},
+      {"missing file before bad switch", nullptr, {"-Q"}, 99,
+       "Unable to open \"TWINCULL.CFG\" as a .CFG file...", ""},
+      {"-c names MY.CFG", nullptr, {"-cmy.cfg"}, 99, "Unable to open \"MY.CFG\" as a .CFG file...", ""},
+      {"-C alone, beside TWINCULL.CFG", "", {"-C"}, 99, "Unable to open \"\" as a .CFG file...", ""},
+      {"indented lower-case keyword", "  checksize\r\n", {kSentinel}, 99, kSentinelStop, ""},
+      {"comment and empty line", ";note\r\n\r\nAREA x\r\nview zip list\r\n", {kSentinel}, 99,
+       kSentinelStop, ""},
+      {"space before the semicolon", " ;note\r\n", {}, 99, "Unknown .CFG line: \" ;note\"...", ""},
+      {"blank line of spaces and TAB", "  \t \r\n", {}, 99,
+       "Unknown .CFG line: \"  " + tab + " \"...", ""},
+      {"keyword joined by =", "LOGFILE=X.LOG\r\n", {}, 99, "Unknown .CFG line: \"LOGFILE=X.LOG\"...", ""},
+      {"TAB after a keyword", "LOGFILE\tX.LOG\n", {}, 99,
+       "Unknown .CFG line: \"LOGFILE" + tab + "X.LOG\"...", ""},
+      {"bad line after good ones", "LOGFILE T.LOG\r\nCHECKSIZE\r\nNOPE\r\n", {"-Q"}, 99,
+       "Unknown .CFG line: \"NOPE\"...", "Logfile set to \"T.LOG\""},
+      {"quoted sort program", "LOGFILE T.LOG\r\nSORTPROGRAM \"C:\\My Sort\\sort.exe\" /R\r\n",
+       {kSentinel}, 99, kSentinelStop, "Sort Program set to \"C:\\MY SORT\\SORT.EXE\""},
+      {"OFFSET 40", "LOGFILE T.LOG\r\nOFFSET 40\r\n", {kSentinel}, 99, kSentinelStop,
+       "Offset set to 40 spaces."},
+      {"OFFSET 300 keeps the low 8 bits", "LOGFILE T.LOG\r\nOFFSET 300\r\n", {kSentinel}, 99,
+       kSentinelStop, "Offset set to 44 spaces."},
+      {"-O40", "", {"-O40", kSentinel}, 99, kSentinelStop, ""},
+      {"OFFSET 256 is 0", "OFFSET 256\r\n", {}, 99, "Offset 0 is out of range: use 1 to 79 spaces...",
+       ""},
+      {"-O80", "", {"-O80"}, 99, "Offset 80 is out of range: use 1 to 79 spaces...", ""},
+      {"-O that is no number", "", {"-Ox"}, 99, "Offset 0 is out of range: use 1 to 79 spaces...", ""},
+      {"TEMPAREA gets its backslash", "LOGFILE T.LOG\r\nTEMPAREA C:\\HOLD\r\n", {kSentinel}, 99,
+       kSentinelStop, "TempArea set to \"C:\\HOLD\\\""},
+      {"TEMPAREA with its backslash", "LOGFILE T.LOG\r\nTEMPAREA c:\\hold\\\r\n", {kSentinel}, 99,
+       kSentinelStop, "TempArea set to \"C:\\HOLD\\\""},
+      {"-DE", "", {"-DE"}, 99, "Unknown Command: \"-DE\"", ""},
+      {"-D -E", "", {"-D", "-E", kSentinel}, 99, kSentinelStop, ""},
+      {"-1 with more", "", {"-1X"}, 99, "Unknown Command: \"-1X\"", ""},
+      {"-KO -KN", "", {"-KO", "-KN", kSentinel}, 99, kSentinelStop, ""},
+      {"KEEPOLDEST then -1", "KEEPOLDEST\r\n", {"-1", kSentinel}, 99, kSentinelStop, ""},
+      {"-KNX and -KODX", "", {"-KNX", "-KODX", "-KND", "-KN", kSentinel}, 99, kSentinelStop, ""},
+      {"-K alone", "", {"-K"}, 99, "Unknown Command: \"-K\"", ""},
+      {"-KX", "", {"-kx"}, 99, "Unknown Command: \"-KX\"", ""},
+      {"-R and -Rweekly.rpt", "", {"-R", "-Rweekly.rpt", kSentinel}, 99, kSentinelStop, ""},
+      {"-G", "", {"-G"}, 99, "Unknown Command: \"-G\"", ""},
+      {"-GOX", "", {"-GOX"}, 99, "Unknown Command: \"-GOX\"", ""},
+      {"/q", "", {"/q"}, 99, "Unknown Command: \"-Q\"", ""},
+      {"/? after the first argument", "", {"-D", "/?"}, 99, "Unknown Command: \"-?\"", ""},
+      {"abc", "", {"abc"}, 99, "Unknown Command: \"ABC\"", ""},
+      {"a lone -", "", {"-"}, 99, "Unknown Command: \"-\"", ""},
+      {"a lone /", "", {"/"}, 99, "Unknown Command: \"-\"", ""},
+      {"an empty argument", "", {""}, 99, "Unknown Command: \"\"", ""},
+      {"-L into a missing directory", "", {"-Lnodir\\x.log"}, 3, "", ""},
+      {"/go starts a run", "", {"/go"}, 0, "", ""},
+      {"? shows the switches", nullptr, {"?"}, 0, helpEnd, ""},
+      {"-? shows them too", "", {"-?", "-Q"}, 0, helpEnd, ""},
+      {"no -GO and no terminal", "", {}, 99,
+       "The options screen needs a screen-capable terminal; -GO runs unattended.", ""},
+      {"--clean without -GO", "TEMPAREA AREA1\r\n", {"--clean"}, 99,
+       "--clean works only with -GO.", ""},
+      {"--clean without a holding area", "", {"-GO", "--clean"}, 99,
+       "--clean needs a holding area: set TEMPAREA (or -T) to a folder that exists and can be "
+       "written.", ""},
+      {"--clean with a holding area that is not there", "TEMPAREA HOLD\r\n", {"-GO", "--clean"}, 99,
+       "TEMPAREA HOLD\\ cannot hold removed files (DOS error 3: No such file or directory)", ""},
+      {"--clean ignoring version numbers", "NONUMS\r\nTEMPAREA AREA1\r\n", {"-GO", "--clean"}, 99,
+       noNumsBox, ""},
+      {"--clean with -V", "", {"-GO", "-TAREA1\\", "--clean", "-V"}, 99, noNumsBox, ""},
+      {"--clean is taken only as written", "", {"-GO", "--CLEAN"}, 99,
+       "Unknown Command: \"--CLEAN\"", ""},
   };
-  // A line looked for and found reads as itself; one not found as the whole text it was
-  // looked for in.
-  CheckTable(cases, [](const std::tuple<const char*, std::vector<std::string>>& start,
-                       const Stop& expected) {
-    const auto& [config, arguments] = start;
-    const auto& [exitCode, outputLine, logLine] = expected;
+  // clang-format on
+  for (const StartCase& c : cases) {
+    SCOPED_TRACE(c.name);
     TempDir dir;
-    std::filesystem::create_directory(dir.path() / "AREA1");
-    if (config) dir.Write("TWINCULL.CFG", std::string(config) + kArea);
-    ProgramResult result = RunProgram(TWINCULL_BIN, arguments);
-    auto found = [](const std::string& text, const std::string& line) {
-      return line.empty() || HasLine(text, line) ? line : text;
-    };
-    std::string log = logLine.empty() ? "" : dir.Read("T.LOG");
-    return Stop{result.exitCode, found(result.output, outputLine), found(log, logLine)};
-  });
+    // An area whose list can be read: a run that reads none fails.
+    dir.Write("AREA1/FILES.BBS", "");
+    if (c.config) dir.Write("TWINCULL.CFG", std::string(c.config) + kArea);
+    ProgramResult result = RunProgram(TWINCULL_BIN, c.arguments);
+    EXPECT_EQ(result.exitCode, c.exitCode) << result.output;
+    if (!c.outputLine.empty()) {
+      EXPECT_TRUE(HasLine(result.output, c.outputLine)) << result.output;
+    }
+    if (!c.logLine.empty()) {
+      EXPECT_TRUE(HasLine(dir.Read("T.LOG"), c.logLine)) << dir.Read("T.LOG");
+    }
+  }
 }
 
 TEST(Options, ConfigurationNamedByDashCIsRead) {
@@ -155,6 +148,7 @@ std::string Describe(const RunOptionsRecord& o) {
   const std::pair<const char*, bool> flags[] = {{"ReportOnly", o.ReportOnly},
                                                 {"Interactive", o.Interactive},
                                                 {"Go", o.Go},
+                                                {"Clean", o.Clean},
                                                 {"CheckSize", o.CheckSize},
                                                 {"SameDate", o.SameDate},
                                                 {"CompareFiles", o.CompareFiles},
@@ -172,97 +166,100 @@ std::string Describe(const RunOptionsRecord& o) {
   return text.str();
 }
 
-// The settings of a fresh record changed by `set`, described.
-std::string With(void (*set)(RunOptionsRecord&)) {
-  RunOptionsRecord settings;
-  set(settings);
-  return Describe(settings);
-}
+struct SettingCase {
+  const char* name;
+  std::string config;
+  std::vector<std::string> arguments;
+  void (*expect)(RunOptionsRecord&);
+};
 
 TEST(Options, SettingsFromConfigurationAndSwitches) {
-  // The configuration and the arguments; the settings they make.
   // clang-format off
-  const TestCase<std::tuple<std::string, std::vector<std::string>>, std::string> cases[] = {
-      // defaults
-      {{"", {}}, With([](RunOptionsRecord&) {})},
-      // indented lower-case keyword
-      {{"  checksize\r\n", {}}, With([](RunOptionsRecord& o) { o.CheckSize = true; })},
-      // every flag keyword in mixed case
-      {{"reportonly\nRenameInstead\nsamedate\nCHECKEXT\ncompareFiles\nCheckSize\nnonums\n", {}},
-       With([](RunOptionsRecord& o) {
+  const SettingCase cases[] = {
+      {"defaults", "", {}, [](RunOptionsRecord&) {}},
+      {"indented lower-case keyword", "  checksize\r\n", {},
+       [](RunOptionsRecord& o) { o.CheckSize = true; }},
+      {"every flag keyword in mixed case",
+       "reportonly\nRenameInstead\nsamedate\nCHECKEXT\ncompareFiles\nCheckSize\nnonums\n", {},
+       [](RunOptionsRecord& o) {
          o.RenameInstead = o.SameDate = o.CheckExt = o.CompareFiles = o.CheckSize = o.NoNums = true;
-       })},
-      // every flag switch
-      {{"", {"-!", "-d", "/E", "-F", "-Z", "-V"}}, With([](RunOptionsRecord& o) {
+       }},
+      {"every flag switch", "", {"-!", "-d", "/E", "-F", "-Z", "-V"},
+       [](RunOptionsRecord& o) {
          o.RenameInstead = o.SameDate = o.CheckExt = o.CompareFiles = o.CheckSize = o.NoNums = true;
-       })},
-      // values keep their case
-      {{"AREAFILE areas.lst extra\nSORTPROGRAM \"C:\\My Sort\\sort.exe\"\n", {}},
-       With([](RunOptionsRecord& o) {
+       }},
+      {"values keep their case", "AREAFILE areas.lst extra\nSORTPROGRAM \"C:\\My Sort\\sort.exe\"\n", {},
+       [](RunOptionsRecord& o) {
          o.AreaListFile = "areas.lst";
          o.SortProgram = "C:\\My Sort\\sort.exe";
-       })},
-      // switch texts are upper case
-      {{"", {"-Aareas.lst", "-Sksort.exe", "-Tc:\\hold", "-Lrun.log"}},
-       With([](RunOptionsRecord& o) {
+       }},
+      {"switch texts are upper case", "", {"-Aareas.lst", "-Sksort.exe", "-Tc:\\hold", "-Lrun.log"},
+       [](RunOptionsRecord& o) {
          o.AreaListFile = "AREAS.LST";
          o.SortProgram = "KSORT.EXE";
          o.TempArea = "C:\\HOLD";
          o.LogFile = "RUN.LOG";
-       })},
-      // -C is taken in the first pass only
-      {{"", {"-ctwincull.cfg"}}, With([](RunOptionsRecord& o) { o.ConfigFile = "TWINCULL.CFG"; })},
-      {{"OFFSET 300\n", {}}, With([](RunOptionsRecord& o) { o.Offset = 44; })},
-      // -O overrides OFFSET
-      {{"OFFSET 300\n", {"-O40"}}, With([](RunOptionsRecord& o) { o.Offset = 40; })},
-      // TEMPAREA adds the backslash
-      {{"TEMPAREA C:\\HOLD\n", {}}, With([](RunOptionsRecord& o) { o.TempArea = "C:\\HOLD\\"; })},
-      // TEMPAREA on a Linux path
-      {{"TEMPAREA /srv/hold\n", {}}, With([](RunOptionsRecord& o) { o.TempArea = "/srv/hold/"; })},
-      // TEMPAREA without a value
-      {{"TEMPAREA\n", {}}, With([](RunOptionsRecord&) {})},
-      // -T stores the text as given
-      {{"TEMPAREA C:\\OLD\n", {"-TC:\\HOLD"}},
-       With([](RunOptionsRecord& o) { o.TempArea = "C:\\HOLD"; })},
-      {{"", {"-D", "-E"}}, With([](RunOptionsRecord& o) { o.SameDate = o.CheckExt = true; })},
-      {{"", {"-KO", "-KN"}}, With([](RunOptionsRecord& o) { o.KeepNewest = true; })},
-      // KEEPOLDEST then -1
-      {{"KEEPOLDEST\n", {"-1"}}, With([](RunOptionsRecord& o) { o.DeleteFirst = true; })},
-      // preference keywords, last wins
-      {{"KEEPNEWESTDIRECTORY\nDELETEFIRST\nKEEPOLDESTDIRECTORY\n", {}},
-       With([](RunOptionsRecord& o) { o.KeepOldestDir = true; })},
-      // KEEPNEWEST after KEEPNEWESTDIRECTORY
-      {{"keepnewestdirectory\nkeepnewest\n", {}},
-       With([](RunOptionsRecord& o) { o.KeepNewest = true; })},
-      {{"", {"-KNX"}}, With([](RunOptionsRecord& o) { o.KeepNewest = true; })},
-      {{"", {"-KODX"}}, With([](RunOptionsRecord& o) { o.KeepOldestDir = true; })},
-      {{"", {"-KND", "-KN"}}, With([](RunOptionsRecord& o) { o.KeepNewest = true; })},
-      // -1 then -KND
-      {{"", {"-1", "-KND"}}, With([](RunOptionsRecord& o) { o.KeepNewestDir = true; })},
-      // -R keeps the report file
-      {{"", {"-R"}}, With([](RunOptionsRecord&) {})},
-      {{"", {"-Rweekly.rpt"}}, With([](RunOptionsRecord& o) { o.ReportFile = "WEEKLY.RPT"; })},
-      {{"", {"/go"}}, With([](RunOptionsRecord& o) { o.Go = true; })},
-      // -GO with -V still only reports
-      {{"NONUMS\n", {"-GO"}}, With([](RunOptionsRecord& o) { o.Go = o.NoNums = true; })},
-      // a switch text is cut at 99
-      {{"", {"-S" + std::string(120, 'k')}},
-       With([](RunOptionsRecord& o) { o.SortProgram = std::string(99, 'K'); })},
-      // a line is cut at 255
-      {{"SORTPROGRAM " + std::string(300, 's') + "\n", {}},
-       With([](RunOptionsRecord& o) { o.SortProgram = std::string(255 - 12, 's'); })},
-      // a LOGFILE line without a value
-      {{"LOGFILE a.log\nLOGFILE\n", {}}, With([](RunOptionsRecord&) {})},
-      // text after the end-of-text mark
-      {{"CHECKSIZE\n\x1A" "NOPE\n", {}}, With([](RunOptionsRecord& o) { o.CheckSize = true; })},
+       }},
+      {"-C is taken in the first pass only", "", {"-ctwincull.cfg"},
+       [](RunOptionsRecord& o) { o.ConfigFile = "TWINCULL.CFG"; }},
+      {"OFFSET 300", "OFFSET 300\n", {}, [](RunOptionsRecord& o) { o.Offset = 44; }},
+      {"-O overrides OFFSET", "OFFSET 300\n", {"-O40"}, [](RunOptionsRecord& o) { o.Offset = 40; }},
+      {"TEMPAREA adds the backslash", "TEMPAREA C:\\HOLD\n", {},
+       [](RunOptionsRecord& o) { o.TempArea = "C:\\HOLD\\"; }},
+      {"TEMPAREA on a Linux path", "TEMPAREA /srv/hold\n", {},
+       [](RunOptionsRecord& o) { o.TempArea = "/srv/hold/"; }},
+      {"TEMPAREA without a value", "TEMPAREA\n", {}, [](RunOptionsRecord&) {}},
+      {"-T stores the text as given", "TEMPAREA C:\\OLD\n", {"-TC:\\HOLD"},
+       [](RunOptionsRecord& o) { o.TempArea = "C:\\HOLD"; }},
+      {"-D -E", "", {"-D", "-E"},
+       [](RunOptionsRecord& o) { o.SameDate = o.CheckExt = true; }},
+      {"-KO -KN", "", {"-KO", "-KN"}, [](RunOptionsRecord& o) { o.KeepNewest = true; }},
+      {"KEEPOLDEST then -1", "KEEPOLDEST\n", {"-1"}, [](RunOptionsRecord& o) { o.DeleteFirst = true; }},
+      {"preference keywords, last wins", "KEEPNEWESTDIRECTORY\nDELETEFIRST\nKEEPOLDESTDIRECTORY\n", {},
+       [](RunOptionsRecord& o) { o.KeepOldestDir = true; }},
+      {"KEEPNEWEST after KEEPNEWESTDIRECTORY", "keepnewestdirectory\nkeepnewest\n", {},
+       [](RunOptionsRecord& o) { o.KeepNewest = true; }},
+      {"-KNX", "", {"-KNX"}, [](RunOptionsRecord& o) { o.KeepNewest = true; }},
+      {"-KODX", "", {"-KODX"}, [](RunOptionsRecord& o) { o.KeepOldestDir = true; }},
+      {"-KND -KN", "", {"-KND", "-KN"}, [](RunOptionsRecord& o) { o.KeepNewest = true; }},
+      {"-1 then -KND", "", {"-1", "-KND"}, [](RunOptionsRecord& o) { o.KeepNewestDir = true; }},
+      {"-R keeps the report file", "", {"-R"}, [](RunOptionsRecord&) {}},
+      {"-Rweekly.rpt", "", {"-Rweekly.rpt"},
+       [](RunOptionsRecord& o) { o.ReportFile = "WEEKLY.RPT"; }},
+      {"/go", "", {"/go"}, [](RunOptionsRecord& o) { o.Go = true; }},
+      {"-GO --clean removes into the holding area", "TEMPAREA HOLD\n", {"-GO", "--clean"},
+       [](RunOptionsRecord& o) {
+         o.Go = o.Clean = true;
+         o.ReportOnly = false;
+         o.TempArea = "HOLD\\";
+       }},
+      {"-R names the report of a --clean run", "", {"-Rnight.rpt", "-GO", "--clean", "-Thold\\"},
+       [](RunOptionsRecord& o) {
+         o.Go = o.Clean = true;
+         o.ReportOnly = false;
+         o.TempArea = "HOLD\\";
+         o.ReportFile = "NIGHT.RPT";
+       }},
+      {"-GO with -V still only reports", "NONUMS\n", {"-GO"},
+       [](RunOptionsRecord& o) { o.Go = o.NoNums = true; }},
+      {"a switch text is cut at 99", "", {"-S" + std::string(120, 'k')},
+       [](RunOptionsRecord& o) { o.SortProgram = std::string(99, 'K'); }},
+      {"a line is cut at 255", "SORTPROGRAM " + std::string(300, 's') + "\n", {},
+       [](RunOptionsRecord& o) { o.SortProgram = std::string(255 - 12, 's'); }},
+      {"a LOGFILE line without a value", "LOGFILE a.log\nLOGFILE\n", {}, [](RunOptionsRecord&) {}},
+      {"text after the end-of-text mark", "CHECKSIZE\n\x1A" "NOPE\n", {},
+       [](RunOptionsRecord& o) { o.CheckSize = true; }},
   };
   // clang-format on
-  CheckTable(cases, [](const std::string& config, const std::vector<std::string>& arguments) {
+  for (const SettingCase& c : cases) {
+    SCOPED_TRACE(c.name);
     TempDir dir;
-    dir.Write("TWINCULL.CFG", config + kArea);
-    LoadOptionsWith(arguments);
-    return Describe(RunOptions);
-  });
+    dir.Write("TWINCULL.CFG", c.config + kArea);
+    LoadOptionsWith(c.arguments);
+    RunOptionsRecord expected;
+    c.expect(expected);
+    EXPECT_EQ(Describe(RunOptions), Describe(expected));
+  }
 }
 
 TEST(Options, LoadingResetsEarlierSettings) {
@@ -291,30 +288,37 @@ TEST(Options, OneDeletePreferenceAtATime) {
 }
 
 TEST(Options, IgnoringVersionNumbersUnattendedOnlyReports) {
-  // Interactive, ReportOnly and NoNums before, the flag set and its value; the three after.
-  using Flags = std::tuple<bool, bool, bool>;
-  const TestCase<std::tuple<Flags, OptionFlag, bool>, Flags> cases[] = {
+  struct Flags {
+    bool interactive, reportOnly, noNums;
+  };
+  struct {
+    const char* name;
+    Flags before;
+    OptionFlag flag;
+    bool on;
+    Flags after;
+  } cases[] = {
       // clang-format off
-      // NoNums on, unattended
-      {{{false, false, false}, &RunOptionsRecord::NoNums, true}, {false, true, true}},
-      // unattended, with NoNums
-      {{{true, false, true}, &RunOptionsRecord::Interactive, false}, {false, true, true}},
-      // ReportOnly off, unattended with NoNums
-      {{{false, true, true}, &RunOptionsRecord::ReportOnly, false}, {false, true, true}},
-      // ReportOnly off, interactive
-      {{{true, true, true}, &RunOptionsRecord::ReportOnly, false}, {true, false, true}},
-      // ReportOnly off, without NoNums
-      {{{false, true, false}, &RunOptionsRecord::ReportOnly, false}, {false, false, false}},
-      // NoNums off
-      {{{false, true, true}, &RunOptionsRecord::NoNums, false}, {false, true, false}},
+      // Interactive, ReportOnly, NoNums before; the flag set; the three after.
+      {"NoNums on, unattended", {false, false, false}, &RunOptionsRecord::NoNums, true, {false, true, true}},
+      {"unattended, with NoNums", {true, false, true}, &RunOptionsRecord::Interactive, false, {false, true, true}},
+      {"ReportOnly off, unattended with NoNums", {false, true, true}, &RunOptionsRecord::ReportOnly, false, {false, true, true}},
+      {"ReportOnly off, interactive", {true, true, true}, &RunOptionsRecord::ReportOnly, false, {true, false, true}},
+      {"ReportOnly off, without NoNums", {false, true, false}, &RunOptionsRecord::ReportOnly, false, {false, false, false}},
+      {"NoNums off", {false, true, true}, &RunOptionsRecord::NoNums, false, {false, true, false}},
       // clang-format on
   };
-  CheckTable(cases, [](const Flags& before, OptionFlag flag, bool on) {
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
     RunOptions = RunOptionsRecord{};
-    std::tie(RunOptions.Interactive, RunOptions.ReportOnly, RunOptions.NoNums) = before;
-    SetOptionFlag(flag, on);
-    return Flags{RunOptions.Interactive, RunOptions.ReportOnly, RunOptions.NoNums};
-  });
+    RunOptions.Interactive = c.before.interactive;
+    RunOptions.ReportOnly = c.before.reportOnly;
+    RunOptions.NoNums = c.before.noNums;
+    SetOptionFlag(c.flag, c.on);
+    EXPECT_EQ(RunOptions.Interactive, c.after.interactive);
+    EXPECT_EQ(RunOptions.ReportOnly, c.after.reportOnly);
+    EXPECT_EQ(RunOptions.NoNums, c.after.noNums);
+  }
 }
 
 }  // namespace

@@ -5,10 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <string>
-#include <tuple>
 
 #include "tests/support/board.h"
-#include "tests/support/table.h"
 #include "twincull/filelist/file_list_line.h"
 #include "twincull/run/run_options.h"
 #include "twincull/run/run_totals.h"
@@ -40,43 +38,45 @@ class UnattendedJudgeTest : public BoardTest {
 };
 
 TEST_F(UnattendedJudgeTest, LogsThePairThenShowsAndLogsTheCopyThatGoesThenWhatBecameOfIt) {
-  const std::string kPair = "FOO.ZIP AA = FOO.ZIP AB\r\n";
-  // Delete First, Rename Instead and whether both copies are read-only; the verdict, the screen
-  // and the log.
-  using Said = std::tuple<Verdict, std::string, std::string>;
-  const TestCase<std::tuple<bool, bool, bool>, Said> cases[] = {
-      // second removed
-      {{false, false, false},
-       {Verdict::kFirstStays, "Removing: TWO\\FOO.ZIP\nDescription not found for TWO\\FOO.ZIP\n",
-        kPair + "Removing: TWO\\FOO.ZIP\r\nDelete: TWO\\FOO.ZIP\r\nKillDesc(FOO.ZIP,TWO\\)\r\n"
-                "Description not found for TWO\\FOO.ZIP\r\n"}},
-      // first removed
-      {{true, false, false},
-       {Verdict::kFirstGoes, "Removing: ONE\\FOO.ZIP\n",
-        kPair + "Removing: ONE\\FOO.ZIP\r\nDelete: ONE\\FOO.ZIP\r\nKillDesc(FOO.ZIP,ONE\\)\r\n"}},
-      // first renamed
-      {{true, true, false},
-       {Verdict::kFirstGoes, "Renaming: ONE\\FOO.ZIP\n",
-        kPair + "Renaming: ONE\\FOO.ZIP\r\nRename: ONE\\FOO.ZIP to FOO!.ZIP\r\n"
-                "RenameInDesc(FOO.ZIP,FOO!.ZIP,ONE\\)\r\n"}},
-      // Nothing can go: the pair is logged and the report says why, the screen nothing.
-      // both locked
-      {{false, false, true}, {Verdict::kFirstStays, "", kPair}},
+  struct Case {
+    const char* name;
+    bool deleteFirst, renameInstead, bothLocked;
+    Verdict verdict;
+    std::string screen, log;
+    int32_t deleted;  // a run that removes counts the copies that went
   };
-  CheckTable(cases, [this](bool deleteFirst, bool renameInstead, bool bothLocked) {
+  const std::string kPair = "FOO.ZIP AA = FOO.ZIP AB\r\n";
+  const Case cases[] = {
+      {"second removed", false, false, false, Verdict::kFirstStays,
+       "Removing: TWO\\FOO.ZIP\nDescription not found for TWO\\FOO.ZIP\n",
+       kPair + "Removing: TWO\\FOO.ZIP\r\nDelete: TWO\\FOO.ZIP\r\nKillDesc(FOO.ZIP,TWO\\)\r\n"
+               "Description not found for TWO\\FOO.ZIP\r\n",
+       1},
+      {"first removed", true, false, false, Verdict::kFirstGoes, "Removing: ONE\\FOO.ZIP\n",
+       kPair + "Removing: ONE\\FOO.ZIP\r\nDelete: ONE\\FOO.ZIP\r\nKillDesc(FOO.ZIP,ONE\\)\r\n", 1},
+      {"first renamed", true, true, false, Verdict::kFirstGoes, "Renaming: ONE\\FOO.ZIP\n",
+       kPair + "Renaming: ONE\\FOO.ZIP\r\nRename: ONE\\FOO.ZIP to FOO!.ZIP\r\n"
+               "RenameInDesc(FOO.ZIP,FOO!.ZIP,ONE\\)\r\n",
+       1},
+      // Nothing can go: the pair is logged and the report says why, the screen nothing.
+      {"both locked", false, false, true, Verdict::kFirstStays, "", kPair, 0},
+  };
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.name);
     SetUp();
-    RunOptions.DeleteFirst = deleteFirst;
-    RunOptions.RenameInstead = renameInstead;
-    if (bothLocked) {
+    RunOptions.DeleteFirst = test.deleteFirst;
+    RunOptions.RenameInstead = test.renameInstead;
+    if (test.bothLocked) {
       chmod((dir_.path() / "ONE/FOO.ZIP").c_str(), 0444);
       chmod((dir_.path() / "TWO/FOO.ZIP").c_str(), 0444);
     }
-    Verdict verdict = Decide();
-    EXPECT_EQ(RunTotals.DuplicatesDeleted, 1);
+    EXPECT_EQ(Decide(), test.verdict);
+    EXPECT_EQ(screen_, test.screen);
+    EXPECT_EQ(Log(), test.log);
+    EXPECT_EQ(RunTotals.DuplicatesDeleted, test.deleted);
     chmod((dir_.path() / "ONE/FOO.ZIP").c_str(), 0644);
     chmod((dir_.path() / "TWO/FOO.ZIP").c_str(), 0644);
-    return Said{verdict, screen_, Log()};
-  });
+  }
 }
 
 TEST_F(UnattendedJudgeTest, AfterAConfirmedExitThePairStopsTheScanUndecided) {
