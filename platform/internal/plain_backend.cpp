@@ -7,6 +7,7 @@
 
 #include "platform/clock.h"
 #include "platform/cp437.h"
+#include "platform/internal/locale_charset.h"
 
 namespace platform {
 namespace {
@@ -14,13 +15,14 @@ namespace {
 class PlainBackend final : public ConsoleBackend {
  public:
   // A reader that goes away (twincull -GO | head) ends the output, not the run.
-  PlainBackend() { signal(SIGPIPE, SIG_IGN); }
+  PlainBackend() : utf8_(LocaleTakesUtf8()) { signal(SIGPIPE, SIG_IGN); }
 
   bool ShowsColour() override { return true; }
   // After a failed write nothing more goes out.
   void PutLine(std::string_view text) override {
     if (lost_) return;
-    std::string line = Cp437ToUtf8(text) + "\n";
+    // Cron mail and a C locale take ASCII; UTF-8 bytes would arrive as noise.
+    std::string line = (utf8_ ? Cp437ToUtf8(text) : Cp437ToAscii(text)) + "\n";
     std::fwrite(line.data(), 1, line.size(), stdout);
     if (std::ferror(stdout)) lost_ = true;
   }
@@ -47,6 +49,7 @@ class PlainBackend final : public ConsoleBackend {
     if (!lost_ && (std::fflush(stdout) != 0 || std::ferror(stdout))) lost_ = true;
   }
 
+  const bool utf8_;
   bool lost_ = false;
 };
 

@@ -1,4 +1,5 @@
-// The console without a terminal (cron, a pipe): plain lines on standard output, no keys.
+// The console without a terminal (cron, a pipe): plain lines on standard output, no keys; its
+// frames and glyphs in UTF-8 where the locale takes it, else as ASCII stand-ins.
 #pragma once
 
 #include <memory>
