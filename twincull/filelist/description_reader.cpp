@@ -10,7 +10,7 @@
 #include "twincull/run/file_outcome.h"
 
 OutcomeNote ReadDescriptionList(int area, dos::Directory& directory, const ShortString& listPath,
-                                FileListObserver& observer) {
+                                OwnFiles& ownFiles, FileListObserver& observer) {
   ShortString code = AreaCodeOf(area);
   // Its own FILES.BBS is opened in the directory found for the run; an alternate list by path.
   bool own = listPath == directory.DosPath() + kDefaultDescriptionList;
@@ -24,7 +24,7 @@ OutcomeNote ReadDescriptionList(int area, dos::Directory& directory, const Short
     ShortString start = UpperCase(line);
     if (!StartsInColumnOne(start) || start == previousEntry) continue;
     ShortString name = FirstWord(start);
-    if (name.empty()) continue;
+    if (name.empty() || ownFiles.IsBoardOwnFile(directory, name)) continue;
     AppendToFileList(name, code);
     previousEntry = start;
     observer.FileListed();
