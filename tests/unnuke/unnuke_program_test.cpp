@@ -291,7 +291,7 @@ TEST(UnnukeArguments, HelpVersionAndBadInput) {
   ProgramResult version = RunProgram(UNNUKE_BIN, {"--version"});
   EXPECT_EQ(version.exitCode, 0);
   EXPECT_EQ(version.output, "Unnuke 1.0 (Twincull 2.8)\n");
-  for (const char* help : {"?", "/?", "-?"}) {
+  for (const char* help : {"?", "/?", "-?", "-h", "--help"}) {
     ProgramResult result = RunProgram(UNNUKE_BIN, {help});
     EXPECT_EQ(result.exitCode, 0) << help;
     EXPECT_TRUE(result.output.starts_with(kBanner + "\nUsage:   UNNUKE [-C...]")) << result.output;
@@ -302,7 +302,6 @@ TEST(UnnukeArguments, HelpVersionAndBadInput) {
     std::string lastLine;
   };
   const Case cases[] = {
-      {"", {}, "Unable to open \"TWINCULL.CFG\" as a .CFG file..."},
       {kConfig, {"-X"}, "Unknown Command: \"-X\""},
       {kConfig, {"/go"}, "Unknown Command: \"-GO\""},
       {kConfig, {"-RX"}, "Unknown Command: \"-RX\""},
@@ -319,6 +318,15 @@ TEST(UnnukeArguments, HelpVersionAndBadInput) {
     EXPECT_EQ(result.exitCode, 99) << c.lastLine;
     EXPECT_TRUE(result.output.ends_with("\n" + c.lastLine + "\n")) << result.output;
   }
+  // Without a configuration, as twincull: the message, then where the sample is.
+  std::filesystem::remove(dir.path() / "TWINCULL.CFG");
+  ProgramResult missing = RunProgram(UNNUKE_BIN, {}, {"TWINCULL_QUIET=1"});
+  EXPECT_EQ(missing.exitCode, 99);
+  EXPECT_NE(missing.output.find("\nUnable to open \"TWINCULL.CFG\" as a .CFG file...\n"
+                                "A sample configuration: /"),
+            std::string::npos)
+      << missing.output;
+  EXPECT_TRUE(missing.output.ends_with("/share/doc/twincull/TWINCULL.CFG\n")) << missing.output;
   // A Linux path is a pattern, a switch after "/" only when no other "/" follows.
   dir.Write("TWINCULL.CFG", kConfig);
   ProgramResult result = RunProgram(UNNUKE_BIN, {"-T" + dir.path().string() + "/", "/srv/bbs/*.*"});
