@@ -7,6 +7,7 @@
 
 #include "platform/clock.h"
 #include "platform/cp437.h"
+#include "platform/internal/locale_charset.h"
 
 namespace platform {
 namespace {
@@ -14,13 +15,16 @@ namespace {
 class PlainBackend final : public ConsoleBackend {
  public:
   // A reader that goes away (twincull -GO | head) ends the output, not the run.
-  explicit PlainBackend(std::FILE* out) : out_(out) { signal(SIGPIPE, SIG_IGN); }
+  explicit PlainBackend(std::FILE* out) : out_(out), utf8_(LocaleTakesUtf8()) {
+    signal(SIGPIPE, SIG_IGN);
+  }
 
   bool ShowsColour() override { return true; }
   // After a failed write nothing more goes out.
   void PutLine(std::string_view text) override {
     if (lost_) return;
-    std::string line = Cp437ToUtf8(text) + "\n";
+    // Cron mail and a C locale take ASCII; UTF-8 bytes would arrive as noise.
+    std::string line = (utf8_ ? Cp437ToUtf8(text) : Cp437ToAscii(text)) + "\n";
     std::fwrite(line.data(), 1, line.size(), out_);
     if (std::ferror(out_)) lost_ = true;
   }
@@ -48,6 +52,7 @@ class PlainBackend final : public ConsoleBackend {
   }
 
   std::FILE* out_;
+  const bool utf8_;
   bool lost_ = false;
 };
 

@@ -1,5 +1,6 @@
 // The console without a terminal (cron, a pipe): plain lines on standard output (or on standard
-// error, where standard output carries a program's answers), no keys.
+// error, where standard output carries a program's answers), no keys; its frames and glyphs in
+// UTF-8 where the locale takes it, else as ASCII stand-ins.
 #pragma once
 
 #include <cstdio>

@@ -71,6 +71,17 @@ TEST(Areagrab, WithoutArgumentsShowsBannerAndUsage) {
   EXPECT_FALSE(dir.Exists("AREALIST.TXT"));
 }
 
+TEST(Areagrab, AHelpRequestShowsTheUsageAsNoArgumentsDo) {
+  TempDir dir;
+  std::string usage = Grab({}).output;
+  for (const char* help : {"?", "/?", "-?", "-h", "--help"}) {
+    ProgramResult result = Grab({help});
+    EXPECT_EQ(result.exitCode, 0) << help;
+    EXPECT_EQ(result.output, usage) << help;
+  }
+  EXPECT_FALSE(dir.Exists("AREALIST.TXT"));
+}
+
 TEST(Areagrab, VersionIsOneLineWithoutBanner) {
   TempDir dir;
   ProgramResult result = Grab({"--version"});

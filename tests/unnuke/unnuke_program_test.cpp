@@ -274,14 +274,13 @@ TEST(UnnukeArguments, HelpVersionAndBadInput) {
   ProgramResult version = RunProgram(UNNUKE_BIN, {"--version"});
   EXPECT_EQ(version.exitCode, 0);
   EXPECT_EQ(version.output, "Unnuke 1.0 (Twincull 2.8)\n");
-  for (const char* help : {"?", "/?", "-?"}) {
+  for (const char* help : {"?", "/?", "-?", "-h", "--help"}) {
     ProgramResult result = RunProgram(UNNUKE_BIN, {help});
     EXPECT_EQ(result.exitCode, 0) << help;
     EXPECT_TRUE(result.output.starts_with(kBanner + "\nUsage:   UNNUKE [-C...]")) << result.output;
   }
   // The configuration and the arguments; the program's last line.
   const TestCase<std::tuple<std::string, std::vector<std::string>>, std::string> cases[] = {
-      {{"", {}}, "Unable to open \"TWINCULL.CFG\" as a .CFG file..."},
       {{kConfig, {"-X"}}, "Unknown Command: \"-X\""},
       {{kConfig, {"/go"}}, "Unknown Command: \"-GO\""},
       {{kConfig, {"-RX"}}, "Unknown Command: \"-RX\""},
@@ -302,6 +301,15 @@ TEST(UnnukeArguments, HelpVersionAndBadInput) {
     if (start == std::string::npos || !out.ends_with('\n')) return out;
     return out.substr(start + 1, out.size() - start - 2);
   });
+  // Without a configuration, as twincull: the message, then where the sample is.
+  std::filesystem::remove(dir.path() / "TWINCULL.CFG");
+  ProgramResult missing = RunProgram(UNNUKE_BIN, {}, {"TWINCULL_QUIET=1"});
+  EXPECT_EQ(missing.exitCode, 99);
+  EXPECT_NE(missing.output.find("\nUnable to open \"TWINCULL.CFG\" as a .CFG file...\n"
+                                "A sample configuration: /"),
+            std::string::npos)
+      << missing.output;
+  EXPECT_TRUE(missing.output.ends_with("/share/doc/twincull/TWINCULL.CFG\n")) << missing.output;
   // A Linux path is a pattern, a switch after "/" only when no other "/" follows.
   dir.Write("TWINCULL.CFG", kConfig);
   ProgramResult result = RunProgram(UNNUKE_BIN, {"-T" + dir.path().string() + "/", "/srv/bbs/*.*"});

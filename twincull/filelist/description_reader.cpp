@@ -9,7 +9,7 @@
 #include "twincull/run/run_totals.h"
 
 OutcomeNote ReadDescriptionList(int area, dos::Directory& directory, const ShortString& listPath,
-                                FileListObserver& observer) {
+                                OwnFiles& ownFiles, FileListObserver& observer) {
   ShortString code = AreaCodeOf(area);
   // Its own FILES.BBS is opened in the directory found for the run; an alternate list by path.
   bool own = listPath == directory.DosPath() + kDefaultDescriptionList;
@@ -20,6 +20,7 @@ OutcomeNote ReadDescriptionList(int area, dos::Directory& directory, const Short
   ListedNames names(list);
   ShortString name;
   while (names.Next(name)) {
+    if (ownFiles.IsBoardOwnFile(directory, name)) continue;
     AppendToFileList(name, code);
     observer.FileListed();
     ++RunTotals.TotalFiles;

@@ -261,7 +261,10 @@ void LoadOptions(const std::vector<std::string>& arguments) {
   TakeConfigFileName(arguments);
   if (!FileExists(RunOptions.ConfigFile)) {
     AlarmTones();
-    StopOnBadInput("Unable to open \"" + RunOptions.ConfigFile + "\" as a .CFG file...");
+    platform::ConsoleWriteLine("Unable to open \"" + RunOptions.ConfigFile +
+                               "\" as a .CFG file...");
+    // A new sysop's first start: where to copy one from.
+    StopOnBadInput("A sample configuration: " TWINCULL_SAMPLE_CONFIG);
   }
   ReadConfigFile();
   ApplySwitches(arguments);

@@ -129,6 +129,23 @@ TEST(Options, StartsAndStopsOfTheRealProgram) {
   }
 }
 
+TEST(Options, AMissingConfigurationSaysWhereTheSampleIs) {
+  for (const std::vector<std::string>& arguments :
+       std::vector<std::vector<std::string>>{{}, {"-GO"}, {"-Cnight.cfg", "-GO"}}) {
+    TempDir dir;
+    ProgramResult result = RunProgram(TWINCULL_BIN, arguments, {"TWINCULL_QUIET=1"});
+    EXPECT_EQ(result.exitCode, 99);
+    std::vector<std::string> lines = Lines(result.output);
+    ASSERT_GE(lines.size(), 2u);
+    std::string name = arguments.size() > 1 ? "NIGHT.CFG" : "TWINCULL.CFG";
+    EXPECT_EQ(lines[lines.size() - 2], "Unable to open \"" + name + "\" as a .CFG file...");
+    // Where the package puts it: below the installation's prefix.
+    const std::string sample = "A sample configuration: /";
+    EXPECT_TRUE(lines.back().starts_with(sample)) << result.output;
+    EXPECT_TRUE(lines.back().ends_with("/share/doc/twincull/TWINCULL.CFG")) << result.output;
+  }
+}
+
 TEST(Options, ConfigurationNamedByDashCIsRead) {
   TempDir dir;
   dir.Write("MY.CFG", "LOGFILE T.LOG\r\nOFFSET 12\r\n" + kArea);
