@@ -220,7 +220,8 @@ int CheckWritableDirectory(const std::string& path) {
     fd = mkostemp(probe.data(), O_CLOEXEC);
     if (fd >= 0) ::unlink(probe.c_str());
   }
-  if (fd < 0) return host::FromErrno(errno, true);
+  // Nothing to make a file in: the folder itself is missing.
+  if (fd < 0) return errno == ENOENT ? kPathNotFound : host::FromErrno(errno, true);
   ::close(fd);
   return kOk;
 }

@@ -349,7 +349,7 @@ TEST_F(BoardRun, AMonochromeTerminalKeepsApartWhatTheColoursTellApart) {
       {{22, 24}, bold},                       // key line 1E
       {{28, 24}, plain},                      // key name 1A
       {{2, 22}, {true, false, true, false}},  // bar 4E
-      {{79, 22}, bold},                       // bar's rest 1E
+      {{79, 22}, {true, false, true, false}},  // the bar, whole at the end 4E
       {{32, 25}, underline},                  // caption 13
   };
   CheckTable(renditions, [&](int column, int row) { return terminal.RenditionAt(column, row); });
