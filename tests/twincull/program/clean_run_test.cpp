@@ -351,7 +351,8 @@ TEST_F(CleanRun, StartWithAHoldingAreaThatIsNotThereSaysSoAndTheOptionsScreenCom
     SCOPED_TRACE(mode);
     session.Click(MarkOf(mode).column, MarkOf(mode).row);
     if (mode == 2) session.Click(MarkOf(3).column, MarkOf(3).row);
-    ASSERT_TRUE(session.MoveMouseAndWait(40, 2));
+    // A fresh spot each round: the cursor still drawn at the old one would not wait for the click.
+    ASSERT_TRUE(session.MoveMouseAndWait(40 + mode % 2, 2));
     ASSERT_EQ(session.Marks().substr(0, 3), mode == 2 ? " X " : "X  ");
     session.Click(60, 23);
     ASSERT_TRUE(session.terminal.ReadUntil([&] {
