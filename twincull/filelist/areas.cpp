@@ -120,7 +120,9 @@ FileListBuilt BuildFileList(const std::vector<AreaLine>& areas, FileListObserver
     TakeAreaAge(found);
     OutcomeNote note =
         ReadDescriptionList(RunTotals.NextAreaIndex, found, area.ListPath(), ownFiles, observer);
-    if (note.kind != OutcomeNote::Kind::kNone) ++built.unreadable;
+    if (note.kind != OutcomeNote::Kind::kNone && built.unreadable++ == 0) {
+      built.firstUnreadable = note;
+    }
     observer.AreaRead(note);
     ++built.areas;
     ++RunTotals.NextAreaIndex;

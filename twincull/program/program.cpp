@@ -76,11 +76,12 @@ int TwincullMain(int argc, char** argv) {
   MousePresent = MouseDriverPresent();
   LoadOptions();
   CheckedAreas() = CheckAreas();
+  int exitCode = 0;
   if (RunOptions.Go) {
-    RunNonInteractive(CheckedAreas());
+    exitCode = RunNonInteractive(CheckedAreas());
   } else {
     ChooseRuns();
   }
   EndOfProgram();
-  return 0;
+  return exitCode;
 }
