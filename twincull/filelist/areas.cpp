@@ -10,9 +10,9 @@
 #include "common/text_file.h"
 #include "twincull/filelist/area_ages.h"
 #include "twincull/filelist/area_codes.h"
+#include "twincull/filelist/board_own_files.h"
 #include "twincull/filelist/description_reader.h"
 #include "twincull/filelist/file_list_writer.h"
-#include "twincull/filelist/own_files.h"
 #include "twincull/filelist/run_files.h"
 #include "twincull/run/log.h"
 #include "twincull/run/run_options.h"
@@ -107,7 +107,7 @@ std::vector<AreaLine> CheckAreas() {
 
 FileListBuilt BuildFileList(const std::vector<AreaLine>& areas, FileListObserver& observer) {
   FileListBuilt built;
-  OwnFiles ownFiles(areas);
+  BoardOwnFiles ownFiles(areas);
   for (const AreaLine& area : areas) {
     if (built.areas == 0) WriteLog("Creating File List");
     observer.AreaStarted(area.directory);

@@ -3,13 +3,14 @@
 #include "common/text_file.h"
 #include "twincull/filelist/area_codes.h"
 #include "twincull/filelist/area_line.h"
+#include "twincull/filelist/file_list_line.h"
 #include "twincull/filelist/file_list_writer.h"
 #include "twincull/filelist/listed_names.h"
 #include "twincull/run/file_outcome.h"
 #include "twincull/run/run_totals.h"
 
 OutcomeNote ReadDescriptionList(int area, dos::Directory& directory, const ShortString& listPath,
-                                OwnFiles& ownFiles, FileListObserver& observer) {
+                                BoardOwnFiles& ownFiles, FileListObserver& observer) {
   ShortString code = AreaCodeOf(area);
   // Its own FILES.BBS is opened in the directory found for the run; an alternate list by path.
   bool own = listPath == directory.DosPath() + kDefaultDescriptionList;
@@ -20,7 +21,7 @@ OutcomeNote ReadDescriptionList(int area, dos::Directory& directory, const Short
   ListedNames names(list);
   ShortString name;
   while (names.Next(name)) {
-    if (ownFiles.IsBoardOwnFile(directory, name)) continue;
+    if (ownFiles.Holds(LineInDirectory(directory, name, code, area))) continue;
     AppendToFileList(name, code);
     observer.FileListed();
     ++RunTotals.TotalFiles;
