@@ -20,8 +20,10 @@
 #include "platform/cp437.h"
 #include "platform/internal/host_path.h"
 #include "platform/internal/lookup.h"
+#include "platform/internal/signals.h"
 #include "platform/internal/write_fully.h"
 #include "platform/process.h"
+#include "platform/stop_signals.h"
 
 namespace platform {
 namespace {
@@ -30,6 +32,8 @@ namespace {
 constexpr int kPollMs = 20;
 // What of a command's standard error is kept for its output file: far more than a viewer shows.
 constexpr size_t kKeptErrorBytes = 1 << 20;
+// How long a command told to end may take before it is killed.
+constexpr int kEndGraceMs = 2000;
 
 bool IsSpace(char c) { return c == ' ' || c == '\t'; }
 
@@ -87,8 +91,36 @@ class LastLines {
   std::string partial_;
 };
 
+int ExitStatus(int status) {
+  return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+}
+
+// Ends the child's process group (the interpreter and what it started): told to end first,
+// killed when it has not within the grace; the interpreter's exit status.
+int EndChildGroup(pid_t child, int ended) {
+  kill(-child, SIGTERM);
+  // A member that was stopped takes the signal once it goes on.
+  kill(-child, SIGCONT);
+  for (int waitedMs = 0; waitedMs < kEndGraceMs; waitedMs += kPollMs) {
+    siginfo_t info{};
+    if (waitid(P_PID, static_cast<id_t>(child), &info, WEXITED | WNOHANG | WNOWAIT) != 0 ||
+        info.si_pid == child) {
+      break;
+    }
+    pollfd watched{ended, POLLIN, 0};
+    poll(&watched, ended >= 0 ? 1 : 0, kPollMs);
+  }
+  // Not waited for yet, the interpreter keeps its group's number from being given to another.
+  kill(-child, SIGKILL);
+  int status = 0;
+  while (waitpid(child, &status, 0) < 0) {
+    if (errno != EINTR) return -1;
+  }
+  return ExitStatus(status);
+}
+
 // Reads what the child writes to `output` into `take` until the child ends; its exit status, or
-// -1 when it was lost.
+// -1 when it was lost. A stop signal ends the child, then the program.
 template <typename Take>
 int WaitForChild(pid_t child, int output, Take take) {
   fcntl(output, F_SETFL, fcntl(output, F_GETFL) | O_NONBLOCK);
@@ -105,8 +137,15 @@ int WaitForChild(pid_t child, int output, Take take) {
   };
   for (;;) {
     // A program the child left behind may hold the output open: only the child's end counts.
-    pollfd watched[] = {{open ? output : -1, POLLIN, 0}, {ended, POLLIN, 0}};
-    poll(watched, 2, kPollMs);
+    pollfd watched[] = {
+        {open ? output : -1, POLLIN, 0}, {ended, POLLIN, 0}, {StopSignalDescriptor(), POLLIN, 0}};
+    poll(watched, 3, kPollMs);
+    if (StopSignalNoted()) {
+      int status = EndChildGroup(child, ended);
+      if (ended >= 0) close(ended);
+      StopPoint();
+      return status;
+    }
     drain();
     int status = 0;
     pid_t reaped = waitpid(child, &status, WNOHANG);
@@ -117,7 +156,7 @@ int WaitForChild(pid_t child, int output, Take take) {
     if (reaped == child) {
       if (ended >= 0) close(ended);
       drain();
-      return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+      return ExitStatus(status);
     }
     // A resize, or Ctrl-Z and fg, while the child runs has the screen drawn anew.
     ConsoleCatchUp(false);
@@ -163,7 +202,9 @@ int RunInterpreter(const std::string& text, int output, Take take) {
   sigemptyset(&defaults);
   sigaddset(&defaults, SIGPIPE);
   posix_spawnattr_setsigdefault(&attributes, &defaults);
-  posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGDEF);
+  // A group of its own, so that a stop signal ends whatever the interpreter started.
+  posix_spawnattr_setpgroup(&attributes, 0);
+  posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGDEF | POSIX_SPAWN_SETPGROUP);
   std::string dashC = "-c";
   std::string command = text;
   char* arguments[] = {interpreter.data(), dashC.data(), command.data(), nullptr};

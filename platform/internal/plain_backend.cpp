@@ -7,6 +7,7 @@
 
 #include "platform/clock.h"
 #include "platform/cp437.h"
+#include "platform/internal/signals.h"
 
 namespace platform {
 namespace {
@@ -14,7 +15,10 @@ namespace {
 class PlainBackend final : public ConsoleBackend {
  public:
   // A reader that goes away (twincull -GO | head) ends the output, not the run.
-  PlainBackend() { signal(SIGPIPE, SIG_IGN); }
+  PlainBackend() {
+    signal(SIGPIPE, SIG_IGN);
+    CatchSignals(nullptr);
+  }
 
   bool ShowsColour() override { return true; }
   // After a failed write nothing more goes out.

@@ -1,6 +1,7 @@
 #include "tests/support/fault_runs.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -52,10 +53,11 @@ int CountCalls(const std::string& strace, const std::string& syscall,
 
 }  // namespace
 
-int StraceEveryCall(const std::string& strace, std::span<const SystemCallFault> faults,
-                    const std::vector<std::string>& command, const std::function<void()>& reset,
-                    const std::function<void(const ProgramResult& result, const SystemCallFault& fault,
-                                             bool killed, const std::string& inject)>& check) {
+int StraceEveryCall(
+    const std::string& strace, std::span<const SystemCallFault> faults,
+    const std::vector<std::string>& command, const std::function<void()>& reset,
+    const std::function<void(const ProgramResult& result, const SystemCallFault& fault, bool killed,
+                             const std::string& inject)>& check) {
   int runs = 0;
   for (const SystemCallFault& fault : faults) {
     reset();
@@ -63,14 +65,50 @@ int StraceEveryCall(const std::string& strace, std::span<const SystemCallFault> 
     for (int n = 1; n <= calls; ++n) {
       for (bool killed : {false, true}) {
         reset();
-        std::string inject = std::string("inject=") + fault.syscall + ":" +
-                             (killed ? std::string("signal=SIGKILL") : std::string("error=") + fault.error) +
-                             ":when=" + std::to_string(n);
+        std::string inject =
+            std::string("inject=") + fault.syscall + ":" +
+            (killed ? std::string("signal=SIGKILL") : std::string("error=") + fault.error) +
+            ":when=" + std::to_string(n);
         std::vector<std::string> all = {"-f", "-o", "/dev/null", "-e", inject};
         all.insert(all.end(), command.begin(), command.end());
         check(RunProgram(strace, all), fault, killed, inject);
         ++runs;
       }
+    }
+  }
+  return runs;
+}
+
+std::string StopSignalName(int signalNumber) {
+  switch (signalNumber) {
+    case SIGINT:
+      return "SIGINT";
+    case SIGHUP:
+      return "SIGHUP";
+    default:
+      return "SIGTERM";
+  }
+}
+
+int StraceSignalEveryCall(const std::string& strace, std::span<const char* const> syscalls,
+                          const std::vector<std::string>& command,
+                          const std::function<void()>& reset,
+                          const std::function<void(const ProgramResult& result, int signalNumber,
+                                                   const std::string& inject)>& check) {
+  constexpr int kStopSignals[] = {SIGINT, SIGTERM, SIGHUP};
+  int runs = 0;
+  for (const char* syscall : syscalls) {
+    reset();
+    int calls = CountCalls(strace, syscall, command);
+    for (int n = 1; n <= calls; ++n) {
+      reset();
+      int signalNumber = kStopSignals[n % 3];
+      std::string inject = std::string("inject=") + syscall +
+                           ":signal=" + StopSignalName(signalNumber) + ":when=" + std::to_string(n);
+      std::vector<std::string> all = {"-f", "-o", "/dev/null", "-e", inject};
+      all.insert(all.end(), command.begin(), command.end());
+      check(RunProgram(strace, all), signalNumber, inject);
+      ++runs;
     }
   }
   return runs;

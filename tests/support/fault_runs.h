@@ -28,7 +28,19 @@ struct SystemCallFault {
 // Runs `command` under strace once per call of each fault's system call, the call failing
 // or the program killed there; `reset` sets the board up before each run and `check` looks
 // at it after (the inject argument handed to strace says where). Answers how many runs were made.
-int StraceEveryCall(const std::string& strace, std::span<const SystemCallFault> faults,
-                    const std::vector<std::string>& command, const std::function<void()>& reset,
-                    const std::function<void(const ProgramResult& result, const SystemCallFault& fault,
-                                             bool killed, const std::string& inject)>& check);
+int StraceEveryCall(
+    const std::string& strace, std::span<const SystemCallFault> faults,
+    const std::vector<std::string>& command, const std::function<void()>& reset,
+    const std::function<void(const ProgramResult& result, const SystemCallFault& fault, bool killed,
+                             const std::string& inject)>& check);
+
+// Runs `command` under strace once per call of each system call named, a stop signal delivered
+// there (SIGINT, SIGTERM and SIGHUP in turn); `reset` and `check` as for StraceEveryCall. Answers
+// how many runs were made.
+int StraceSignalEveryCall(const std::string& strace, std::span<const char* const> syscalls,
+                          const std::vector<std::string>& command,
+                          const std::function<void()>& reset,
+                          const std::function<void(const ProgramResult& result, int signalNumber,
+                                                   const std::string& inject)>& check);
+// The strace name of a stop signal, for an inject argument.
+std::string StopSignalName(int signalNumber);

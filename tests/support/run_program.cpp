@@ -1,5 +1,6 @@
 #include "tests/support/run_program.h"
 
+#include <signal.h>
 #include <stdlib.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -17,13 +18,13 @@ void ExecProgram(const std::string& program, const std::vector<std::string>& arg
   _exit(127);
 }
 
-ProgramResult RunProgram(const std::string& program, const std::vector<std::string>& arguments,
-                         const std::vector<std::string>& environment) {
+StartedProgram::StartedProgram(const std::string& program,
+                               const std::vector<std::string>& arguments,
+                               const std::vector<std::string>& environment) {
   int pipeEnds[2];
-  ProgramResult result;
-  if (pipe(pipeEnds) != 0) return result;
-  pid_t child = fork();
-  if (child == 0) {
+  if (pipe(pipeEnds) != 0) return;
+  child_ = fork();
+  if (child_ == 0) {
     dup2(pipeEnds[1], STDOUT_FILENO);
     dup2(pipeEnds[1], STDERR_FILENO);
     close(pipeEnds[0]);
@@ -33,14 +34,39 @@ ProgramResult RunProgram(const std::string& program, const std::vector<std::stri
     ExecProgram(program, arguments, environment);
   }
   close(pipeEnds[1]);
+  output_ = pipeEnds[0];
+}
+
+StartedProgram::~StartedProgram() {
+  // A program a failed test left running.
+  if (child_ > 0) {
+    kill(child_, SIGKILL);
+    Finish();
+  }
+}
+
+void StartedProgram::Signal(int signalNumber) {
+  kill(child_, signalNumber);
+}
+
+ProgramResult StartedProgram::Finish() {
+  ProgramResult result;
+  if (child_ <= 0) return result;
   char buffer[4096];
   ssize_t got = 0;
-  while ((got = read(pipeEnds[0], buffer, sizeof buffer)) > 0) result.output.append(buffer, static_cast<size_t>(got));
-  close(pipeEnds[0]);
+  while ((got = read(output_, buffer, sizeof buffer)) > 0)
+    result.output.append(buffer, static_cast<size_t>(got));
+  close(output_);
   int status = 0;
-  waitpid(child, &status, 0);
+  waitpid(child_, &status, 0);
+  child_ = -1;
   result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
   return result;
+}
+
+ProgramResult RunProgram(const std::string& program, const std::vector<std::string>& arguments,
+                         const std::vector<std::string>& environment) {
+  return StartedProgram(program, arguments, environment).Finish();
 }
 
 std::vector<std::string> Lines(const std::string& text) {

@@ -228,6 +228,33 @@ TEST_F(RestoreFaultTest, StraceFailsOrKillsEverySystemCallOfARestore) {
   std::printf("%d system call faults injected\n", injected);
 }
 
+// A stop signal at any system call of a restore: the record is put back whole or stays held,
+// the lock and every scratch file go, and the program ends by the signal.
+TEST_F(RestoreFaultTest, AStopSignalAtEverySystemCallOfARestore) {
+  std::string strace = ToolPath("strace");
+  if (strace.empty()) GTEST_SKIP() << "strace is not installed";
+  if (RunProgram(strace, {"-f", "-o", "/dev/null", UNNUKE_BIN, "--version"}).exitCode != 0) {
+    GTEST_SKIP() << "strace cannot trace here";
+  }
+  // The calls of the restore's own steps, and the writes of its lines between them.
+  const char* const syscalls[] = {"write",  "fsync",     "fchmod", "fchown",
+                                  "rename", "renameat2", "unlink", "utimensat"};
+  int injected = 0;
+  for (Board board : {Board::kNukedStays, Board::kNukedGoes}) {
+    injected += StraceSignalEveryCall(
+        strace, syscalls, {UNNUKE_BIN, "FOO.ZIP"}, [this, board] { ResetBoard(board); },
+        [this, board](const ProgramResult& result, int signalNumber, const std::string& inject) {
+          EXPECT_EQ(result.exitCode, 128 + signalNumber) << inject << ": " << result.output;
+          CheckNothingLost(board, false, false, inject);
+          for (const auto& entry : fs::directory_iterator(dir_.path())) {
+            std::string name = entry.path().filename().string();
+            EXPECT_FALSE(name.starts_with("$")) << inject << ": " << name << " left";
+          }
+        });
+  }
+  std::printf("%d stop signals injected\n", injected);
+}
+
 // The area on a full file system of its own: the copy from the holding area cannot be made,
 // and the message gives the host's own words for that.
 TEST_F(RestoreFaultTest, AFullAreaOnAnotherFileSystemKeepsTheFileHeld) {

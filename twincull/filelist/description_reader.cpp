@@ -2,12 +2,13 @@
 
 #include "common/strings.h"
 #include "common/text_file.h"
+#include "platform/stop_signals.h"
 #include "twincull/filelist/area_codes.h"
 #include "twincull/filelist/area_line.h"
 #include "twincull/filelist/entry_line.h"
 #include "twincull/filelist/file_list_writer.h"
-#include "twincull/run/run_totals.h"
 #include "twincull/run/file_outcome.h"
+#include "twincull/run/run_totals.h"
 
 OutcomeNote ReadDescriptionList(int area, dos::Directory& directory, const ShortString& listPath,
                                 FileListObserver& observer) {
@@ -29,6 +30,8 @@ OutcomeNote ReadDescriptionList(int area, dos::Directory& directory, const Short
     previousEntry = start;
     observer.FileListed();
     ++RunTotals.TotalFiles;
+    // The board is only read here: a stop signal may end the run after any file.
+    platform::StopPoint();
   }
   list.Close();
   return {};

@@ -3,21 +3,22 @@
 #include "common/board_lock.h"
 #include "common/files.h"
 #include "common/screen_areas.h"
+#include "pictures/screen_images.h"
 #include "platform/console.h"
 #include "platform/keyboard.h"
-#include "pictures/screen_images.h"
+#include "platform/stop_signals.h"
+#include "twincull/filelist/run_files.h"
+#include "twincull/run/log.h"
+#include "twincull/run/report.h"
+#include "twincull/run/run_options.h"
+#include "twincull/run/run_totals.h"
+#include "twincull/scan/scan.h"
 #include "twincull/ui/dialogs.h"
 #include "twincull/ui/key_wait.h"
 #include "twincull/ui/list_progress.h"
 #include "twincull/ui/pair_prompt.h"
-#include "twincull/ui/unattended_judge.h"
-#include "twincull/run/log.h"
 #include "twincull/ui/progress_fields.h"
-#include "twincull/run/report.h"
-#include "twincull/filelist/run_files.h"
-#include "twincull/run/run_options.h"
-#include "twincull/run/run_totals.h"
-#include "twincull/scan/scan.h"
+#include "twincull/ui/unattended_judge.h"
 
 namespace {
 
@@ -26,8 +27,34 @@ constexpr uint8_t kBlinkingMessageAttr = 0x9A;
 // The board is the run's alone from its first file to its last; the screens around hold no lock.
 BoardLock runLock;
 
+// The run's files deleted, its report and log ended, the board given up.
+void EndRun() {
+  RemoveRunFiles();
+  if (!RunOptions.Interactive && RunOptions.ReportOnly) EndReport();
+  FlushReport();
+  WriteLog(RunTotals.Aborted ? "Aborted." : "Done.");
+  WriteLog("");
+  CloseAppends();
+  runLock.Release();
+}
+
+void ShowUnattendedEnd() {
+  // Plain lines never show the progress fields: the run ends with its totals as lines.
+  if (!platform::FullScreenShown()) ShowTotalsAsLines();
+  platform::ConsoleWrite(RunTotals.Aborted ? "Aborted..." : "Done.");
+}
+
+// Ctrl-C, SIGTERM or SIGHUP, once no step is under way: the run ends as a confirmed ESC ends it;
+// the screen goes with the program.
+void EndRunOnStopSignal() {
+  RunTotals.Aborted = true;
+  EndRun();
+  if (!RunOptions.Interactive && !platform::FullScreenShown()) ShowUnattendedEnd();
+}
+
 // Both kinds of run start from zeroed counters and a fresh, empty file list.
 void StartRun(bool interactive) {
+  platform::HoldStopSignals(EndRunOnStopSignal);
   runLock.Take();
   // A log or report changed by hand between runs is opened afresh.
   CloseAppends();
@@ -51,14 +78,6 @@ void CheckForDupes(ScanJudge& judge) {
   platform::ConsoleWriteLine("No DUPES found...");
 }
 
-void LogRunEnd() {
-  FlushReport();
-  WriteLog(RunTotals.Aborted ? "Aborted." : "Done.");
-  WriteLog("");
-  CloseAppends();
-  runLock.Release();
-}
-
 }  // namespace
 
 void RunNonInteractive(const std::vector<AreaLine>& areas) {
@@ -70,18 +89,15 @@ void RunNonInteractive(const std::vector<AreaLine>& areas) {
   SortFileListShown();
   if (RunOptions.ReportOnly) {
     platform::SetTextAttr(kBlinkingMessageAttr);
-    platform::ConsoleWriteLine("REPORT ONLY MODE: No files are being removed... See " + RunOptions.ReportFile +
-                               "...");
+    platform::ConsoleWriteLine("REPORT ONLY MODE: No files are being removed... See " +
+                               RunOptions.ReportFile + "...");
     platform::SetTextAttr(kMessageAttr);
   }
   UnattendedJudge judge;
   CheckForDupes(judge);
-  RemoveRunFiles();
-  if (RunOptions.ReportOnly) EndReport();
-  LogRunEnd();
-  // Plain lines never show the progress fields: the run ends with its totals as lines.
-  if (!platform::FullScreenShown()) ShowTotalsAsLines();
-  platform::ConsoleWrite(RunTotals.Aborted ? "Aborted..." : "Done.");
+  EndRun();
+  ShowUnattendedEnd();
+  platform::ReleaseStopSignals();
   // Without a keyboard nothing waits, so nothing asks for the space bar.
   if (platform::KeyboardAttached()) platform::ConsoleWrite("   Press SPACE to continue...");
   WaitKey(" ");
@@ -98,8 +114,8 @@ void RunInteractive(const std::vector<AreaLine>& areas) {
   SetWindow(kWholeScreen);
   PairPrompt prompt;
   CheckForDupes(prompt);
-  RemoveRunFiles();
-  LogRunEnd();
+  EndRun();
+  platform::ReleaseStopSignals();
   ShowScanFrame();
   platform::GotoXY(2, 7);
   if (RunTotals.Aborted) {
