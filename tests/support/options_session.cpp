@@ -35,7 +35,7 @@ OptionsSession::OptionsSession(const std::vector<std::string>& environment,
                                const std::vector<std::string>& launcher)
     : terminal(launcher.empty() ? TWINCULL_BIN : launcher.front(),
                LaunchArguments(launcher, arguments), environment),
-      modesBefore(terminal.Modes()) {}
+      modesBefore(terminal.ModesAtStart()) {}
 
 std::string OptionsSession::Text(int column, int row, int length) const {
   std::string text;

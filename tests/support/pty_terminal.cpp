@@ -64,6 +64,7 @@ PtyTerminal::PtyTerminal(const std::string& program, const std::vector<std::stri
   winsize size{static_cast<unsigned short>(terminalSize.rows),
                static_cast<unsigned short>(terminalSize.columns), 0, 0};
   std::string slaveName = ptsname(master_);
+  tcgetattr(master_, &modesAtStart_);
   child_ = fork();
   if (child_ == 0) {
     setsid();

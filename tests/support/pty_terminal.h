@@ -66,6 +66,9 @@ class PtyTerminal {
   const std::string& Output() const { return output_; }
   // The terminal's modes as the pseudo-terminal has them now.
   termios Modes() const;
+  // Its modes before the program started (read after the start, the program may have changed
+  // them already).
+  const termios& ModesAtStart() const { return modesAtStart_; }
 
  private:
   void Feed(const char* bytes, size_t length);
@@ -76,6 +79,7 @@ class PtyTerminal {
   struct VTerm* vterm_ = nullptr;
   std::string output_;
   Flags flags_;
+  termios modesAtStart_{};
 };
 
 // Shows a rendition by name in a failed expectation.

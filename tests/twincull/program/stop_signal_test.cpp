@@ -36,7 +36,10 @@ class GatedCommand {
   static constexpr const char* kScript = "./GATE.SH";
 
   explicit GatedCommand(const TempDir& dir) {
-    dir.Write("GATE.SH", "#!/bin/sh\necho $$ >STARTED\ncat GO >/dev/null\nLC_ALL=C exec sort\n");
+    // GO is open before the command says it has started: a gate opened at once is not missed.
+    dir.Write("GATE.SH",
+              "#!/bin/sh\nexec 3<GO\necho $$ >STARTED\ncat <&3 >/dev/null\nexec 3<&-\n"
+              "LC_ALL=C exec sort\n");
     fs::permissions(dir.path() / "GATE.SH", fs::perms::owner_all);
     mkfifo((dir.path() / "STARTED").c_str(), 0600);
     mkfifo((dir.path() / "GO").c_str(), 0600);
@@ -188,7 +191,7 @@ class StopOnATerminal : public testing::Test {
 TEST_F(StopOnATerminal, DuringTheSortCtrlCEndsTheCommandAndTheRun) {
   PtyTerminal terminal(TWINCULL_BIN, {"-GO", std::string("-S") + GatedCommand::kScript},
                        SampleBoardEnvironment(board));
-  termios modes = terminal.Modes();
+  termios modes = terminal.ModesAtStart();
   ASSERT_TRUE(terminal.ReadUntil([&] {
     return command.Started() != 0 && FindRow(terminal, "Sorting list...") != 0;
   })) << terminal.Output();
@@ -202,7 +205,7 @@ TEST_F(StopOnATerminal, DuringTheSortCtrlCEndsTheCommandAndTheRun) {
 TEST_F(StopOnATerminal, InThePauseOfTheProgressScreen) {
   PtyTerminal terminal(TWINCULL_BIN, {"-GO", std::string("-S") + GatedCommand::kScript},
                        SampleBoardEnvironment(board));
-  termios modes = terminal.Modes();
+  termios modes = terminal.ModesAtStart();
   ASSERT_TRUE(terminal.ReadUntil([&] { return command.Started() != 0; }));
   // SPACE waits while the list is sorted; the scan takes it at its first line.
   terminal.Send(" ");

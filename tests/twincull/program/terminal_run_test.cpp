@@ -109,7 +109,7 @@ TEST_F(BoardRun, ProgressScreenInATerminalAndTheTerminalGivenBackAfterAStop) {
   std::filesystem::permissions(board.path() / "hang.sh", std::filesystem::perms::owner_all);
   PtyTerminal terminal(TWINCULL_BIN, {"-GO"},
                        Environment("COMSPEC=" + (board.path() / "hang.sh").string()));
-  termios before = terminal.Modes();
+  termios before = terminal.ModesAtStart();
   // The sample board's NOLIST area has no list: its line says why, and a count follows.
   ASSERT_TRUE(terminal.ReadUntil([&] {
     return terminal.AlternateScreen() && terminal.Row(1).find("V2.8") != std::string::npos &&
@@ -143,7 +143,7 @@ TEST_F(BoardRun, ProgressScreenInATerminalAndTheTerminalGivenBackAfterAStop) {
 
 TEST_F(BoardRun, ARunToItsEndGivesTheTerminalBack) {
   PtyTerminal terminal(TWINCULL_BIN, {"-GO"}, Environment());
-  termios before = terminal.Modes();
+  termios before = terminal.ModesAtStart();
   // The run ends on the space bar once it says so.
   bool prompted = false;
   terminal.ReadUntil([&] {
@@ -211,7 +211,7 @@ TEST(TerminalRun, ProgressScreenShowsTheCountersAndTheBarAtTheEnd) {
 
 TEST_F(BoardRun, AStopOnBadInputStaysInPlainLines) {
   PtyTerminal terminal(TWINCULL_BIN, {"-Q"}, Environment());
-  termios before = terminal.Modes();
+  termios before = terminal.ModesAtStart();
   EXPECT_EQ(terminal.Wait(), 99);
   EXPECT_EQ(terminal.Output().find("\x1b[?1049h"), std::string::npos);
   EXPECT_NE(terminal.Row(1).find("┌"), std::string::npos);
