@@ -35,7 +35,9 @@ constexpr size_t kKeptErrorBytes = 1 << 20;
 // How long a command told to end may take before it is killed.
 constexpr int kEndGraceMs = 2000;
 
-bool IsSpace(char c) { return c == ' ' || c == '\t'; }
+bool IsSpace(char c) {
+  return c == ' ' || c == '\t';
+}
 
 // The stand-in for SORT.EXE: byte order, a bounded buffer, /R and /+n translated.
 std::string SystemSort(const std::string& arguments, size_t& consumed) {
@@ -46,7 +48,9 @@ std::string SystemSort(const std::string& arguments, size_t& consumed) {
     while (pos < arguments.size() && IsSpace(arguments[pos])) ++pos;
     if (pos + 1 >= arguments.size() || arguments[pos] != '/') break;
     size_t end = pos + 1;
-    while (end < arguments.size() && !IsSpace(arguments[end]) && arguments[end] != '<' && arguments[end] != '>') ++end;
+    while (end < arguments.size() && !IsSpace(arguments[end]) && arguments[end] != '<' &&
+           arguments[end] != '>')
+      ++end;
     std::string option = AsciiUpperCase(arguments.substr(pos + 1, end - pos - 1));
     if (option == "R") {
       command += " -r";
@@ -112,6 +116,7 @@ int EndChildGroup(pid_t child, int ended) {
   }
   // Not waited for yet, the interpreter keeps its group's number from being given to another.
   kill(-child, SIGKILL);
+  SetCommandGroup(0);
   int status = 0;
   while (waitpid(child, &status, 0) < 0) {
     if (errno != EINTR) return -1;
@@ -127,6 +132,7 @@ int WaitForChild(pid_t child, int output, Take take) {
   bool open = true;
   // The child's end wakes the wait at once where the kernel offers a descriptor for it.
   int ended = static_cast<int>(syscall(SYS_pidfd_open, child, 0));
+  SetCommandGroup(child);
   auto drain = [&] {
     char bytes[4096];
     ssize_t got = 0;
@@ -149,12 +155,10 @@ int WaitForChild(pid_t child, int output, Take take) {
     drain();
     int status = 0;
     pid_t reaped = waitpid(child, &status, WNOHANG);
-    if (reaped < 0 && errno != EINTR) {
+    if (reaped == child || (reaped < 0 && errno != EINTR)) {
+      SetCommandGroup(0);
       if (ended >= 0) close(ended);
-      return -1;
-    }
-    if (reaped == child) {
-      if (ended >= 0) close(ended);
+      if (reaped < 0) return -1;
       drain();
       return ExitStatus(status);
     }
@@ -231,7 +235,9 @@ std::string HostCommandText(const std::string& dosCommand) {
   size_t start = 0;
   while (start < dosCommand.size() && IsSpace(dosCommand[start])) ++start;
   size_t end = start;
-  while (end < dosCommand.size() && !IsSpace(dosCommand[end]) && dosCommand[end] != '<' && dosCommand[end] != '>') ++end;
+  while (end < dosCommand.size() && !IsSpace(dosCommand[end]) && dosCommand[end] != '<' &&
+         dosCommand[end] != '>')
+    ++end;
   std::string program = AsciiUpperCase(dosCommand.substr(start, end - start));
   if (program != "SORT" && program != "SORT.EXE") return dosCommand;
   std::string rest = dosCommand.substr(end);

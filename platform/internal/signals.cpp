@@ -13,6 +13,7 @@ namespace {
 TerminalSignalCallback terminalCallback = nullptr;
 volatile sig_atomic_t held = 0;
 volatile sig_atomic_t noted = 0;
+volatile sig_atomic_t commandGroup = 0;
 // Written by the handler, polled by the waits: a signal that comes just before a wait starts
 // still ends it.
 int wake[2] = {-1, -1};
@@ -42,6 +43,7 @@ void Unblock(int signalNumber) {
 // Ends the program as the signal's default action does, the terminal given back first.
 void DieOf(int signalNumber) {
   if (terminalCallback) terminalCallback(TerminalSignal::kLeave);
+  if (commandGroup) kill(-commandGroup, SIGKILL);
   signal(signalNumber, SIG_DFL);
   Unblock(signalNumber);
   raise(signalNumber);
@@ -60,14 +62,16 @@ void OnStopSignal(int signalNumber) {
 
 void OnSuspend(int) {
   int savedErrno = errno;
-  terminalCallback(TerminalSignal::kLeave);
+  if (terminalCallback) terminalCallback(TerminalSignal::kLeave);
+  if (commandGroup) kill(-commandGroup, SIGSTOP);
   // Stop as the default action would; the signal is blocked while its own handler runs.
   signal(SIGTSTP, SIG_DFL);
   Unblock(SIGTSTP);
   raise(SIGTSTP);
   // Here again after SIGCONT.
   Catch(SIGTSTP, OnSuspend, SA_RESTART);
-  terminalCallback(TerminalSignal::kReturn);
+  if (commandGroup) kill(-commandGroup, SIGCONT);
+  if (terminalCallback) terminalCallback(TerminalSignal::kReturn);
   errno = savedErrno;
 }
 
@@ -85,10 +89,14 @@ void CatchSignals(TerminalSignalCallback terminal) {
     if (!IgnoredFromStart(signalNumber)) Catch(signalNumber, OnStopSignal, SA_RESTART);
   }
   if (!IgnoredFromStart(SIGQUIT)) Catch(SIGQUIT, DieOf, 0);
-  if (!terminal) return;
   Catch(SIGTSTP, OnSuspend, SA_RESTART);
+  if (!terminal) return;
   // Not restarted: a wait for keys wakes to draw the screen anew.
   Catch(SIGWINCH, OnResize, 0);
+}
+
+void SetCommandGroup(int processGroup) {
+  commandGroup = processGroup;
 }
 
 void SetStopSignalsHeld(bool hold) {

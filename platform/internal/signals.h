@@ -13,8 +13,11 @@ enum class TerminalSignal {
 using TerminalSignalCallback = void (*)(TerminalSignal);
 
 // Catches Ctrl-C, SIGTERM, SIGHUP and SIGQUIT (each one not ignored when the program started),
-// and with a terminal (`terminal` not null) Ctrl-Z and resizes.
+// Ctrl-Z, and with a terminal (`terminal` not null) resizes.
 void CatchSignals(TerminalSignalCallback terminal);
+// The process group of the command the program waits for (0: none), which has no terminal of
+// its own: Ctrl-Z and fg stop and continue it with the program, and dying, the program ends it.
+void SetCommandGroup(int processGroup);
 
 // Stop signals that come while held are noted instead of ending the program.
 void SetStopSignalsHeld(bool held);

@@ -2,10 +2,7 @@
 // aborted one (its $ files, the lock and a command it waits for gone, the report and the log
 // ended), the terminal is given back, and the program ends by the signal (the shell sees 128 +
 // its number). Elsewhere the program ends at once, the terminal given back as well.
-#include <fcntl.h>
-#include <poll.h>
 #include <signal.h>
-#include <sys/stat.h>
 #include <termios.h>
 #include <unistd.h>
 
@@ -20,6 +17,7 @@
 #include <vector>
 
 #include "tests/support/fault_runs.h"
+#include "tests/support/gated_command.h"
 #include "tests/support/options_session.h"
 #include "tests/support/run_program.h"
 #include "tests/support/sample_board.h"
@@ -28,53 +26,6 @@
 namespace {
 
 namespace fs = std::filesystem;
-
-// A command that says it has started (its process id, into the fifo STARTED) and goes on
-// only once the test opens its gate (the fifo GO): then it sorts what it reads.
-class GatedCommand {
- public:
-  static constexpr const char* kScript = "./GATE.SH";
-
-  explicit GatedCommand(const TempDir& dir) {
-    // GO is open before the command says it has started: a gate opened at once is not missed.
-    dir.Write("GATE.SH",
-              "#!/bin/sh\nexec 3<GO\necho $$ >STARTED\ncat <&3 >/dev/null\nexec 3<&-\n"
-              "LC_ALL=C exec sort\n");
-    fs::permissions(dir.path() / "GATE.SH", fs::perms::owner_all);
-    mkfifo((dir.path() / "STARTED").c_str(), 0600);
-    mkfifo((dir.path() / "GO").c_str(), 0600);
-    // Held open, the ends never block the command: it waits in its read of GO until closed.
-    started_ = open((dir.path() / "STARTED").c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    gate_ = open((dir.path() / "GO").c_str(), O_RDWR | O_CLOEXEC);
-  }
-  ~GatedCommand() {
-    close(started_);
-    if (gate_ >= 0) close(gate_);
-  }
-
-  // The command's process id once it has started, else 0.
-  pid_t Started() {
-    char text[32] = {};
-    ssize_t got = read(started_, text, sizeof text - 1);
-    if (got > 0) pid_ = static_cast<pid_t>(std::atoi(text));
-    return pid_;
-  }
-  // Waits for the command to start (20 s at most).
-  pid_t WaitForStart() {
-    pollfd said{started_, POLLIN, 0};
-    if (Started() == 0 && poll(&said, 1, 20000) > 0) Started();
-    return pid_;
-  }
-  void Open() {
-    close(gate_);
-    gate_ = -1;
-  }
-
- private:
-  int started_ = -1;
-  int gate_ = -1;
-  pid_t pid_ = 0;
-};
 
 // Whether a process has ended (or waits only to be reaped), within 20 s.
 bool Ended(pid_t pid) {

@@ -12,6 +12,7 @@
 #include <sstream>
 #include <string>
 
+#include "tests/support/gated_command.h"
 #include "tests/support/pty_terminal.h"
 #include "tests/support/run_program.h"
 #include "tests/support/temp_dir.h"
@@ -115,8 +116,9 @@ TEST_F(BoardRun, ProgressScreenInATerminalAndTheTerminalGivenBackAfterAStop) {
     return terminal.AlternateScreen() && terminal.Row(1).find("V2.8") != std::string::npos &&
            terminal.Row(11).find("Sorting list...") != std::string::npos;
   })) << terminal.Output();
-  EXPECT_NE(terminal.Row(7).find("Unable to open C:\\FILES\\NOLIST\\FILES.BBS (DOS error 2: No suc"),
-            std::string::npos);
+  EXPECT_NE(
+      terminal.Row(7).find("Unable to open C:\\FILES\\NOLIST\\FILES.BBS (DOS error 2: No suc"),
+      std::string::npos);
   EXPECT_NE(terminal.Row(10).find("1 of 6 areas could not be read"), std::string::npos);
   EXPECT_EQ(terminal.Row(1).substr(0, 3), "╔");
   EXPECT_EQ(terminal.Glyph(20, 1) + terminal.Glyph(36, 1), "╡╞");
@@ -251,7 +253,34 @@ TEST_F(BoardRun, CtrlZStopsTheRunAndFgDrawsTheWholeScreenAgain) {
   EXPECT_EQ(shell.Attribute(2, 22), 0x4E);
   shell.Send(" ");
   // The program's last bytes may still be on their way when its process is gone.
-  EXPECT_TRUE(shell.ReadUntil([&] { return ProcessState(program) == 0 && !shell.AlternateScreen(); }));
+  EXPECT_TRUE(
+      shell.ReadUntil([&] { return ProcessState(program) == 0 && !shell.AlternateScreen(); }));
+  shell.Send("exit\r");
+  EXPECT_EQ(shell.Wait(), 0);
+}
+
+TEST_F(BoardRun, CtrlZAndFgStopAndContinueTheSortWithTheProgram) {
+  GatedCommand sort(board);
+  PtyTerminal shell("/bin/bash", {"--norc", "--noprofile", "-i"}, Environment("PS1=$ "));
+  shell.Send(std::string(TWINCULL_BIN) + " -GO -S" + GatedCommand::kScript + "\r");
+  pid_t sorting = 0;
+  ASSERT_TRUE(shell.ReadUntil([&] { return (sorting = sort.Started()) != 0; })) << shell.Output();
+  pid_t program = ChildOf(shell.Pid());
+  shell.Send("\x1a");
+  EXPECT_TRUE(shell.ReadUntil([&] {
+    return ProcessState(program) == 'T' && ProcessState(sorting) == 'T';
+  })) << ProcessState(program)
+      << ProcessState(sorting);
+  shell.Send("fg\r");
+  EXPECT_TRUE(shell.ReadUntil([&] {
+    return ProcessState(program) != 'T' && ProcessState(sorting) != 'T' &&
+           FindRow(shell, "Sorting list...") != 0;
+  })) << shell.Output();
+  // The sort goes on to its end, and the run with it.
+  sort.Open();
+  ASSERT_TRUE(shell.ReadUntil([&] { return AtClosingWait(shell); })) << shell.Output();
+  shell.Send(" ");
+  EXPECT_TRUE(shell.ReadUntil([&] { return ProcessState(program) == 0; }));
   shell.Send("exit\r");
   EXPECT_EQ(shell.Wait(), 0);
 }
@@ -453,6 +482,5 @@ TEST_F(BoardRun, ATooSmallTerminalShowsOneLineUntilItIsLargeEnough) {
   terminal.Send(" ");
   EXPECT_EQ(terminal.Wait(), 0);
 }
-
 
 }  // namespace
