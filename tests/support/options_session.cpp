@@ -34,8 +34,7 @@ OptionsSession::OptionsSession(const std::vector<std::string>& environment,
                                const std::vector<std::string>& arguments,
                                const std::vector<std::string>& launcher)
     : terminal(launcher.empty() ? TWINCULL_BIN : launcher.front(),
-               LaunchArguments(launcher, arguments), environment),
-      modesBefore(terminal.ModesAtStart()) {}
+               LaunchArguments(launcher, arguments), environment) {}
 
 std::string OptionsSession::Text(int column, int row, int length) const {
   std::string text;

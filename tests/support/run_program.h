@@ -8,16 +8,22 @@
 
 struct ProgramResult {
   int exitCode = -1;
-  std::string output;  // standard output and standard error together
+  // Standard output and standard error together; RunProgramApart keeps standard error in `errors`.
+  std::string output;
+  std::string errors;
 };
 
 ProgramResult RunProgram(const std::string& program, const std::vector<std::string>& arguments,
                          const std::vector<std::string>& environment = {});
+// As RunProgram, with standard output and standard error kept apart.
+ProgramResult RunProgramApart(const std::string& program, const std::vector<std::string>& arguments,
+                              const std::vector<std::string>& environment = {});
 // One of our programs started as RunProgram starts it, for a test to signal while it runs.
 class StartedProgram {
  public:
+  // `apart`: standard error kept apart, as RunProgramApart keeps it.
   StartedProgram(const std::string& program, const std::vector<std::string>& arguments,
-                 const std::vector<std::string>& environment = {});
+                 const std::vector<std::string>& environment = {}, bool apart = false);
   ~StartedProgram();
   StartedProgram(const StartedProgram&) = delete;
   StartedProgram& operator=(const StartedProgram&) = delete;
@@ -29,6 +35,7 @@ class StartedProgram {
  private:
   pid_t child_ = -1;
   int output_ = -1;
+  int errors_ = -1;
 };
 // In a child about to become the program: its settings ("NAME=value") added to the environment.
 [[noreturn]] void ExecProgram(const std::string& program, const std::vector<std::string>& arguments,

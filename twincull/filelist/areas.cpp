@@ -12,6 +12,7 @@
 #include "twincull/filelist/area_codes.h"
 #include "twincull/filelist/description_reader.h"
 #include "twincull/filelist/file_list_writer.h"
+#include "twincull/filelist/own_files.h"
 #include "twincull/filelist/run_files.h"
 #include "twincull/run/log.h"
 #include "twincull/run/run_options.h"
@@ -106,6 +107,7 @@ std::vector<AreaLine> CheckAreas() {
 
 FileListBuilt BuildFileList(const std::vector<AreaLine>& areas, FileListObserver& observer) {
   FileListBuilt built;
+  OwnFiles ownFiles(areas);
   for (const AreaLine& area : areas) {
     if (built.areas == 0) WriteLog("Creating File List");
     observer.AreaStarted(area.directory);
@@ -117,8 +119,10 @@ FileListBuilt BuildFileList(const std::vector<AreaLine>& areas, FileListObserver
     AlternateLists().Append(area.alternateList);
     TakeAreaAge(found);
     OutcomeNote note =
-        ReadDescriptionList(RunTotals.NextAreaIndex, found, area.ListPath(), observer);
-    if (note.kind != OutcomeNote::Kind::kNone) ++built.unreadable;
+        ReadDescriptionList(RunTotals.NextAreaIndex, found, area.ListPath(), ownFiles, observer);
+    if (note.kind != OutcomeNote::Kind::kNone && built.unreadable++ == 0) {
+      built.firstUnreadable = note;
+    }
     observer.AreaRead(note);
     ++built.areas;
     ++RunTotals.NextAreaIndex;

@@ -3,7 +3,6 @@
 #include "common/screen.h"
 #include "common/strings.h"
 #include "platform/console.h"
-#include "platform/console_backend.h"
 #include "twincull/filelist/areas.h"
 #include "twincull/filelist/list_observer.h"
 #include "twincull/filelist/sort_list.h"
@@ -32,7 +31,7 @@ class AreaLineProgress final : public FileListObserver {
 
 }  // namespace
 
-void BuildFileListShown(const std::vector<AreaLine>& areas) {
+FileListBuilt BuildFileListShown(const std::vector<AreaLine>& areas) {
   platform::ConsoleWriteLine("Reading file areas...");
   AreaLineProgress progress;
   FileListBuilt built = BuildFileList(areas, progress);
@@ -42,6 +41,7 @@ void BuildFileListShown(const std::vector<AreaLine>& areas) {
     ShowAndLog(IntToText(built.unreadable) + " of " + IntToText(built.areas) +
                " areas could not be read");
   }
+  return built;
 }
 
 void SortFileListShown() {

@@ -50,14 +50,10 @@ int FindRow(const PtyTerminal& terminal, const std::string& text) {
   return 0;
 }
 
-// Every file of the board but the log, with its bytes.
-std::map<std::string, std::string> BoardFiles(const TempDir& board) {
-  std::map<std::string, std::string> files;
-  for (const auto& entry : fs::recursive_directory_iterator(board.path())) {
-    std::string relative = fs::relative(entry.path(), board.path()).string();
-    if (entry.is_regular_file() && relative != "TWINCULL.LOG" && relative != "TWINCULL.RPT")
-      files[relative] = board.Read(relative);
-  }
+// Every file of the board but the log and the report, with its bytes.
+std::map<std::string, std::string> FilesButLogAndReport(const TempDir& board) {
+  std::map<std::string, std::string> files = BoardFiles(board);
+  files.erase("TWINCULL.RPT");
   return files;
 }
 
@@ -114,7 +110,7 @@ class StopOnATerminal : public testing::Test {
     CopySampleBoard(board);
     board.Write("TWINCULL.CFG",
                 board.Read("TWINCULL.CFG") + "VIEW EXE " + GatedCommand::kScript + "\r\n");
-    before = BoardFiles(board);
+    before = FilesButLogAndReport(board);
   }
   // Ctrl-C typed, or the signal sent.
   static void Send(PtyTerminal& terminal, int signalNumber) {
@@ -125,13 +121,12 @@ class StopOnATerminal : public testing::Test {
     }
   }
   // The program ended by the signal, with the terminal as it was.
-  void ExpectEndedWithTheTerminalBack(PtyTerminal& terminal, const termios& modes,
-                                      int signalNumber) {
+  static void ExpectEndedWithTheTerminalBack(PtyTerminal& terminal, int signalNumber) {
     EXPECT_EQ(terminal.Wait(), 128 + signalNumber);
     EXPECT_FALSE(terminal.AlternateScreen());
     EXPECT_TRUE(terminal.CursorVisible());
     EXPECT_EQ(terminal.MouseReports(), 0);
-    EXPECT_TRUE(SameModes(terminal.Modes(), modes));
+    EXPECT_TRUE(SameModes(terminal.Modes(), terminal.ModesAtStart()));
   }
 
   TempDir board;
@@ -142,30 +137,29 @@ class StopOnATerminal : public testing::Test {
 TEST_F(StopOnATerminal, DuringTheSortCtrlCEndsTheCommandAndTheRun) {
   PtyTerminal terminal(TWINCULL_BIN, {"-GO", std::string("-S") + GatedCommand::kScript},
                        SampleBoardEnvironment(board));
-  termios modes = terminal.ModesAtStart();
   ASSERT_TRUE(terminal.ReadUntil([&] {
     return command.Started() != 0 && FindRow(terminal, "Sorting list...") != 0;
   })) << terminal.Output();
   Send(terminal, SIGINT);
-  ExpectEndedWithTheTerminalBack(terminal, modes, SIGINT);
+  ExpectEndedWithTheTerminalBack(terminal, SIGINT);
   ExpectRunEndedAsAborted(board);
   EXPECT_TRUE(Ended(command.Started()));
-  EXPECT_EQ(BoardFiles(board), before);
+  EXPECT_EQ(FilesButLogAndReport(board), before);
 }
 
 TEST_F(StopOnATerminal, InThePauseOfTheProgressScreen) {
   PtyTerminal terminal(TWINCULL_BIN, {"-GO", std::string("-S") + GatedCommand::kScript},
                        SampleBoardEnvironment(board));
-  termios modes = terminal.ModesAtStart();
   ASSERT_TRUE(terminal.ReadUntil([&] { return command.Started() != 0; }));
-  // SPACE waits while the list is sorted; the scan takes it at its first line.
+  // SPACE waits in the terminal while the list is sorted; the scan takes it at its first line.
   terminal.Send(" ");
+  ASSERT_TRUE(terminal.ReadUntil([&] { return terminal.Unread() > 0; }));
   command.Open();
   ASSERT_TRUE(terminal.ReadUntil([&] {
     return terminal.Row(24).find("[PAUSED]") != std::string::npos;
   })) << terminal.Output();
   Send(terminal, SIGHUP);
-  ExpectEndedWithTheTerminalBack(terminal, modes, SIGHUP);
+  ExpectEndedWithTheTerminalBack(terminal, SIGHUP);
   ExpectRunEndedAsAborted(board);
   EXPECT_TRUE(board.Read("TWINCULL.RPT").ends_with("\r\nOutput aborted...\r\nEnd of report.\r\n"));
 }
@@ -186,12 +180,12 @@ TEST_F(StopOnATerminal, AtThePairPromptAndInItsViewCommand) {
       EXPECT_TRUE(board.Exists("$VIEWIT.TMP"));
     }
     Send(session.terminal, signalNumber);
-    ExpectEndedWithTheTerminalBack(session.terminal, session.modesBefore, signalNumber);
+    ExpectEndedWithTheTerminalBack(session.terminal, signalNumber);
     ExpectRunEndedAsAborted(board);
     if (viewing) {
       EXPECT_TRUE(Ended(command.Started()));
     }
-    EXPECT_EQ(BoardFiles(board), before);
+    EXPECT_EQ(FilesButLogAndReport(board), before);
   }
 }
 
@@ -201,8 +195,8 @@ TEST_F(StopOnATerminal, OnTheOptionsScreenTheProgramEndsAtOnce) {
     OptionsSession session(SampleBoardEnvironment(board));
     ASSERT_TRUE(session.WaitForCursor(13, 16)) << session.terminal.Output();
     Send(session.terminal, stop.signalNumber);
-    ExpectEndedWithTheTerminalBack(session.terminal, session.modesBefore, stop.signalNumber);
-    EXPECT_EQ(BoardFiles(board), before);
+    ExpectEndedWithTheTerminalBack(session.terminal, stop.signalNumber);
+    EXPECT_EQ(FilesButLogAndReport(board), before);
   }
 }
 
@@ -240,9 +234,8 @@ class StopDuringRemovals : public testing::Test {
 
   // The options screen: a removing unattended run to its end, then the way out; what the
   // program does with the keys once a signal has ended it does not matter.
-  static int RemovingRun(const std::vector<std::string>& launcher, termios& modes) {
+  static int RemovingRun(const std::vector<std::string>& launcher) {
     OptionsSession session({"TWINCULL_QUIET=1"}, {}, launcher);
-    modes = session.modesBefore;
     if (session.WaitForCursor(13, 16)) {
       // Non-Interactive, Report Only off, START.
       session.Key("\t \x1b[D\x1b[B\x1b[B \x1b[D\x1b[A\r");
@@ -254,6 +247,7 @@ class StopDuringRemovals : public testing::Test {
     int exitCode = session.terminal.Wait();
     EXPECT_FALSE(session.terminal.AlternateScreen());
     EXPECT_TRUE(session.terminal.CursorVisible());
+    EXPECT_TRUE(SameModes(session.terminal.Modes(), session.terminal.ModesAtStart()));
     return exitCode;
   }
 
@@ -307,12 +301,11 @@ TEST_F(StopDuringRemovals, AStopSignalAtEveryStepOfARemovingRun) {
   std::string strace = ToolPath("strace");
   if (strace.empty()) GTEST_SKIP() << "strace is not installed";
   ResetBoard();
-  termios modes{};
   // Counted in a run without a signal, which removes one copy of each name.
   const std::vector<std::string> syscalls = {"fsync", "fchmod", "rename", "renameat2", "unlink"};
   std::string traced;
   for (const std::string& call : syscalls) traced += (traced.empty() ? "" : ",") + call;
-  if (RemovingRun({strace, "-o", "TRACE", "-e", "trace=" + traced}, modes) != 0) {
+  if (RemovingRun({strace, "-o", "TRACE", "-e", "trace=" + traced}) != 0) {
     GTEST_SKIP() << "strace cannot trace here";
   }
   std::string trace = board.Read("TRACE");
@@ -331,7 +324,7 @@ TEST_F(StopDuringRemovals, AStopSignalAtEveryStepOfARemovingRun) {
       int signalNumber = kSignals[injected % 3];
       std::string inject = "inject=" + call + ":signal=" + StopSignalName(signalNumber) +
                            ":when=" + std::to_string(n);
-      int exitCode = RemovingRun({strace, "-o", "/dev/null", "-e", inject}, modes);
+      int exitCode = RemovingRun({strace, "-o", "/dev/null", "-e", inject});
       EXPECT_EQ(exitCode, 128 + signalNumber) << inject;
       CheckBoard(inject);
     }

@@ -2,10 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+#include <string>
+#include <tuple>
+
 #include "common/dates.h"
 #include "platform/dos_fs.h"
 #include "tests/support/board.h"
 #include "tests/support/fault_hook.h"
+#include "tests/support/table.h"
 #include "twincull/removal/delete_dupe.h"
 #include "twincull/run/run_options.h"
 #include "twincull/ui/show_outcome.h"
@@ -39,6 +44,10 @@ class DeleteDupeTest : public BoardTest {
     }
     return true;
   }
+  // The message where the last screen shows it; the whole screen where it does not.
+  std::string Shown(const std::string& message) const {
+    return screen_.find(message) != std::string::npos ? message : screen_;
+  }
   std::string screen_;
 };
 
@@ -52,6 +61,9 @@ struct OperationFault {
   bool armed = false;
   int seen = 0;
 };
+void PrintTo(const OperationFault& fault, std::ostream* out) {
+  *out << fault.op << " call " << fault.nth << " failing with " << fault.error;
+}
 int FailOperation(std::string_view op, OperationFault& fault) {
   if (!fault.after || fault.armed) {
     if (op == fault.op && ++fault.seen == fault.nth) return fault.error;
@@ -80,7 +92,8 @@ TEST_F(DeleteDupeTest, DeletesTheFileAndItsEntryKeepingTheListMode) {
   EXPECT_FALSE(dir_.Exists("ONE/FOO.ZIP"));
   EXPECT_EQ(dir_.Read("ONE/FILES.BBS"), kListAfter);
   EXPECT_EQ(Mode("ONE/FILES.BBS"), 0640u);
-  EXPECT_NE(Log().find("Delete: ONE\\FOO.ZIP\r\nKillDesc(FOO.ZIP,ONE\\)\r\n"), std::string::npos) << Log();
+  EXPECT_NE(Log().find("Delete: ONE\\FOO.ZIP\r\nKillDesc(FOO.ZIP,ONE\\)\r\n"), std::string::npos)
+      << Log();
   EXPECT_TRUE(NoStrayFiles());
 }
 
@@ -108,78 +121,74 @@ TEST_F(DeleteDupeTest, AFileAlreadyGoneStillLosesItsEntry) {
 }
 
 TEST_F(DeleteDupeTest, AFileThatStaysKeepsItsEntry) {
-  struct Case {
-    const char* what;
-    const char* tempArea;
-    OperationFault fault;
-    const char* message;
-  };
-  const Case cases[] = {
-      {"delete refused", "", {"delete", 1, 5}, "Unable to delete ONE\\FOO.ZIP (DOS error 5"},
+  // The holding area and the failed operation; the message.
+  const TestCase<std::tuple<const char*, OperationFault>, std::string> cases[] = {
+      // delete refused
+      {{"", {"delete", 1, 5}}, "Unable to delete ONE\\FOO.ZIP (DOS error 5"},
       // Writes before it: the log's two lines, $$FILES.TMP and the new list beside the old one.
-      {"disk full on the held copy", "HOLD\\", {"write", 5, 101},
+      // disk full on the held copy
+      {{"HOLD\\", {"write", 5, 101}},
        "Unable to move ONE\\FOO.ZIP to HOLD\\FOO.ZIP (DOS error 101"},
       // The new list is flushed first.
-      {"held copy cannot be flushed", "HOLD\\", {"sync", 2, 101},
-       "Unable to move ONE\\FOO.ZIP to HOLD\\FOO.ZIP (DOS error 101"},
-      {"holding area is the area itself", "ONE\\", {"none", 0, 0},
-       "Unable to move ONE\\FOO.ZIP to ONE\\FOO.ZIP (DOS error 5"},
-      {"holding area missing", "GONE\\", {"none", 0, 0}, "(DOS error 3"},
+      // held copy cannot be flushed
+      {{"HOLD\\", {"sync", 2, 101}}, "Unable to move ONE\\FOO.ZIP to HOLD\\FOO.ZIP (DOS error 101"},
+      // holding area is the area itself
+      {{"ONE\\", {"none", 0, 0}}, "Unable to move ONE\\FOO.ZIP to ONE\\FOO.ZIP (DOS error 5"},
+      // holding area missing
+      {{"GONE\\", {"none", 0, 0}}, "(DOS error 3"},
   };
-  for (const Case& c : cases) {
-    RunOptions.TempArea = c.tempArea;
-    OperationFault fault = c.fault;
+  CheckTable(cases, [this](const std::tuple<const char*, OperationFault>& run,
+                           const std::string& message) {
+    RunOptions.TempArea = std::get<0>(run);
+    OperationFault fault = std::get<1>(run);
     {
       ScopedFaultHook hook([&fault](std::string_view op) { return FailOperation(op, fault); });
-      EXPECT_FALSE(Delete()) << c.what;
+      EXPECT_FALSE(Delete());
     }
-    EXPECT_EQ(dir_.Read("ONE/FOO.ZIP"), kContent) << c.what;
-    EXPECT_EQ(dir_.Read("ONE/FILES.BBS"), kList) << c.what;
-    EXPECT_EQ(dir_.Read("HOLD/FOO.ZIP"), "an older held copy") << c.what;
-    EXPECT_NE(screen_.find(c.message), std::string::npos) << c.what << ": " << screen_;
-    EXPECT_NE(Log().find(c.message), std::string::npos) << c.what;
-    EXPECT_TRUE(NoStrayFiles()) << c.what;
-  }
+    EXPECT_EQ(dir_.Read("ONE/FOO.ZIP"), kContent);
+    EXPECT_EQ(dir_.Read("ONE/FILES.BBS"), kList);
+    EXPECT_EQ(dir_.Read("HOLD/FOO.ZIP"), "an older held copy");
+    EXPECT_NE(Log().find(message), std::string::npos);
+    EXPECT_TRUE(NoStrayFiles());
+    return Shown(message);
+  });
 }
 
 TEST_F(DeleteDupeTest, AListThatCannotBeMadeReadyKeepsTheFile) {
-  struct Case {
-    const char* what;
-    OperationFault fault;
-    mode_t listMode;
-    const char* message;
-  };
-  const Case cases[] = {
+  // The failed operation and the list's mode; the message.
+  const TestCase<std::tuple<OperationFault, mode_t>, std::string> cases[] = {
       // Writes before it: the log's "Delete: " and "KillDesc(" lines.
-      {"disk full on $$FILES.TMP", {"write", 3, 101}, 0640,
-       "Unable to write $$FILES.TMP for ONE\\FILES.BBS (DOS error 101"},
-      {"disk full beside the list", {"write", 4, 101}, 0640,
-       "Unable to replace ONE\\FILES.BBS (DOS error 101"},
-      {"list copy cannot be flushed", {"sync", 1, 101}, 0640,
-       "Unable to replace ONE\\FILES.BBS (DOS error 101"},
-      {"read-only list", {"none", 0, 0}, 0444, "Unable to replace ONE\\FILES.BBS (DOS error 5"},
+      // disk full on $$FILES.TMP
+      {{{"write", 3, 101}, 0640}, "Unable to write $$FILES.TMP for ONE\\FILES.BBS (DOS error 101"},
+      // disk full beside the list
+      {{{"write", 4, 101}, 0640}, "Unable to replace ONE\\FILES.BBS (DOS error 101"},
+      // list copy cannot be flushed
+      {{{"sync", 1, 101}, 0640}, "Unable to replace ONE\\FILES.BBS (DOS error 101"},
+      // read-only list
+      {{{"none", 0, 0}, 0444}, "Unable to replace ONE\\FILES.BBS (DOS error 5"},
       // The first look is at the file itself; a list that cannot be looked at is not taken
       // for a missing one, whose place anything may take.
-      {"read-only list that cannot be looked at", {"stat", 2, 100}, 0444,
-       "Unable to replace ONE\\FILES.BBS (DOS error 100"},
+      // read-only list that cannot be looked at
+      {{{"stat", 2, 100}, 0444}, "Unable to replace ONE\\FILES.BBS (DOS error 100"},
   };
-  for (const Case& c : cases) {
-    chmod((dir_.path() / "ONE/FILES.BBS").c_str(), c.listMode);
-    OperationFault fault = c.fault;
-    bool answer = false;
-    {
-      ScopedFaultHook hook([&fault](std::string_view op) { return FailOperation(op, fault); });
-      answer = Delete();
-    }
-    EXPECT_FALSE(answer) << c.what;
-    EXPECT_EQ(dir_.Read("ONE/FOO.ZIP"), kContent) << c.what;
-    EXPECT_EQ(dir_.Read("ONE/FILES.BBS"), kList) << c.what;
-    EXPECT_EQ(Mode("ONE/FILES.BBS"), c.listMode) << c.what;
-    EXPECT_TRUE(dir_.Exists("$$FILES.TMP")) << c.what;
-    EXPECT_NE(screen_.find(c.message), std::string::npos) << c.what << ": " << screen_;
-    EXPECT_NE(Log().find(c.message), std::string::npos) << c.what;
-    EXPECT_TRUE(NoStrayFiles()) << c.what;
-  }
+  CheckTable(
+      cases, [this](const std::tuple<OperationFault, mode_t>& run, const std::string& message) {
+        auto [fault, listMode] = run;
+        chmod((dir_.path() / "ONE/FILES.BBS").c_str(), listMode);
+        bool answer = false;
+        {
+          ScopedFaultHook hook([&fault](std::string_view op) { return FailOperation(op, fault); });
+          answer = Delete();
+        }
+        EXPECT_FALSE(answer);
+        EXPECT_EQ(dir_.Read("ONE/FOO.ZIP"), kContent);
+        EXPECT_EQ(dir_.Read("ONE/FILES.BBS"), kList);
+        EXPECT_EQ(Mode("ONE/FILES.BBS"), listMode);
+        EXPECT_TRUE(dir_.Exists("$$FILES.TMP"));
+        EXPECT_NE(Log().find(message), std::string::npos);
+        EXPECT_TRUE(NoStrayFiles());
+        return Shown(message);
+      });
 }
 
 TEST_F(DeleteDupeTest, AListThatCannotTakeItsPlaceIsToldOf) {
@@ -191,7 +200,8 @@ TEST_F(DeleteDupeTest, AListThatCannotTakeItsPlaceIsToldOf) {
   }
   EXPECT_FALSE(dir_.Exists("ONE/FOO.ZIP"));
   EXPECT_EQ(dir_.Read("ONE/FILES.BBS"), kList);
-  EXPECT_NE(screen_.find("Unable to replace ONE\\FILES.BBS (DOS error 5"), std::string::npos) << screen_;
+  EXPECT_NE(screen_.find("Unable to replace ONE\\FILES.BBS (DOS error 5"), std::string::npos)
+      << screen_;
   EXPECT_TRUE(NoStrayFiles());
 }
 
@@ -211,14 +221,16 @@ TEST_F(DeleteDupeTest, LinkedListsStayLinked) {
   // A list of two hard links is not split: the change is refused and the file stays.
   std::filesystem::remove(dir_.path() / "ONE/FILES.BBS");
   dir_.Write("LISTS/SHARED.BBS", kList);
-  std::filesystem::create_hard_link(dir_.path() / "LISTS/SHARED.BBS", dir_.path() / "ONE/FILES.BBS");
+  std::filesystem::create_hard_link(dir_.path() / "LISTS/SHARED.BBS",
+                                    dir_.path() / "ONE/FILES.BBS");
   dir_.Write("ONE/FOO.ZIP", kContent);
   EXPECT_FALSE(Delete());
   EXPECT_EQ(dir_.Read("ONE/FOO.ZIP"), kContent);
   EXPECT_EQ(std::filesystem::hard_link_count(dir_.path() / "ONE/FILES.BBS"), 2u);
   EXPECT_EQ(dir_.Read("LISTS/SHARED.BBS"), kList);
-  EXPECT_NE(screen_.find("Unable to replace ONE\\FILES.BBS (DOS error 5: the list has other hard links"),
-            std::string::npos)
+  EXPECT_NE(
+      screen_.find("Unable to replace ONE\\FILES.BBS (DOS error 5: the list has other hard links"),
+      std::string::npos)
       << screen_;
   EXPECT_TRUE(NoStrayFiles());
 }

@@ -39,6 +39,14 @@ int Step(StepHook& hook) {
 
 enum class Action { kDelete, kHold, kRename };
 
+const char* ActionName(Action action) {
+  return action == Action::kDelete ? "Delete" : action == Action::kHold ? "Hold" : "Rename";
+}
+
+void PrintTo(Action action, std::ostream* out) {
+  *out << ActionName(action);
+}
+
 class FaultStepTest : public BoardTest {
  protected:
   void SetUp() override {
@@ -73,7 +81,8 @@ class FaultStepTest : public BoardTest {
   }
 
   // Checks that nothing was lost, and that a failure was shown with its DOS error.
-  void CheckNothingLost(Action action, int exitCode, int error, bool killed, const std::string& where) {
+  void CheckNothingLost(Action action, int exitCode, int error, bool killed,
+                        const std::string& where) {
     std::string list = dir_.Read("ONE/FILES.BBS");
     std::string out = dir_.Read("OUT");
     EXPECT_EQ(Mode("ONE/FILES.BBS"), 0640u) << where;
@@ -117,9 +126,11 @@ class FaultStepTest : public BoardTest {
       }
     }
     if (exitCode == error) {
-      EXPECT_NE(out.find("I/O error " + std::to_string(error)), std::string::npos) << where << ": " << out;
+      EXPECT_NE(out.find("I/O error " + std::to_string(error)), std::string::npos)
+          << where << ": " << out;
     } else if (!done) {
-      EXPECT_NE(out.find("(DOS error " + std::to_string(error)), std::string::npos) << where << ": " << out;
+      EXPECT_NE(out.find("(DOS error " + std::to_string(error)), std::string::npos)
+          << where << ": " << out;
     }
   }
 
@@ -127,13 +138,16 @@ class FaultStepTest : public BoardTest {
   // one window left is the list's own rename after the file went: a run cut off there (killed,
   // or stopped by a fatal error) or told that the list could not be replaced leaves the list as
   // it was; a killed run leaves the new list waiting beside it.
-  void CheckEveryEntryNamesAFile(Action action, int exitCode, int error, bool killed, const std::string& where) {
-    std::vector<std::string> orphans = EntriesWithoutFiles(dir_.path() / "ONE/FILES.BBS", dir_.path() / "ONE");
+  void CheckEveryEntryNamesAFile(Action action, int exitCode, int error, bool killed,
+                                 const std::string& where) {
+    std::vector<std::string> orphans =
+        EntriesWithoutFiles(dir_.path() / "ONE/FILES.BBS", dir_.path() / "ONE");
     if (orphans.empty()) return;
     std::string newList = action == Action::kRename ? kListAfterRename : kListAfterRemoval;
     bool stopped = exitCode == error && action != Action::kRename;
-    bool told = action != Action::kRename &&
-                dir_.Read("OUT").find("Unable to replace ONE\\FILES.BBS (DOS error") != std::string::npos;
+    bool told =
+        action != Action::kRename &&
+        dir_.Read("OUT").find("Unable to replace ONE\\FILES.BBS (DOS error") != std::string::npos;
     EXPECT_TRUE(killed || stopped || told) << where << ": " << orphans.front() << " has no file";
     EXPECT_EQ(dir_.Read("ONE/FILES.BBS"), kList) << where;
     if (killed) {
@@ -163,13 +177,21 @@ class FaultStepTest : public BoardTest {
   }
 };
 
-TEST_F(FaultStepTest, EveryCallOfARemovalFailedOrKilled) {
+class RemovalStepTest : public FaultStepTest, public testing::WithParamInterface<Action> {};
+
+TEST_P(RemovalStepTest, EveryCallFailedOrKilled) {
   int injected = 0;
-  for (Action action : {Action::kDelete, Action::kHold, Action::kRename}) {
-    for (int error : {5, 101}) injected += StepOverEveryCall(action, error, false);
-    injected += StepOverEveryCall(action, 0, true);
-  }
+  for (int error : {5, 101}) injected += StepOverEveryCall(GetParam(), error, false);
+  injected += StepOverEveryCall(GetParam(), 0, true);
   std::printf("%d faults injected\n", injected);
 }
+
+std::string StepName(const testing::TestParamInfo<Action>& param) {
+  return ActionName(param.param);
+}
+
+INSTANTIATE_TEST_SUITE_P(Removal, RemovalStepTest,
+                         testing::Values(Action::kDelete, Action::kHold, Action::kRename),
+                         StepName);
 
 }  // namespace

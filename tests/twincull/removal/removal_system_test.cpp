@@ -9,10 +9,15 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <string>
+#include <string_view>
+#include <tuple>
+#include <vector>
 
 #include "tests/support/fault_runs.h"
 #include "tests/support/list_check.h"
 #include "tests/support/run_program.h"
+#include "tests/support/table.h"
 #include "tests/support/temp_dir.h"
 
 namespace {
@@ -30,7 +35,8 @@ class SystemRemovalTest : public testing::Test {
 
   // A fresh board: area ONE (on `areaDir`), the run tables, the file list.
   void MakeBoard(const std::string& areaDir = "ONE", const std::string& listPath = "") {
-    for (const char* stale : {"ONE", "LISTS", "$$FILES.TMP"}) std::filesystem::remove_all(dir_.path() / stale);
+    for (const char* stale : {"ONE", "LISTS", "$$FILES.TMP"})
+      std::filesystem::remove_all(dir_.path() / stale);
     dir_.Write("$AREA.TMP", areaDir + "\\\r\n");
     dir_.Write("$ALT_DSC.TMP", listPath + "\r\n");
     dir_.Write("$FILES.TMP", "FOO.ZIP AA\r\n");
@@ -53,7 +59,8 @@ class SystemRemovalTest : public testing::Test {
   void Fill(const std::string& relative) {
     std::ofstream filler(dir_.path() / relative / "FILLER", std::ios::binary);
     std::string block(512, 'f');
-    while (filler.write(block.data(), static_cast<std::streamsize>(block.size())) && filler.flush()) {
+    while (filler.write(block.data(), static_cast<std::streamsize>(block.size())) &&
+           filler.flush()) {
     }
   }
 
@@ -78,7 +85,8 @@ TEST_F(SystemRemovalTest, HoldingAreaOnAnotherFileSystemFullOrNot) {
   Fill("HOLD");
   MakeBoard();
   result = RunProgram(REMOVAL_DRIVER, {"-hHOLD\\", "FOO.ZIP AA"});
-  EXPECT_NE(result.output.find("Unable to move ONE\\FOO.ZIP to HOLD\\FOO.ZIP (DOS error 101"), std::string::npos)
+  EXPECT_NE(result.output.find("Unable to move ONE\\FOO.ZIP to HOLD\\FOO.ZIP (DOS error 101"),
+            std::string::npos)
       << result.output;
   EXPECT_NE(result.output.find("FOO.ZIP AA: no"), std::string::npos);
   EXPECT_EQ(dir_.Read("ONE/FOO.ZIP"), kContent);
@@ -97,7 +105,8 @@ TEST_F(SystemRemovalTest, FullDiskUnderTheListOrTheScratchFile) {
   dir_.Write("FULL/ONE/FILES.BBS", kList + std::string(6000, '#'));
   Fill("FULL");
   ProgramResult result = RunProgram(REMOVAL_DRIVER, {"FOO.ZIP AA"});
-  EXPECT_NE(result.output.find("Unable to replace FULL/ONE\\FILES.BBS (DOS error 101"), std::string::npos)
+  EXPECT_NE(result.output.find("Unable to replace FULL/ONE\\FILES.BBS (DOS error 101"),
+            std::string::npos)
       << result.output;
   EXPECT_EQ(dir_.Read("FULL/ONE/FILES.BBS"), kList + std::string(6000, '#'));
   EXPECT_TRUE(dir_.Exists("$$FILES.TMP"));
@@ -138,26 +147,32 @@ TEST_F(SystemRemovalTest, WithoutRootsPowerOverPermissions) {
   if (result.exitCode == 127 || result.output.find("setpriv:") != std::string::npos) {
     GTEST_SKIP() << "setpriv cannot drop capabilities here: " << result.output;
   }
-  EXPECT_NE(result.output.find("Unable to delete ONE\\FOO.ZIP (DOS error 5"), std::string::npos) << result.output;
+  EXPECT_NE(result.output.find("Unable to delete ONE\\FOO.ZIP (DOS error 5"), std::string::npos)
+      << result.output;
   EXPECT_EQ(dir_.Read("ONE/FOO.ZIP"), kContent);
   EXPECT_EQ(dir_.Read("LISTS/GAMES.LST"), kList);
   chmod((dir_.path() / "ONE").c_str(), 0755);
 
   // The list's directory is not writable: the list cannot be replaced, so the file stays too.
-  struct ListPlace {
-    std::string file, alternate, dir, shown;
+  // The list, its alternate list setting and its directory; the list as the message names it.
+  const TestCase<std::tuple<std::string, std::string, std::string>, std::string> places[] = {
+      {{"ONE/FILES.BBS", "", "ONE"}, "ONE\\FILES.BBS"},
+      {{"LISTS/GAMES.LST", "LISTS/GAMES.LST", "LISTS"}, "LISTS/GAMES.LST"},
   };
-  for (const ListPlace& place : {ListPlace{"ONE/FILES.BBS", "", "ONE", "ONE\\FILES.BBS"},
-                                 ListPlace{"LISTS/GAMES.LST", "LISTS/GAMES.LST", "LISTS", "LISTS/GAMES.LST"}}) {
-    MakeBoard("ONE", place.alternate);
-    chmod((dir_.path() / place.dir).c_str(), 0555);
-    result = run({"FOO.ZIP AA"});
-    EXPECT_NE(result.output.find("Unable to replace " + place.shown + " (DOS error 5"), std::string::npos)
-        << result.output;
-    EXPECT_EQ(dir_.Read(place.file), kList);
+  // The list's name where the message gives it; the whole output where it does not.
+  CheckTable(places, [&](const std::tuple<std::string, std::string, std::string>& place,
+                         const std::string& shown) {
+    const auto& [file, alternate, dir] = place;
+    MakeBoard("ONE", alternate);
+    chmod((dir_.path() / dir).c_str(), 0555);
+    ProgramResult refused = run({"FOO.ZIP AA"});
+    EXPECT_EQ(dir_.Read(file), kList);
     EXPECT_EQ(dir_.Read("ONE/FOO.ZIP"), kContent);
-    chmod((dir_.path() / place.dir).c_str(), 0755);
-  }
+    chmod((dir_.path() / dir).c_str(), 0755);
+    bool told =
+        refused.output.find("Unable to replace " + shown + " (DOS error 5") != std::string::npos;
+    return told ? shown : refused.output;
+  });
 
   // A read-only file stays, with its entry.
   MakeBoard();
@@ -168,16 +183,18 @@ TEST_F(SystemRemovalTest, WithoutRootsPowerOverPermissions) {
   EXPECT_EQ(dir_.Read("ONE/FILES.BBS"), kList);
 }
 
-
 // Every entry names a file that is there. The one window left is the list's own rename after
 // the file went: a run cut off there, or told that the list could not be replaced, leaves the
 // list as it was; a killed run leaves the new list waiting beside it.
-void CheckEveryEntryNamesAFile(const TempDir& dir, bool rename, const ProgramResult& result, bool killed,
-                               const std::string& where) {
-  std::vector<std::string> orphans = EntriesWithoutFiles(dir.path() / "ONE/FILES.BBS", dir.path() / "ONE");
+void CheckEveryEntryNamesAFile(const TempDir& dir, bool rename, const ProgramResult& result,
+                               bool killed, const std::string& where) {
+  std::vector<std::string> orphans =
+      EntriesWithoutFiles(dir.path() / "ONE/FILES.BBS", dir.path() / "ONE");
   if (orphans.empty()) return;
-  bool stopped = !rename && result.exitCode != 0 && result.output.find("I/O error ") != std::string::npos;
-  bool told = !rename && result.output.find("Unable to replace ONE\\FILES.BBS (DOS error") != std::string::npos;
+  bool stopped =
+      !rename && result.exitCode != 0 && result.output.find("I/O error ") != std::string::npos;
+  bool told = !rename && result.output.find("Unable to replace ONE\\FILES.BBS (DOS error") !=
+                             std::string::npos;
   EXPECT_TRUE(killed || stopped || told) << where << ": " << orphans.front() << " has no file";
   EXPECT_EQ(dir.Read("ONE/FILES.BBS"), kList) << where;
   if (killed) {
@@ -216,38 +233,65 @@ void CheckNothingLost(const TempDir& dir, bool rename, const ProgramResult& resu
     EXPECT_TRUE(result.output.find("I/O error ") != std::string::npos || result.exitCode == 127)
         << where << ": " << result.output;
   } else if (!done) {
-    EXPECT_NE(result.output.find("(DOS error "), std::string::npos) << where << ": " << result.output;
+    EXPECT_NE(result.output.find("(DOS error "), std::string::npos)
+        << where << ": " << result.output;
   }
 }
 
-TEST_F(SystemRemovalTest, StraceFailsOrKillsEverySystemCallOfARemovalAndARename) {
+// A removal to the holding area or a rename (true), its calls of one system call failed or
+// killed by strace in turn, one run each.
+class StraceRemovalTest : public SystemRemovalTest,
+                          public testing::WithParamInterface<std::tuple<bool, SystemCallFault>> {};
+
+TEST_P(StraceRemovalTest, FailsOrKillsEveryCall) {
+  auto [rename, fault] = GetParam();
   std::string strace = ToolPath("strace");
   if (strace.empty()) GTEST_SKIP() << "strace is not installed";
   MakeBoard();
   if (RunProgram(strace, {"-f", "-o", "/dev/null", REMOVAL_DRIVER}).exitCode != 0) {
     GTEST_SKIP() << "strace cannot trace here";
   }
-  const SystemCallFault faults[] = {
-      {"openat", "EACCES"}, {"read", "EIO"},          {"write", "ENOSPC"},
-      {"fsync", "EIO"},     {"close", "ENOSPC"},      {"fchmod", "EPERM"},
-      {"rename", "EXDEV"},  {"renameat2", "EACCES"}, {"unlink", "EACCES"}};
-  int injected = 0;
-  for (bool rename : {false, true}) {
-    std::vector<std::string> command = {REMOVAL_DRIVER, "-hHOLD\\", "FOO.ZIP AA"};
-    if (rename) command.insert(command.begin() + 1, "-rename");
-    injected += StraceEveryCall(
-        strace, faults, command,
-        [this] {
-          MakeBoard();
-          std::filesystem::remove_all(dir_.path() / "HOLD");
-          std::filesystem::create_directory(dir_.path() / "HOLD");
-        },
-        [this, rename](const ProgramResult& result, const SystemCallFault&, bool killed,
-                       const std::string& inject) {
-          CheckNothingLost(dir_, rename, result, killed, inject + (rename ? " (rename)" : " (removal)"));
-        });
-  }
+  std::vector<std::string> command = {REMOVAL_DRIVER, "-hHOLD\\", "FOO.ZIP AA"};
+  if (rename) command.insert(command.begin() + 1, "-rename");
+  int injected = StraceEveryCall(
+      strace, {&fault, 1}, command,
+      [this] {
+        MakeBoard();
+        std::filesystem::remove_all(dir_.path() / "HOLD");
+        std::filesystem::create_directory(dir_.path() / "HOLD");
+      },
+      [this, rename](const ProgramResult& result, const SystemCallFault&, bool killed,
+                     const std::string& inject) {
+        CheckNothingLost(dir_, rename, result, killed,
+                         inject + (rename ? " (rename)" : " (removal)"));
+      });
   std::printf("%d system call faults injected\n", injected);
 }
+
+const SystemCallFault kCalls[] = {
+    {"openat", "EACCES"}, {"read", "EIO"},         {"write", "ENOSPC"},
+    {"fsync", "EIO"},     {"close", "ENOSPC"},     {"fchmod", "EPERM"},
+    {"rename", "EXDEV"},  {"renameat2", "EACCES"}, {"unlink", "EACCES"}};
+
+// Only a rename makes the file's new name without replacing another file (renameat2).
+std::vector<SystemCallFault> CallsOf(bool rename) {
+  std::vector<SystemCallFault> made;
+  for (const SystemCallFault& fault : kCalls) {
+    if (rename || std::string_view(fault.syscall) != "renameat2") made.push_back(fault);
+  }
+  return made;
+}
+
+std::string CallName(const testing::TestParamInfo<std::tuple<bool, SystemCallFault>>& param) {
+  return std::get<1>(param.param).syscall;
+}
+
+INSTANTIATE_TEST_SUITE_P(Removal, StraceRemovalTest,
+                         testing::Combine(testing::Values(false),
+                                          testing::ValuesIn(CallsOf(false))),
+                         CallName);
+INSTANTIATE_TEST_SUITE_P(Rename, StraceRemovalTest,
+                         testing::Combine(testing::Values(true), testing::ValuesIn(CallsOf(true))),
+                         CallName);
 
 }  // namespace
