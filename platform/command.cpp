@@ -20,8 +20,10 @@
 #include "platform/cp437.h"
 #include "platform/internal/host_path.h"
 #include "platform/internal/lookup.h"
+#include "platform/internal/signals.h"
 #include "platform/internal/write_fully.h"
 #include "platform/process.h"
+#include "platform/stop_signals.h"
 
 namespace platform {
 namespace {
@@ -30,8 +32,12 @@ namespace {
 constexpr int kPollMs = 20;
 // What of a command's standard error is kept for its output file: far more than a viewer shows.
 constexpr size_t kKeptErrorBytes = 1 << 20;
+// How long a command told to end may take before it is killed.
+constexpr int kEndGraceMs = 2000;
 
-bool IsSpace(char c) { return c == ' ' || c == '\t'; }
+bool IsSpace(char c) {
+  return c == ' ' || c == '\t';
+}
 
 // The stand-in for SORT.EXE: byte order, a bounded buffer, /R and /+n translated.
 std::string SystemSort(const std::string& arguments, size_t& consumed) {
@@ -42,7 +48,9 @@ std::string SystemSort(const std::string& arguments, size_t& consumed) {
     while (pos < arguments.size() && IsSpace(arguments[pos])) ++pos;
     if (pos + 1 >= arguments.size() || arguments[pos] != '/') break;
     size_t end = pos + 1;
-    while (end < arguments.size() && !IsSpace(arguments[end]) && arguments[end] != '<' && arguments[end] != '>') ++end;
+    while (end < arguments.size() && !IsSpace(arguments[end]) && arguments[end] != '<' &&
+           arguments[end] != '>')
+      ++end;
     std::string option = AsciiUpperCase(arguments.substr(pos + 1, end - pos - 1));
     if (option == "R") {
       command += " -r";
@@ -87,14 +95,44 @@ class LastLines {
   std::string partial_;
 };
 
+int ExitStatus(int status) {
+  return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+}
+
+// Ends the child's process group (the interpreter and what it started): told to end first,
+// killed when it has not within the grace; the interpreter's exit status.
+int EndChildGroup(pid_t child, int ended) {
+  kill(-child, SIGTERM);
+  // A member that was stopped takes the signal once it goes on.
+  kill(-child, SIGCONT);
+  for (int waitedMs = 0; waitedMs < kEndGraceMs; waitedMs += kPollMs) {
+    siginfo_t info{};
+    if (waitid(P_PID, static_cast<id_t>(child), &info, WEXITED | WNOHANG | WNOWAIT) != 0 ||
+        info.si_pid == child) {
+      break;
+    }
+    pollfd watched{ended, POLLIN, 0};
+    poll(&watched, ended >= 0 ? 1 : 0, kPollMs);
+  }
+  // Not waited for yet, the interpreter keeps its group's number from being given to another.
+  kill(-child, SIGKILL);
+  SetCommandGroup(0);
+  int status = 0;
+  while (waitpid(child, &status, 0) < 0) {
+    if (errno != EINTR) return -1;
+  }
+  return ExitStatus(status);
+}
+
 // Reads what the child writes to `output` into `take` until the child ends; its exit status, or
-// -1 when it was lost.
+// -1 when it was lost. A stop signal ends the child, then the program.
 template <typename Take>
 int WaitForChild(pid_t child, int output, Take take) {
   fcntl(output, F_SETFL, fcntl(output, F_GETFL) | O_NONBLOCK);
   bool open = true;
   // The child's end wakes the wait at once where the kernel offers a descriptor for it.
   int ended = static_cast<int>(syscall(SYS_pidfd_open, child, 0));
+  SetCommandGroup(child);
   auto drain = [&] {
     char bytes[4096];
     ssize_t got = 0;
@@ -105,19 +143,24 @@ int WaitForChild(pid_t child, int output, Take take) {
   };
   for (;;) {
     // A program the child left behind may hold the output open: only the child's end counts.
-    pollfd watched[] = {{open ? output : -1, POLLIN, 0}, {ended, POLLIN, 0}};
-    poll(watched, 2, kPollMs);
+    pollfd watched[] = {
+        {open ? output : -1, POLLIN, 0}, {ended, POLLIN, 0}, {StopSignalDescriptor(), POLLIN, 0}};
+    poll(watched, 3, kPollMs);
+    if (StopSignalNoted()) {
+      int status = EndChildGroup(child, ended);
+      if (ended >= 0) close(ended);
+      StopPoint();
+      return status;
+    }
     drain();
     int status = 0;
     pid_t reaped = waitpid(child, &status, WNOHANG);
-    if (reaped < 0 && errno != EINTR) {
+    if (reaped == child || (reaped < 0 && errno != EINTR)) {
+      SetCommandGroup(0);
       if (ended >= 0) close(ended);
-      return -1;
-    }
-    if (reaped == child) {
-      if (ended >= 0) close(ended);
+      if (reaped < 0) return -1;
       drain();
-      return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+      return ExitStatus(status);
     }
     // A resize, or Ctrl-Z and fg, while the child runs has the screen drawn anew.
     ConsoleCatchUp(false);
@@ -163,7 +206,9 @@ int RunInterpreter(const std::string& text, int output, Take take) {
   sigemptyset(&defaults);
   sigaddset(&defaults, SIGPIPE);
   posix_spawnattr_setsigdefault(&attributes, &defaults);
-  posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGDEF);
+  // A group of its own, so that a stop signal ends whatever the interpreter started.
+  posix_spawnattr_setpgroup(&attributes, 0);
+  posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGDEF | POSIX_SPAWN_SETPGROUP);
   std::string dashC = "-c";
   std::string command = text;
   char* arguments[] = {interpreter.data(), dashC.data(), command.data(), nullptr};
@@ -190,7 +235,9 @@ std::string HostCommandText(const std::string& dosCommand) {
   size_t start = 0;
   while (start < dosCommand.size() && IsSpace(dosCommand[start])) ++start;
   size_t end = start;
-  while (end < dosCommand.size() && !IsSpace(dosCommand[end]) && dosCommand[end] != '<' && dosCommand[end] != '>') ++end;
+  while (end < dosCommand.size() && !IsSpace(dosCommand[end]) && dosCommand[end] != '<' &&
+         dosCommand[end] != '>')
+    ++end;
   std::string program = AsciiUpperCase(dosCommand.substr(start, end - start));
   if (program != "SORT" && program != "SORT.EXE") return dosCommand;
   std::string rest = dosCommand.substr(end);

@@ -6,6 +6,8 @@
 
 namespace platform {
 
+// The command runs in a process group of its own; the wait for its end is a stop point: a held
+// stop signal ends the whole group, then the program.
 struct CommandResult {
   // The interpreter's exit status; -1 when it could not be started or its end was lost.
   int status = -1;

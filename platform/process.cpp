@@ -1,5 +1,7 @@
 #include "platform/process.h"
 
+#include <signal.h>
+
 #include <cstdio>
 #include <cstdlib>
 #include <vector>
@@ -14,13 +16,8 @@ std::vector<ExitHandler>& Handlers() {
   return handlers;
 }
 int exitingCode = 0;
-}  // namespace
 
-void AddExitHandler(ExitHandler handler) { Handlers().push_back(handler); }
-
-int ExitingCode() { return exitingCode; }
-
-void ExitProgram(int code) {
+void RunExitHandlers(int code) {
   exitingCode = code;
   auto& handlers = Handlers();
   while (!handlers.empty()) {
@@ -29,9 +26,34 @@ void ExitProgram(int code) {
     handler();
   }
   std::fflush(stdout);
+}
+
+}  // namespace
+
+void AddExitHandler(ExitHandler handler) {
+  Handlers().push_back(handler);
+}
+
+int ExitingCode() {
+  return exitingCode;
+}
+
+void ExitProgram(int code) {
+  RunExitHandlers(code);
   // The run went on to its end, but what it had to say was not all written.
   if (code == 0 && ConsoleOutputLost()) code = dos::kWriteError;
   std::exit(code);
+}
+
+void ExitProgramBySignal(int signalNumber) {
+  RunExitHandlers(128 + signalNumber);
+  signal(signalNumber, SIG_DFL);
+  sigset_t set;
+  sigemptyset(&set);
+  sigaddset(&set, signalNumber);
+  sigprocmask(SIG_UNBLOCK, &set, nullptr);
+  raise(signalNumber);
+  std::_Exit(128 + signalNumber);
 }
 
 std::string GetEnv(const std::string& name) {
@@ -53,6 +75,8 @@ void SetArguments(int argc, char** argv) {
   ArgumentStore().assign(argv + (argc > 0 ? 1 : 0), argv + argc);
 }
 
-const std::vector<std::string>& Arguments() { return ArgumentStore(); }
+const std::vector<std::string>& Arguments() {
+  return ArgumentStore();
+}
 
 }  // namespace platform

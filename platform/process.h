@@ -12,6 +12,9 @@ void AddExitHandler(ExitHandler handler);
 // Runs the exit handlers, then ends the program with `code` (the DOS write error instead of 0
 // when the screen output was lost).
 [[noreturn]] void ExitProgram(int code);
+// Runs the exit handlers, then ends the program by `signalNumber` as its default action would
+// (the shell sees 128 + the signal number).
+[[noreturn]] void ExitProgramBySignal(int signalNumber);
 // The code the program is ending with, for the exit handlers.
 int ExitingCode();
 

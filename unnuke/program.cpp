@@ -7,6 +7,7 @@
 #include "common/first_argument.h"
 #include "common/screen.h"
 #include "platform/process.h"
+#include "platform/stop_signals.h"
 #include "twincull/filelist/areas.h"
 #include "twincull/run/log.h"
 #include "twincull/run/options.h"
@@ -39,6 +40,8 @@ int UnnukeMain(int argc, char** argv) {
   std::vector<AreaLine> areas;
   if (!request.patterns.empty()) {
     areas = CheckAreas();
+    // A stop signal ends the restore between two records, with its totals told.
+    platform::HoldStopSignals(nullptr);
     lock.Take();
   }
   NukedList nuked = ReadNukedList();
@@ -48,5 +51,6 @@ int UnnukeMain(int argc, char** argv) {
     RestoreMatching(nuked, areas, request);
   }
   WriteLog("");
+  platform::ReleaseStopSignals();
   return 0;
 }

@@ -2,6 +2,7 @@
 
 #include "common/strings.h"
 #include "platform/console.h"
+#include "platform/stop_signals.h"
 #include "twincull/run/log.h"
 #include "unnuke/record_patterns.h"
 #include "unnuke/restore_plan.h"
@@ -74,6 +75,7 @@ void RestoreMatching(NukedList& nuked, const std::vector<AreaLine>& areas,
   ReportUnmatchedPatterns(nuked, request.patterns);
   Totals totals;
   for (NukedRecord& record : nuked.records) {
+    if (platform::StopSignalNoted()) break;
     if (MatchesAny(request.patterns, record))
       RestoreOne(record, nuked, areas, request.reportOnly, totals);
   }

@@ -8,6 +8,7 @@
 #include "platform/clock.h"
 #include "platform/cp437.h"
 #include "platform/internal/locale_charset.h"
+#include "platform/internal/signals.h"
 
 namespace platform {
 namespace {
@@ -17,6 +18,7 @@ class PlainBackend final : public ConsoleBackend {
   // A reader that goes away (twincull -GO | head) ends the output, not the run.
   explicit PlainBackend(std::FILE* out) : out_(out), utf8_(LocaleTakesUtf8()) {
     signal(SIGPIPE, SIG_IGN);
+    CatchSignals(nullptr);
   }
 
   bool ShowsColour() override { return true; }

@@ -18,6 +18,7 @@
 #include "platform/clock.h"
 #include "platform/cp437.h"
 #include "platform/internal/key_decoder.h"
+#include "platform/internal/signals.h"
 #include "platform/internal/terminal_quirks.h"
 #include "platform/internal/terminal_renderer.h"
 #include "platform/internal/write_fully.h"
@@ -68,46 +69,21 @@ void EnterRawMode() {
   rawMode = 1;
 }
 
-void Catch(int signalNumber, void (*handler)(int), int flags) {
-  struct sigaction action {};
-  action.sa_handler = handler;
-  action.sa_flags = flags;
-  sigemptyset(&action.sa_mask);
-  sigaction(signalNumber, &action, nullptr);
-}
-
-void OnStopSignal(int signalNumber) {
-  RestoreTerminal();
-  signal(signalNumber, SIG_DFL);
-  raise(signalNumber);
-}
-
-void OnSuspend(int) {
-  int savedErrno = errno;
-  bool wasRaw = rawMode;
-  RestoreTerminal();
-  // Stop as the default action would; the signal is blocked while its own handler runs.
-  signal(SIGTSTP, SIG_DFL);
-  sigset_t suspend;
-  sigemptyset(&suspend);
-  sigaddset(&suspend, SIGTSTP);
-  sigprocmask(SIG_UNBLOCK, &suspend, nullptr);
-  raise(SIGTSTP);
-  // Here again after SIGCONT: take the terminal back and have the screen drawn anew.
-  Catch(SIGTSTP, OnSuspend, SA_RESTART);
-  if (wasRaw) EnterRawMode();
-  resumed = 1;
-  errno = savedErrno;
-}
-
-void OnResize(int) {
-  resized = 1;
-}
-
-void InstallSignalHandlers() {
-  for (int signalNumber : {SIGINT, SIGTERM, SIGHUP, SIGQUIT}) Catch(signalNumber, OnStopSignal, 0);
-  Catch(SIGTSTP, OnSuspend, SA_RESTART);
-  Catch(SIGWINCH, OnResize, 0);
+// Signal-safe: the handlers give the terminal back and take it again through this.
+void OnTerminalSignal(TerminalSignal event) {
+  switch (event) {
+    case TerminalSignal::kLeave:
+      RestoreTerminal();
+      break;
+    case TerminalSignal::kReturn:
+      // The screen is drawn anew at the next picture or wait.
+      if (rawMode) EnterRawMode();
+      resumed = 1;
+      break;
+    case TerminalSignal::kResized:
+      resized = 1;
+      break;
+  }
 }
 
 int64_t MonotonicMs() {
@@ -121,7 +97,7 @@ class TerminalBackend final : public ConsoleBackend {
   explicit TerminalBackend(TerminalQuirks quirks)
       : quirks_(std::move(quirks)), decoder_(quirks_.keys), renderer_(quirks_) {
     tcgetattr(STDIN_FILENO, &savedModes);
-    InstallSignalHandlers();
+    CatchSignals(OnTerminalSignal);
   }
 
   bool ShowsColour() override { return quirks_.colours >= 8; }
@@ -175,6 +151,8 @@ class TerminalBackend final : public ConsoleBackend {
     Settle();
     Clock& clock = TheClock();
     for (;;) {
+      // A stop signal ends the wait; the program stops before it reads another key.
+      if (NotedSignal()) return false;
       if (decoder_.KeyWaiting()) return true;
       // A mouse report read while looking for a key ends the wait as well: the caller looks.
       if (std::exchange(mouseReportUnseen_, false)) return false;
@@ -279,17 +257,17 @@ class TerminalBackend final : public ConsoleBackend {
   // Bytes found waiting came after the input was last seen empty: an ESC typed during a sort
   // has had its delay long before it is read.
   bool ReadArrived(int timeoutMs) {
-    pollfd input{STDIN_FILENO, POLLIN, 0};
+    pollfd input[] = {{STDIN_FILENO, POLLIN, 0}, {StopSignalDescriptor(), POLLIN, 0}};
     int64_t arrival = quietMs_;
-    int ready = poll(&input, 1, 0);
+    int ready = poll(input, 1, 0);
     if (ready == 0) {
       quietMs_ = MonotonicMs();
       if (timeoutMs == 0) return false;
-      ready = poll(&input, 1, timeoutMs);
+      ready = poll(input, 2, timeoutMs);
       arrival = MonotonicMs();
       if (ready == 0) quietMs_ = arrival;
     }
-    if (ready <= 0) return false;
+    if (ready <= 0 || !(input[0].revents & POLLIN)) return false;
     char bytes[256];
     ssize_t got = read(STDIN_FILENO, bytes, sizeof bytes);
     if (got < 0 && (errno == EINTR || errno == EAGAIN)) return false;

@@ -1,6 +1,7 @@
 #include "tests/support/fault_runs.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -91,6 +92,44 @@ int StraceEveryCall(
         check(result, fault, killed, inject);
         ++runs;
       }
+    }
+  }
+  return runs;
+}
+
+std::string StopSignalName(int signalNumber) {
+  switch (signalNumber) {
+    case SIGINT:
+      return "SIGINT";
+    case SIGHUP:
+      return "SIGHUP";
+    default:
+      return "SIGTERM";
+  }
+}
+
+int StraceSignalEveryCall(const std::string& strace, std::span<const char* const> syscalls,
+                          const std::vector<std::string>& command,
+                          const std::function<void()>& reset,
+                          const std::function<void(const ProgramResult& result, int signalNumber,
+                                                   const std::string& inject)>& check) {
+  constexpr int kStopSignals[] = {SIGINT, SIGTERM, SIGHUP};
+  int runs = 0;
+  for (const char* syscall : syscalls) {
+    reset();
+    int calls = CountCalls(strace, syscall, command);
+    EXPECT_GT(calls, 0) << syscall << " is never called by " << testing::PrintToString(command);
+    for (int n = 1; n <= calls; ++n) {
+      reset();
+      int signalNumber = kStopSignals[n % 3];
+      std::string name = StopSignalName(signalNumber);
+      std::string inject =
+          std::string("inject=") + syscall + ":signal=" + name + ":when=" + std::to_string(n);
+      auto [result, trace] = Trace(strace, syscall, {"-e", inject}, command);
+      EXPECT_NE(trace.find("--- " + name + " {"), std::string::npos)
+          << inject << ": nothing injected";
+      check(result, signalNumber, inject);
+      ++runs;
     }
   }
   return runs;

@@ -39,3 +39,14 @@ int StraceEveryCall(
     const std::vector<std::string>& command, const std::function<void()>& reset,
     const std::function<void(const ProgramResult& result, const SystemCallFault& fault, bool killed,
                              const std::string& inject)>& check);
+
+// Runs `command` under strace once per call of each system call named, a stop signal delivered
+// there (SIGINT, SIGTERM and SIGHUP in turn); `reset` and `check` as for StraceEveryCall. Fails
+// the test as StraceEveryCall does. Answers how many runs were made.
+int StraceSignalEveryCall(const std::string& strace, std::span<const char* const> syscalls,
+                          const std::vector<std::string>& command,
+                          const std::function<void()>& reset,
+                          const std::function<void(const ProgramResult& result, int signalNumber,
+                                                   const std::string& inject)>& check);
+// The strace name of a stop signal, for an inject argument.
+std::string StopSignalName(int signalNumber);

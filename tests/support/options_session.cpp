@@ -1,6 +1,7 @@
 #include "tests/support/options_session.h"
 
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -13,6 +14,16 @@ constexpr MarkCell kMarks[] = {{13, 16}, {13, 17}, {13, 18}, {21, 20}, {21, 21},
                                {21, 22}, {21, 23}, {57, 16}, {57, 17}, {57, 18},
                                {57, 19}, {57, 20}, {57, 21}, {58, 23}, {21, 24}};
 
+// The launcher's arguments, then twincull and its own.
+std::vector<std::string> LaunchArguments(const std::vector<std::string>& launcher,
+                                         const std::vector<std::string>& arguments) {
+  if (launcher.empty()) return arguments;
+  std::vector<std::string> all(launcher.begin() + 1, launcher.end());
+  all.push_back(TWINCULL_BIN);
+  all.insert(all.end(), arguments.begin(), arguments.end());
+  return all;
+}
+
 }  // namespace
 
 MarkCell MarkOf(int item) {
@@ -20,8 +31,10 @@ MarkCell MarkOf(int item) {
 }
 
 OptionsSession::OptionsSession(const std::vector<std::string>& environment,
-                               const std::vector<std::string>& arguments)
-    : terminal(TWINCULL_BIN, arguments, environment) {}
+                               const std::vector<std::string>& arguments,
+                               const std::vector<std::string>& launcher)
+    : terminal(launcher.empty() ? TWINCULL_BIN : launcher.front(),
+               LaunchArguments(launcher, arguments), environment) {}
 
 std::string OptionsSession::Text(int column, int row, int length) const {
   std::string text;

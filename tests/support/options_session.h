@@ -10,8 +10,10 @@
 
 class OptionsSession {
  public:
+  // `launcher`: a program and its arguments that run twincull (strace), or none.
   explicit OptionsSession(const std::vector<std::string>& environment,
-                          const std::vector<std::string>& arguments = {});
+                          const std::vector<std::string>& arguments = {},
+                          const std::vector<std::string>& launcher = {});
 
   // Wait for the options screen (with the cursor on the mark at `column`, `row`).
   bool WaitForScreen();

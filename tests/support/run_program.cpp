@@ -1,6 +1,7 @@
 #include "tests/support/run_program.h"
 
 #include <poll.h>
+#include <signal.h>
 #include <stdlib.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -41,13 +42,15 @@ void ReadBoth(int outputPipe, int errorPipe, ProgramResult& result) {
   }
 }
 
-ProgramResult Run(const std::string& program, const std::vector<std::string>& arguments,
-                  const std::vector<std::string>& environment, bool apart) {
+}  // namespace
+
+StartedProgram::StartedProgram(const std::string& program,
+                               const std::vector<std::string>& arguments,
+                               const std::vector<std::string>& environment, bool apart) {
   int outputEnds[2], errorEnds[2] = {-1, -1};
-  ProgramResult result;
-  if (pipe(outputEnds) != 0 || (apart && pipe(errorEnds) != 0)) return result;
-  pid_t child = fork();
-  if (child == 0) {
+  if (pipe(outputEnds) != 0 || (apart && pipe(errorEnds) != 0)) return;
+  child_ = fork();
+  if (child_ == 0) {
     dup2(outputEnds[1], STDOUT_FILENO);
     dup2(apart ? errorEnds[1] : outputEnds[1], STDERR_FILENO);
     for (int end : {outputEnds[0], outputEnds[1], errorEnds[0], errorEnds[1]}) {
@@ -59,23 +62,41 @@ ProgramResult Run(const std::string& program, const std::vector<std::string>& ar
   }
   close(outputEnds[1]);
   if (apart) close(errorEnds[1]);
-  ReadBoth(outputEnds[0], errorEnds[0], result);
+  output_ = outputEnds[0];
+  errors_ = errorEnds[0];
+}
+
+StartedProgram::~StartedProgram() {
+  // A program a failed test left running.
+  if (child_ > 0) {
+    kill(child_, SIGKILL);
+    Finish();
+  }
+}
+
+void StartedProgram::Signal(int signalNumber) {
+  kill(child_, signalNumber);
+}
+
+ProgramResult StartedProgram::Finish() {
+  ProgramResult result;
+  if (child_ <= 0) return result;
+  ReadBoth(output_, errors_, result);
   int status = 0;
-  waitpid(child, &status, 0);
+  waitpid(child_, &status, 0);
+  child_ = -1;
   result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
   return result;
 }
 
-}  // namespace
-
 ProgramResult RunProgram(const std::string& program, const std::vector<std::string>& arguments,
                          const std::vector<std::string>& environment) {
-  return Run(program, arguments, environment, false);
+  return StartedProgram(program, arguments, environment).Finish();
 }
 
 ProgramResult RunProgramApart(const std::string& program, const std::vector<std::string>& arguments,
                               const std::vector<std::string>& environment) {
-  return Run(program, arguments, environment, true);
+  return StartedProgram(program, arguments, environment, true).Finish();
 }
 
 std::vector<std::string> Lines(const std::string& text) {

@@ -1,6 +1,8 @@
 // Runs one of our programs as a child and collects what it printed and its exit code.
 #pragma once
 
+#include <sys/types.h>
+
 #include <string>
 #include <vector>
 
@@ -16,6 +18,25 @@ ProgramResult RunProgram(const std::string& program, const std::vector<std::stri
 // As RunProgram, with standard output and standard error kept apart.
 ProgramResult RunProgramApart(const std::string& program, const std::vector<std::string>& arguments,
                               const std::vector<std::string>& environment = {});
+// One of our programs started as RunProgram starts it, for a test to signal while it runs.
+class StartedProgram {
+ public:
+  // `apart`: standard error kept apart, as RunProgramApart keeps it.
+  StartedProgram(const std::string& program, const std::vector<std::string>& arguments,
+                 const std::vector<std::string>& environment = {}, bool apart = false);
+  ~StartedProgram();
+  StartedProgram(const StartedProgram&) = delete;
+  StartedProgram& operator=(const StartedProgram&) = delete;
+
+  void Signal(int signalNumber);
+  // Reads what it printed up to its end; its exit code, or 128 + the signal that ended it.
+  ProgramResult Finish();
+
+ private:
+  pid_t child_ = -1;
+  int output_ = -1;
+  int errors_ = -1;
+};
 // In a child about to become the program: its settings ("NAME=value") added to the environment.
 [[noreturn]] void ExecProgram(const std::string& program, const std::vector<std::string>& arguments,
                               const std::vector<std::string>& environment);

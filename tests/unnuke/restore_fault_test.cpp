@@ -263,6 +263,40 @@ INSTANTIATE_TEST_SUITE_P(Restore, StraceRestoreTest,
                                           testing::ValuesIn(kCalls)),
                          CallName);
 
+// A stop signal at each call of a restore's own steps, and of the writes of its lines between
+// them: the record is put back whole or stays held, the lock and every scratch file go, and
+// the program ends by the signal.
+class StopSignalRestoreTest : public RestoreFaultTest, public testing::WithParamInterface<Board> {};
+
+TEST_P(StopSignalRestoreTest, AtEveryCallOfItsSteps) {
+  Board board = GetParam();
+  std::string strace = ToolPath("strace");
+  if (strace.empty()) GTEST_SKIP() << "strace is not installed";
+  ResetBoard(board);
+  if (RunProgram(strace, {"-f", "-o", "/dev/null", UNNUKE_BIN, "--version"}).exitCode != 0) {
+    GTEST_SKIP() << "strace cannot trace here";
+  }
+  const char* const syscalls[] = {"write",  "fsync",     "fchmod", "fchown",
+                                  "rename", "renameat2", "unlink", "utimensat"};
+  int injected = StraceSignalEveryCall(
+      strace, syscalls, {UNNUKE_BIN, "FOO.ZIP"}, [this, board] { ResetBoard(board); },
+      [this, board](const ProgramResult& result, int signalNumber, const std::string& inject) {
+        EXPECT_EQ(result.exitCode, 128 + signalNumber) << inject << ": " << result.output;
+        CheckNothingLost(board, false, false, inject);
+        for (const auto& entry : fs::directory_iterator(dir_.path())) {
+          std::string name = entry.path().filename().string();
+          EXPECT_FALSE(name.starts_with("$")) << inject << ": " << name << " left";
+        }
+      });
+  std::printf("%d stop signals injected\n", injected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Restore, StopSignalRestoreTest,
+                         testing::Values(Board::kNukedStays, Board::kNukedGoes),
+                         [](const testing::TestParamInfo<Board>& param) {
+                           return BoardName(param.param);
+                         });
+
 // The area on a full file system of its own: the copy from the holding area cannot be made,
 // and the message gives the host's own words for that.
 TEST_F(RestoreFaultTest, AFullAreaOnAnotherFileSystemKeepsTheFileHeld) {

@@ -1,6 +1,7 @@
 #include "twincull/filelist/description_reader.h"
 
 #include "common/text_file.h"
+#include "platform/stop_signals.h"
 #include "twincull/filelist/area_codes.h"
 #include "twincull/filelist/area_line.h"
 #include "twincull/filelist/file_list_line.h"
@@ -25,6 +26,8 @@ OutcomeNote ReadDescriptionList(int area, dos::Directory& directory, const Short
     AppendToFileList(name, code);
     observer.FileListed();
     ++RunTotals.TotalFiles;
+    // The board is only read here: a stop signal may end the run after any file.
+    platform::StopPoint();
   }
   list.Close();
   return {};

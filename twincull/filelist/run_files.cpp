@@ -9,6 +9,8 @@ void RemoveRunFiles() {
   EraseFile(kAreaTable);
   EraseFile(kFileList);
   EraseFile(kAltListTable);
+  EraseFile(kSortedList);
+  EraseFile(kViewOutput);
   ForgetAreaTables();
 }
 

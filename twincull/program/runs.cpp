@@ -5,24 +5,25 @@
 #include "common/files.h"
 #include "common/screen_areas.h"
 #include "common/strings.h"
+#include "pictures/screen_images.h"
 #include "platform/console.h"
 #include "platform/dos_errors.h"
 #include "platform/keyboard.h"
-#include "pictures/screen_images.h"
+#include "platform/stop_signals.h"
+#include "twincull/filelist/run_files.h"
+#include "twincull/run/log.h"
+#include "twincull/run/report.h"
+#include "twincull/run/run_options.h"
+#include "twincull/run/run_totals.h"
+#include "twincull/scan/scan.h"
 #include "twincull/ui/dialogs.h"
 #include "twincull/ui/holding_check.h"
 #include "twincull/ui/key_wait.h"
 #include "twincull/ui/list_progress.h"
 #include "twincull/ui/outcome_report.h"
 #include "twincull/ui/pair_prompt.h"
-#include "twincull/ui/unattended_judge.h"
-#include "twincull/run/log.h"
 #include "twincull/ui/progress_fields.h"
-#include "twincull/run/report.h"
-#include "twincull/filelist/run_files.h"
-#include "twincull/run/run_options.h"
-#include "twincull/run/run_totals.h"
-#include "twincull/scan/scan.h"
+#include "twincull/ui/unattended_judge.h"
 
 namespace {
 
@@ -35,18 +36,6 @@ BoardLock runLock;
 // did with each pair.
 bool FramesReport(bool interactive) {
   return !interactive && (RunOptions.ReportOnly || RunOptions.Clean);
-}
-
-// Both kinds of run start from zeroed counters and a fresh, empty file list.
-void StartRun(bool interactive) {
-  runLock.Take();
-  // A log or report changed by hand between runs is opened afresh.
-  CloseAppends();
-  ResetRunTotals();
-  PrepareRunFiles();
-  if (FramesReport(interactive)) StartReport();
-  RunTotals.Aborted = false;
-  RunOptions.Interactive = interactive;
 }
 
 // The scan, with the lines that say it starts and that it found nothing.
@@ -101,6 +90,42 @@ void LogRunEnd() {
   runLock.Release();
 }
 
+// The run's files deleted, its report and log ended, the board given up; an unattended run
+// also tells what stayed and how it ended.
+void EndRun() {
+  RemoveRunFiles();
+  if (RunOptions.Interactive) {
+    LogRunEnd();
+    return;
+  }
+  if (FramesReport(false)) EndReport();
+  ShowCopiesNotRemoved();
+  LogRunEnd();
+  // Plain lines never show the progress fields: the run ends with its totals as lines.
+  if (!platform::FullScreenShown()) ShowTotalsAsLines();
+  platform::ConsoleWrite(RunTotals.Aborted ? "Aborted..." : "Done.");
+}
+
+// Ctrl-C, SIGTERM or SIGHUP, once no step is under way: the run ends as a confirmed ESC ends
+// it, and the screen goes with the program.
+void EndRunOnStopSignal() {
+  RunTotals.Aborted = true;
+  EndRun();
+}
+
+// Both kinds of run start from zeroed counters and a fresh, empty file list.
+void StartRun(bool interactive) {
+  platform::HoldStopSignals(EndRunOnStopSignal);
+  runLock.Take();
+  // A log or report changed by hand between runs is opened afresh.
+  CloseAppends();
+  ResetRunTotals();
+  PrepareRunFiles();
+  if (FramesReport(interactive)) StartReport();
+  RunTotals.Aborted = false;
+  RunOptions.Interactive = interactive;
+}
+
 }  // namespace
 
 int RunNonInteractive(const std::vector<AreaLine>& areas) {
@@ -116,13 +141,8 @@ int RunNonInteractive(const std::vector<AreaLine>& areas) {
   UnattendedJudge judge;
   CheckForDupes(judge);
   judge.Finish();
-  RemoveRunFiles();
-  if (FramesReport(false)) EndReport();
-  ShowCopiesNotRemoved();
-  LogRunEnd();
-  // Plain lines never show the progress fields: the run ends with its totals as lines.
-  if (!platform::FullScreenShown()) ShowTotalsAsLines();
-  platform::ConsoleWrite(RunTotals.Aborted ? "Aborted..." : "Done.");
+  EndRun();
+  platform::ReleaseStopSignals();
   // Without a keyboard nothing waits, so nothing asks for the space bar.
   if (platform::KeyboardAttached()) platform::ConsoleWrite("   Press SPACE to continue...");
   WaitKey(" ");
@@ -142,8 +162,8 @@ void RunInteractive(const std::vector<AreaLine>& areas) {
   SetWindow(kWholeScreen);
   PairPrompt prompt;
   CheckForDupes(prompt);
-  RemoveRunFiles();
-  LogRunEnd();
+  EndRun();
+  platform::ReleaseStopSignals();
   ShowScanFrame();
   platform::GotoXY(2, 7);
   if (RunTotals.Aborted) {

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "common/text_file.h"
+#include "platform/stop_signals.h"
 #include "twincull/filelist/run_files.h"
 #include "twincull/run/run_options.h"
 #include "twincull/run/run_totals.h"
@@ -21,6 +22,8 @@ bool ScanForDupes(ScanJudge& judge) {
   bool pairSeen = false;
   judge.Progress(0);
   for (;;) {
+    // Between two pairs nothing is under way: a stop signal ends the run here.
+    platform::StopPoint();
     judge.Progress(++RunTotals.LinesRead);
     if (!list.ReadLine(line)) line.clear();
     // Each line carries what the disk says of its file, so a copy that meets several others

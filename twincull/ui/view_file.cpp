@@ -3,14 +3,12 @@
 #include "common/files.h"
 #include "common/strings.h"
 #include "platform/command.h"
+#include "twincull/filelist/run_files.h"
 #include "twincull/run/log.h"
 #include "twincull/run/run_options.h"
 #include "viewer/text_viewer.h"
 
 namespace {
-
-// The captured output of the view commands, in the working directory; erased after viewing.
-constexpr char kViewOutput[] = "$VIEWIT.TMP";
 
 // The up to three characters after the dot of the name part, in upper case.
 ShortString ViewExtension(const ShortString& path) {

@@ -15,6 +15,7 @@
 #include <tuple>
 #include <vector>
 
+#include "tests/support/gated_command.h"
 #include "tests/support/pty_terminal.h"
 #include "tests/support/run_program.h"
 #include "tests/support/sample_board.h"
@@ -295,6 +296,32 @@ TEST_F(BoardRun, CtrlZStopsTheRunAndFgDrawsTheWholeScreenAgain) {
   EXPECT_EQ(shell.Wait(), 0);
 }
 
+TEST_F(BoardRun, CtrlZAndFgStopAndContinueTheSortWithTheProgram) {
+  GatedCommand sort(board);
+  PtyTerminal shell("/bin/bash", {"--norc", "--noprofile", "-i"}, Environment("PS1=$ "));
+  shell.Send(std::string(TWINCULL_BIN) + " -GO -S" + GatedCommand::kScript + "\r");
+  pid_t sorting = 0;
+  ASSERT_TRUE(shell.ReadUntil([&] { return (sorting = sort.Started()) != 0; })) << shell.Output();
+  pid_t program = ChildOf(shell.Pid());
+  shell.Send("\x1a");
+  EXPECT_TRUE(shell.ReadUntil([&] {
+    return ProcessState(program) == 'T' && ProcessState(sorting) == 'T';
+  })) << ProcessState(program)
+      << ProcessState(sorting);
+  shell.Send("fg\r");
+  EXPECT_TRUE(shell.ReadUntil([&] {
+    return ProcessState(program) != 'T' && ProcessState(sorting) != 'T' &&
+           FindRow(shell, "Sorting list...") != 0;
+  })) << shell.Output();
+  // The sort goes on to its end, and the run with it.
+  sort.Open();
+  ASSERT_TRUE(shell.ReadUntil([&] { return AtClosingWait(shell); })) << shell.Output();
+  shell.Send(" ");
+  EXPECT_TRUE(shell.ReadUntil([&] { return ProcessState(program) == 0; }));
+  shell.Send("exit\r");
+  EXPECT_EQ(shell.Wait(), 0);
+}
+
 TEST_F(BoardRun, WithoutAnAlternateScreenTheEndClearsTheScreen) {
   for (const char* type : {"TERM=linux", "TERM=vt100", "TERM="}) {
     PtyTerminal terminal(TWINCULL_BIN, {"-GO"}, Environment(type));
@@ -343,14 +370,14 @@ TEST_F(BoardRun, AMonochromeTerminalKeepsApartWhatTheColoursTellApart) {
   using Rendition = PtyTerminal::Rendition;
   const Rendition bold{true, false, false, false}, plain{}, underline{false, true, false, false};
   const TestCase<Cell, Rendition> renditions[] = {
-      {{1, 1}, bold},                         // frame 1F
-      {{10, 3}, bold},                        // label 1E
-      {{29, 3}, plain},                       // value 1A
-      {{22, 24}, bold},                       // key line 1E
-      {{28, 24}, plain},                      // key name 1A
-      {{2, 22}, {true, false, true, false}},  // bar 4E
+      {{1, 1}, bold},                          // frame 1F
+      {{10, 3}, bold},                         // label 1E
+      {{29, 3}, plain},                        // value 1A
+      {{22, 24}, bold},                        // key line 1E
+      {{28, 24}, plain},                       // key name 1A
+      {{2, 22}, {true, false, true, false}},   // bar 4E
       {{79, 22}, {true, false, true, false}},  // the bar, whole at the end 4E
-      {{32, 25}, underline},                  // caption 13
+      {{32, 25}, underline},                   // caption 13
   };
   CheckTable(renditions, [&](int column, int row) { return terminal.RenditionAt(column, row); });
   int reportOnly = FindRow(terminal, "REPORT ONLY MODE", 6);
