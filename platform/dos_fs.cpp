@@ -220,7 +220,11 @@ int CheckWritableDirectory(const std::string& path) {
     fd = mkostemp(probe.data(), O_CLOEXEC);
     if (fd >= 0) ::unlink(probe.c_str());
   }
-  if (fd < 0) return host::FromErrno(errno, true);
+  if (fd < 0) {
+    int error = host::FromErrno(errno, true);
+    // The folder itself is gone (a drive's folder is not looked for beforehand).
+    return error == kFileNotFound ? kPathNotFound : error;
+  }
   ::close(fd);
   return kOk;
 }
