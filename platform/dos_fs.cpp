@@ -220,8 +220,11 @@ int CheckWritableDirectory(const std::string& path) {
     fd = mkostemp(probe.data(), O_CLOEXEC);
     if (fd >= 0) ::unlink(probe.c_str());
   }
-  // Nothing to make a file in: the folder itself is missing.
-  if (fd < 0) return errno == ENOENT ? kPathNotFound : host::FromErrno(errno, true);
+  if (fd < 0) {
+    int error = host::FromErrno(errno, true);
+    // The folder itself is gone (a drive's folder is not looked for beforehand).
+    return error == kFileNotFound ? kPathNotFound : error;
+  }
   ::close(fd);
   return kOk;
 }
