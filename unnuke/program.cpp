@@ -6,13 +6,23 @@
 #include "platform/process.h"
 #include "twincull/filelist/area_line.h"
 #include "twincull/filelist/areas.h"
+#include "twincull/removal/nuked_records.h"
+#include "twincull/removal/stop_recovery.h"
 #include "twincull/run/log.h"
 #include "twincull/run/options.h"
 #include "unnuke/arguments.h"
 #include "unnuke/banner.h"
-#include "unnuke/nuked_records.h"
 #include "unnuke/record_listing.h"
 #include "unnuke/restore_run.h"
+
+namespace {
+
+// Where the AREA lines are: AREAFILE or -A, else the configuration file itself.
+ShortString AreaListOrConfig() {
+  return RunOptions.AreaListFile.empty() ? RunOptions.ConfigFile : RunOptions.AreaListFile;
+}
+
+}  // namespace
 
 int UnnukeMain(int argc, char** argv) {
   platform::SetArguments(argc, argv);
@@ -32,12 +42,16 @@ int UnnukeMain(int argc, char** argv) {
   if (RunOptions.TempArea.empty()) {
     StopOnBadInput("No holding area: set TEMPAREA in " + RunOptions.ConfigFile + ", or use -T...");
   }
+  // The listing needs no AREA line; putting back does.
+  if (!request.patterns.empty()) CheckAreas();
+  std::vector<AreaLine> areas = ReadAreaLines(AreaListOrConfig());
+  // Report only changes nothing, also of what a stop left.
+  if (!request.reportOnly) FinishWhatAStopLeft(areas);
   NukedList nuked = ReadNukedList();
   if (request.patterns.empty()) {
     ListRecords(nuked);
   } else {
-    CheckAreas();
-    RestoreMatching(nuked, ReadAreaLines(RunOptions.AreaListFile), request);
+    RestoreMatching(nuked, areas, request);
   }
   WriteLog("");
   return 0;

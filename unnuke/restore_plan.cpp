@@ -3,7 +3,7 @@
 #include "common/files.h"
 #include "common/strings.h"
 #include "platform/dos_fs.h"
-#include "unnuke/record_area.h"
+#include "twincull/removal/record_area.h"
 
 namespace {
 
@@ -21,10 +21,18 @@ PlanOrSkip Skip(const ShortString& reason) {
 }  // namespace
 
 PlanOrSkip PlanRestore(const NukedRecord& record, const std::vector<AreaLine>& areas) {
-  if (record.replaced) return Skip("held copy replaced by a later one");
+  switch (StateOf(record)) {
+    case HeldState::kReplaced:
+      return Skip("held copy replaced by a later one");
+    case HeldState::kInArea:
+      return Skip("in its area, not held");
+    case HeldState::kGone:
+      return Skip("no longer held");
+    case HeldState::kHeld:
+      break;
+  }
   RestorePlan plan;
   plan.held = HeldCopyOf(record);
-  if (!FileExists(plan.held)) return Skip("no longer held");
   std::optional<AreaLine> area = AreaOfDirectory(areas, record.directory);
   if (!area) return Skip("no AREA line for " + record.directory);
   ShortString name = RestoredName(record);

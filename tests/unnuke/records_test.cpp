@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "tests/support/temp_dir.h"
+#include "twincull/removal/list_text.h"
+#include "twincull/removal/nuked_records.h"
 #include "twincull/run/run_options.h"
-#include "unnuke/list_text.h"
-#include "unnuke/nuked_records.h"
 #include "unnuke/record_patterns.h"
 
 namespace {

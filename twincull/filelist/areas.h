@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "common/short_string.h"
 #include "platform/dos_directory.h"
@@ -23,6 +24,9 @@ int AreaIndexOf(const ShortString& text);
 ShortString AreaDirectory(int index);
 // The area's directory as found on disk, once per run when the file list is built.
 dos::Directory& AreaDirectoryOnDisk(int index);
+// The areas whose directory is the directory of `area` on disk, however their AREA lines name
+// it: the area itself first, then the others in order. Found once per run.
+const std::vector<int>& AreasSharingDirectory(int area);
 // The alternate description list of CurrentArea, or `defaultPath` when it has none.
 ShortString DescriptionListPath(const ShortString& defaultPath);
 // Makes `area` the CurrentArea and answers its description list: its alternate list, or

@@ -8,7 +8,10 @@
 #include "platform/console.h"
 #include "platform/keyboard.h"
 #include "platform/process.h"
+#include "twincull/filelist/area_line.h"
 #include "twincull/filelist/areas.h"
+#include "twincull/removal/holding_recovery.h"
+#include "twincull/removal/stop_recovery.h"
 #include "twincull/ui/banner.h"
 #include "twincull/ui/options_dialog.h"
 #include "twincull/run/log.h"
@@ -54,6 +57,8 @@ int TwincullMain(int argc, char** argv) {
   MousePresent = MouseDriverPresent();
   LoadOptions();
   CheckAreas();
+  FinishWhatAStopLeft(ReadAreaLines(RunOptions.AreaListFile));
+  TellWhatHoldingAreaLacks();
   if (RunOptions.Go) {
     RunNonInteractive();
   } else {

@@ -3,11 +3,11 @@
 #include "common/files.h"
 #include "tests/support/board.h"
 #include "twincull/filelist/areas.h"
-#include "twincull/removal/description_lookup.h"
 #include "twincull/removal/delete_dupe.h"
+#include "twincull/removal/description_lookup.h"
 #include "twincull/removal/kill_desc.h"
-#include "twincull/run/run_options.h"
 #include "twincull/run/outcome_report.h"
+#include "twincull/run/run_options.h"
 #include "twincull/ui/show_outcome.h"
 
 namespace {
@@ -29,9 +29,10 @@ class KillDescTest : public BoardTest {
     screen_ = Screen([] { ReportNote(KillDesc(ParseListLine("FOO.ZIP AA")).PutInPlace()); });
     return dir_.Read("ONE/FILES.BBS");
   }
-  // Removes FOO.ZIP (gone already, so only its entry is left to go) through DeleteDupe.
+  // Removes FOO.ZIP through DeleteDupe.
   void Remove(const std::string& list) {
     dir_.Write("ONE/FILES.BBS", list);
+    dir_.Write("ONE/FOO.ZIP", "foo");
     screen_ = Screen([] { ShowOutcome(DeleteDupe(ParseListLine("FOO.ZIP AA"))); });
   }
   std::string screen_;
@@ -86,18 +87,29 @@ TEST_F(KillDescTest, NukedRecordsPathEntryAndContinuationLinesInOrder) {
   RunOptions.TempArea = "HOLD\\";
   dir_.Write("HOLD/KEEP", "");
   Remove("A.ZIP a\r\nFOO.ZIP  the entry\r\n | one\r\n" + k32 + "two\r\nB.ZIP b\r\n");
-  EXPECT_EQ(dir_.Read("HOLD/NUKED"), "ONE\\FOO.ZIP\r\nFOO.ZIP  the entry\r\n | one\r\n" + k32 + "two\r\n");
-  // No entry: only the path line.
+  EXPECT_EQ(dir_.Read("HOLD/NUKED"),
+            "ONE\\FOO.ZIP\r\nFOO.ZIP  the entry\r\n | one\r\n" + k32 + "two\r\n");
+  // No entry, or no list at all: only the path line, so that the held copy has its record.
   EraseFile("HOLD\\NUKED");
+  EraseFile("HOLD\\FOO.ZIP");
   Remove("A.ZIP a\r\n");
   EXPECT_EQ(dir_.Read("HOLD/NUKED"), "ONE\\FOO.ZIP\r\n");
-  // No list: nothing at all.
   EraseFile("HOLD\\NUKED");
+  EraseFile("HOLD\\FOO.ZIP");
+  dir_.Write("ONE/FOO.ZIP", "foo");
   std::filesystem::remove(dir_.path() / "ONE/FILES.BBS");
   screen_ = Screen([] { ShowOutcome(DeleteDupe(ParseListLine("FOO.ZIP AA"))); });
-  EXPECT_FALSE(dir_.Exists("HOLD/NUKED"));
+  EXPECT_EQ(dir_.Read("HOLD/NUKED"), "ONE\\FOO.ZIP\r\n");
+  EXPECT_EQ(dir_.Read("HOLD/FOO.ZIP"), "foo");
   EXPECT_NE(screen_.find("Unable to open ONE\\FILES.BBS"), std::string::npos) << screen_;
-  EXPECT_NE(Log().find("KillDesc(FOO.ZIP,ONE\\)\r\nUnable to open ONE\\FILES.BBS\r\n"), std::string::npos);
+  EXPECT_NE(Log().find("KillDesc(FOO.ZIP,ONE\\)\r\nUnable to open ONE\\FILES.BBS\r\n"),
+            std::string::npos);
+  // A file already gone: its entry goes, and nothing is held or recorded.
+  EraseFile("HOLD\\NUKED");
+  dir_.Write("ONE/FILES.BBS", "FOO.ZIP gone\r\n");
+  screen_ = Screen([] { ShowOutcome(DeleteDupe(ParseListLine("FOO.ZIP AA"))); });
+  EXPECT_EQ(dir_.Read("ONE/FILES.BBS"), "");
+  EXPECT_FALSE(dir_.Exists("HOLD/NUKED"));
 }
 
 TEST_F(KillDescTest, AlternateListIsRewrittenInItsOwnPlace) {

@@ -12,6 +12,7 @@
 
 #include "tests/support/fault_runs.h"
 #include "tests/support/list_check.h"
+#include "tests/support/next_start.h"
 #include "tests/support/run_program.h"
 #include "tests/support/temp_dir.h"
 
@@ -21,6 +22,8 @@ const std::string kList = "A.ZIP a\r\nFOO.ZIP foo\r\n | more\r\nB.ZIP b\r\n";
 const std::string kListAfterRemoval = "A.ZIP a\r\nB.ZIP b\r\n";
 const std::string kListAfterRename = "A.ZIP a\r\nFOO!.ZIP     foo\r\n | more\r\nB.ZIP b\r\n";
 const std::string kContent(20000, 'z');
+const std::string kOlderHeld = "an older held copy";
+const std::string kOlderRecord = "X:\\OLD\\FOO.ZIP\r\nFOO.ZIP older\r\n";
 
 class SystemRemovalTest : public testing::Test {
  protected:
@@ -30,7 +33,8 @@ class SystemRemovalTest : public testing::Test {
 
   // A fresh board: area ONE (on `areaDir`), the run tables, the file list.
   void MakeBoard(const std::string& areaDir = "ONE", const std::string& listPath = "") {
-    for (const char* stale : {"ONE", "LISTS", "$$FILES.TMP"}) std::filesystem::remove_all(dir_.path() / stale);
+    for (const char* stale : {"ONE", "LISTS", "$$FILES.TMP"})
+      std::filesystem::remove_all(dir_.path() / stale);
     dir_.Write("$AREA.TMP", areaDir + "\\\r\n");
     dir_.Write("$ALT_DSC.TMP", listPath + "\r\n");
     dir_.Write("$FILES.TMP", "FOO.ZIP AA\r\n");
@@ -53,7 +57,8 @@ class SystemRemovalTest : public testing::Test {
   void Fill(const std::string& relative) {
     std::ofstream filler(dir_.path() / relative / "FILLER", std::ios::binary);
     std::string block(512, 'f');
-    while (filler.write(block.data(), static_cast<std::streamsize>(block.size())) && filler.flush()) {
+    while (filler.write(block.data(), static_cast<std::streamsize>(block.size())) &&
+           filler.flush()) {
     }
   }
 
@@ -78,7 +83,8 @@ TEST_F(SystemRemovalTest, HoldingAreaOnAnotherFileSystemFullOrNot) {
   Fill("HOLD");
   MakeBoard();
   result = RunProgram(REMOVAL_DRIVER, {"-hHOLD\\", "FOO.ZIP AA"});
-  EXPECT_NE(result.output.find("Unable to move ONE\\FOO.ZIP to HOLD\\FOO.ZIP (DOS error 101"), std::string::npos)
+  EXPECT_NE(result.output.find("Unable to move ONE\\FOO.ZIP to HOLD\\FOO.ZIP (DOS error 101"),
+            std::string::npos)
       << result.output;
   EXPECT_NE(result.output.find("FOO.ZIP AA: no"), std::string::npos);
   EXPECT_EQ(dir_.Read("ONE/FOO.ZIP"), kContent);
@@ -97,7 +103,8 @@ TEST_F(SystemRemovalTest, FullDiskUnderTheListOrTheScratchFile) {
   dir_.Write("FULL/ONE/FILES.BBS", kList + std::string(6000, '#'));
   Fill("FULL");
   ProgramResult result = RunProgram(REMOVAL_DRIVER, {"FOO.ZIP AA"});
-  EXPECT_NE(result.output.find("Unable to replace FULL/ONE\\FILES.BBS (DOS error 101"), std::string::npos)
+  EXPECT_NE(result.output.find("Unable to replace FULL/ONE\\FILES.BBS (DOS error 101"),
+            std::string::npos)
       << result.output;
   EXPECT_EQ(dir_.Read("FULL/ONE/FILES.BBS"), kList + std::string(6000, '#'));
   EXPECT_TRUE(dir_.Exists("$$FILES.TMP"));
@@ -121,6 +128,25 @@ TEST_F(SystemRemovalTest, FullDiskUnderTheListOrTheScratchFile) {
   EXPECT_EQ(dir_.Read("ONE/FILES.BBS"), kList);
 }
 
+// NUKED cannot take the record: the file is not moved, so nothing is held without its record,
+// and the run goes on.
+TEST_F(SystemRemovalTest, ARecordThatCannotBeWrittenKeepsTheFile) {
+  MakeBoard();
+  dir_.Write("HOLD/NUKED", kOlderRecord);
+  chmod((dir_.path() / "HOLD/NUKED").c_str(), 0444);
+  ProgramResult result = RunProgram(REMOVAL_DRIVER, {"-hHOLD\\", "FOO.ZIP AA"});
+  EXPECT_EQ(result.exitCode, 0) << result.output;
+  EXPECT_NE(result.output.find("Unable to write HOLD\\NUKED (DOS error 5"), std::string::npos)
+      << result.output;
+  EXPECT_NE(result.output.find("FOO.ZIP AA: no"), std::string::npos) << result.output;
+  EXPECT_EQ(dir_.Read("ONE/FOO.ZIP"), kContent);
+  EXPECT_EQ(dir_.Read("ONE/FILES.BBS"), kList);
+  EXPECT_EQ(dir_.Read("HOLD/NUKED"), kOlderRecord);
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir_.path() / "HOLD"),
+                          std::filesystem::directory_iterator()),
+            1);
+}
+
 TEST_F(SystemRemovalTest, WithoutRootsPowerOverPermissions) {
   std::string setpriv = ToolPath("setpriv");
   if (setpriv.empty() || geteuid() != 0) GTEST_SKIP() << "setpriv as root is not available";
@@ -138,7 +164,8 @@ TEST_F(SystemRemovalTest, WithoutRootsPowerOverPermissions) {
   if (result.exitCode == 127 || result.output.find("setpriv:") != std::string::npos) {
     GTEST_SKIP() << "setpriv cannot drop capabilities here: " << result.output;
   }
-  EXPECT_NE(result.output.find("Unable to delete ONE\\FOO.ZIP (DOS error 5"), std::string::npos) << result.output;
+  EXPECT_NE(result.output.find("Unable to delete ONE\\FOO.ZIP (DOS error 5"), std::string::npos)
+      << result.output;
   EXPECT_EQ(dir_.Read("ONE/FOO.ZIP"), kContent);
   EXPECT_EQ(dir_.Read("LISTS/GAMES.LST"), kList);
   chmod((dir_.path() / "ONE").c_str(), 0755);
@@ -147,12 +174,14 @@ TEST_F(SystemRemovalTest, WithoutRootsPowerOverPermissions) {
   struct ListPlace {
     std::string file, alternate, dir, shown;
   };
-  for (const ListPlace& place : {ListPlace{"ONE/FILES.BBS", "", "ONE", "ONE\\FILES.BBS"},
-                                 ListPlace{"LISTS/GAMES.LST", "LISTS/GAMES.LST", "LISTS", "LISTS/GAMES.LST"}}) {
+  for (const ListPlace& place :
+       {ListPlace{"ONE/FILES.BBS", "", "ONE", "ONE\\FILES.BBS"},
+        ListPlace{"LISTS/GAMES.LST", "LISTS/GAMES.LST", "LISTS", "LISTS/GAMES.LST"}}) {
     MakeBoard("ONE", place.alternate);
     chmod((dir_.path() / place.dir).c_str(), 0555);
     result = run({"FOO.ZIP AA"});
-    EXPECT_NE(result.output.find("Unable to replace " + place.shown + " (DOS error 5"), std::string::npos)
+    EXPECT_NE(result.output.find("Unable to replace " + place.shown + " (DOS error 5"),
+              std::string::npos)
         << result.output;
     EXPECT_EQ(dir_.Read(place.file), kList);
     EXPECT_EQ(dir_.Read("ONE/FOO.ZIP"), kContent);
@@ -168,19 +197,21 @@ TEST_F(SystemRemovalTest, WithoutRootsPowerOverPermissions) {
   EXPECT_EQ(dir_.Read("ONE/FILES.BBS"), kList);
 }
 
-
 // Every entry names a file that is there. The one window left is the list's own rename after
 // the file went: a run cut off there, or told that the list could not be replaced, leaves the
-// list as it was; a killed run leaves the new list waiting beside it.
-void CheckEveryEntryNamesAFile(const TempDir& dir, bool rename, const ProgramResult& result, bool killed,
-                               const std::string& where) {
-  std::vector<std::string> orphans = EntriesWithoutFiles(dir.path() / "ONE/FILES.BBS", dir.path() / "ONE");
+// list as it was; a killed or told run leaves the new list waiting beside it.
+void CheckEveryEntryNamesAFile(const TempDir& dir, bool rename, const ProgramResult& result,
+                               bool killed, const std::string& where) {
+  std::vector<std::string> orphans =
+      EntriesWithoutFiles(dir.path() / "ONE/FILES.BBS", dir.path() / "ONE");
   if (orphans.empty()) return;
-  bool stopped = !rename && result.exitCode != 0 && result.output.find("I/O error ") != std::string::npos;
-  bool told = !rename && result.output.find("Unable to replace ONE\\FILES.BBS (DOS error") != std::string::npos;
+  bool stopped =
+      !rename && result.exitCode != 0 && result.output.find("I/O error ") != std::string::npos;
+  bool told = !rename && result.output.find("Unable to replace ONE\\FILES.BBS (DOS error") !=
+                             std::string::npos;
   EXPECT_TRUE(killed || stopped || told) << where << ": " << orphans.front() << " has no file";
   EXPECT_EQ(dir.Read("ONE/FILES.BBS"), kList) << where;
-  if (killed) {
+  if (killed || told) {
     std::vector<std::string> waiting = {rename ? kListAfterRename : kListAfterRemoval};
     EXPECT_EQ(WaitingLists(dir.path() / "ONE"), waiting) << where;
   }
@@ -192,6 +223,7 @@ void CheckNothingLost(const TempDir& dir, bool rename, const ProgramResult& resu
                       const std::string& where) {
   CheckEveryEntryNamesAFile(dir, rename, result, killed, where);
   std::string list = dir.Read("ONE/FILES.BBS");
+  EXPECT_EQ(dir.Read("HOLD/FOO.ZIP"), kOlderHeld) << where;
   bool done = false;
   if (rename) {
     bool old = dir.Exists("ONE/FOO.ZIP"), renamed = dir.Exists("ONE/FOO!.ZIP");
@@ -201,14 +233,19 @@ void CheckNothingLost(const TempDir& dir, bool rename, const ProgramResult& resu
     done = renamed && list == kListAfterRename;
   } else {
     bool inArea = dir.Exists("ONE/FOO.ZIP");
-    EXPECT_EQ(dir.Read(inArea ? "ONE/FOO.ZIP" : "HOLD/FOO.ZIP"), kContent) << where;
+    EXPECT_EQ(dir.Read(inArea ? "ONE/FOO.ZIP" : "HOLD/FOO~1.ZIP"), kContent) << where;
     EXPECT_EQ(list, inArea ? kList : list == kList ? kList : kListAfterRemoval) << where;
     done = !inArea && list == kListAfterRemoval;
   }
   if (killed) return;
+  // Only a new list that could not take its place after its file went waits on.
+  bool told =
+      result.output.find("Unable to replace ONE\\FILES.BBS (DOS error") != std::string::npos;
   for (const char* sub : {"ONE", "HOLD"}) {
     for (auto& entry : std::filesystem::directory_iterator(dir.path() / sub)) {
-      EXPECT_FALSE(entry.path().filename().string().starts_with("$$")) << where;
+      std::string name = entry.path().filename().string();
+      bool waiting = told && sub == std::string("ONE") && name.starts_with("$$TWINCULL-");
+      EXPECT_FALSE(name.starts_with("$$") && !waiting) << where << ": " << name;
     }
   }
   if (result.exitCode != 0) {
@@ -216,7 +253,8 @@ void CheckNothingLost(const TempDir& dir, bool rename, const ProgramResult& resu
     EXPECT_TRUE(result.output.find("I/O error ") != std::string::npos || result.exitCode == 127)
         << where << ": " << result.output;
   } else if (!done) {
-    EXPECT_NE(result.output.find("(DOS error "), std::string::npos) << where << ": " << result.output;
+    EXPECT_NE(result.output.find("(DOS error "), std::string::npos)
+        << where << ": " << result.output;
   }
 }
 
@@ -228,10 +266,11 @@ TEST_F(SystemRemovalTest, StraceFailsOrKillsEverySystemCallOfARemovalAndARename)
     GTEST_SKIP() << "strace cannot trace here";
   }
   const SystemCallFault faults[] = {
-      {"openat", "EACCES"}, {"read", "EIO"},          {"write", "ENOSPC"},
-      {"fsync", "EIO"},     {"close", "ENOSPC"},      {"fchmod", "EPERM"},
+      {"openat", "EACCES"}, {"read", "EIO"},         {"write", "ENOSPC"},
+      {"fsync", "EIO"},     {"close", "ENOSPC"},     {"fchmod", "EPERM"},
       {"rename", "EXDEV"},  {"renameat2", "EACCES"}, {"unlink", "EACCES"}};
   int injected = 0;
+  NextStartFindings found;
   for (bool rename : {false, true}) {
     std::vector<std::string> command = {REMOVAL_DRIVER, "-hHOLD\\", "FOO.ZIP AA"};
     if (rename) command.insert(command.begin() + 1, "-rename");
@@ -240,14 +279,21 @@ TEST_F(SystemRemovalTest, StraceFailsOrKillsEverySystemCallOfARemovalAndARename)
         [this] {
           MakeBoard();
           std::filesystem::remove_all(dir_.path() / "HOLD");
-          std::filesystem::create_directory(dir_.path() / "HOLD");
+          dir_.Write("HOLD/FOO.ZIP", kOlderHeld);
+          dir_.Write("HOLD/NUKED", kOlderRecord);
+          dir_.Write("TWINCULL.CFG", "TEMPAREA HOLD\r\nAREA ONE\r\n");
         },
-        [this, rename](const ProgramResult& result, const SystemCallFault&, bool killed,
-                       const std::string& inject) {
-          CheckNothingLost(dir_, rename, result, killed, inject + (rename ? " (rename)" : " (removal)"));
+        [&](const ProgramResult& result, const SystemCallFault&, bool killed,
+            const std::string& inject) {
+          std::string where = inject + (rename ? " (rename)" : " (removal)");
+          CheckNothingLost(dir_, rename, result, killed, where);
+          // A run that was not killed and left the board consistent leaves nothing to finish.
+          if (killed || !NextStartFindings::Consistent(dir_.path() / "ONE", dir_.path() / "HOLD")) {
+            found.StartAndCount(TWINCULL_BIN, dir_.path() / "ONE", dir_.path() / "HOLD", where);
+          }
         });
   }
-  std::printf("%d system call faults injected\n", injected);
+  found.Report(injected);
 }
 
 }  // namespace

@@ -6,10 +6,10 @@
 #include "platform/headless_console.h"
 #include "tests/support/board.h"
 #include "tests/support/fault_hook.h"
+#include "twincull/filelist/run_files.h"
 #include "twincull/removal/auto_resolve.h"
 #include "twincull/removal/rename_in_desc.h"
 #include "twincull/removal/rename_unique.h"
-#include "twincull/filelist/run_files.h"
 #include "twincull/run/report.h"
 #include "twincull/run/run_options.h"
 #include "twincull/run/run_totals.h"
@@ -90,6 +90,16 @@ TEST_F(RenameTest, RenamesTheFileAndOnlyItsEntryLine) {
   EXPECT_EQ(dir_.Read("TWO/FILES.BBS"), "FOO!.ZIP     two\n");
 }
 
+TEST_F(RenameTest, EveryListOfTheFolderTakesTheNewName) {
+  dir_.Write("LISTS/NEW.BBS", "foo.zip      new upload\r\n | more\r\n");
+  Build("AREA ONE\r\nAREA TWO\r\nAREA ./one LISTS\\NEW.BBS\r\n");
+  EXPECT_TRUE(Rename("FOO.ZIP AA"));
+  EXPECT_EQ(dir_.Read("ONE/FOO!.ZIP"), "one");
+  EXPECT_EQ(dir_.Read("ONE/FILES.BBS"), "A.ZIP a\r\nFOO!.ZIP    foo\r\n | more\r\n");
+  EXPECT_EQ(dir_.Read("LISTS/NEW.BBS"), "FOO!.ZIP     new upload\r\n | more\r\n");
+  EXPECT_EQ(dir_.Read("TWO/FILES.BBS"), "FOO.ZIP two\n");
+}
+
 TEST_F(RenameTest, ReportOnlyAnswersYesAndChangesNothing) {
   RunOptions.ReportOnly = true;
   EXPECT_TRUE(Rename("FOO.ZIP AA"));
@@ -110,7 +120,8 @@ TEST_F(RenameTest, RenamingNeverReplacesAFile) {
   }
 }
 
-// Fails the second rename: the first gives the file its new name, the second puts the list in place.
+// Fails the second rename: the first gives the file its new name, the second puts the list in
+// place.
 TEST_F(RenameTest, TheFileKeepsItsNameWhenTheListCannotFollow) {
   const std::string list = "A.ZIP a\r\nFOO.ZIP     foo\r\n | more\r\n";
   // A list that cannot be replaced: the file is not renamed at all.
