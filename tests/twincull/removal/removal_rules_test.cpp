@@ -67,6 +67,8 @@ TEST_F(KillDescTest, EntryAndItsContinuationLinesLeaveEveryOtherByteStays) {
        "BAR.ZIP bar\r\n" + k32 + "FOO.ZIP is needed to run this\r\n | more\r\nFOO.ZIP foo\r\n | c\r\nB.ZIP\r\n",
        "BAR.ZIP bar\r\n" + k32 + "FOO.ZIP is needed to run this\r\n | more\r\nB.ZIP\r\n"},
       {"an indented entry alone is none", "A.ZIP a\r\n FOO.ZIP foo\r\n", "A.ZIP a\r\n FOO.ZIP foo\r\n"},
+      {"a TAB-indented line naming the file is no entry",
+       "BAR.ZIP bar\r\n\t\tFOO.ZIP is needed\r\nFOO.ZIP foo\r\n", "BAR.ZIP bar\r\n\t\tFOO.ZIP is needed\r\n"},
       {"mixed line ends and blank lines kept", "\r\nA.ZIP a\n\r\nFOO.ZIP f\r\nB\r", "\r\nA.ZIP a\n\r\nB\r"},
       {"end-of-text mark and what follows kept", "A.ZIP a\r\nFOO.ZIP f\r\n\x1A junk\r\n",
        "A.ZIP a\r\n\x1A junk\r\n"},
