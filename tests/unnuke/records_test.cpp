@@ -25,6 +25,7 @@ struct Expected {
   std::string path, directory, name;
   std::vector<std::string> entryLines;
   bool replaced = false;
+  std::string heldName;  // the name when empty
 };
 
 TEST(NukedRecords, FoundByTheShapeOfTheirLines) {
@@ -44,6 +45,11 @@ TEST(NukedRecords, FoundByTheShapeOfTheirLines) {
       "not a continuation, no record's\r\n"
       "C:FOO.ZIP\r\n"
       "FOO.ZIP  on drive C:'s own folder\r\n"
+      // Held under another name, its first copy's name taken.
+      "C:\\MY FILES\\PKZ204G.EXE (held as PKZ204~1.EXE)\r\n"
+      "PKZ204G.EXE  the second one\r\n"
+      // Not a mark: the name part of a path never holds a space, nor a held name a separator.
+      "ONE\\ODD.ZIP (held as A/B.ZIP)\r\n"
       "ONE\\LAST.ZIP";
   const std::vector<Expected> expected = {
       {"C:\\FILES\\UPLOADS\\PKZ204G.EXE",
@@ -58,6 +64,13 @@ TEST(NukedRecords, FoundByTheShapeOfTheirLines) {
        true},
       {"C:\\MY FILES\\BLANK.ZIP", "C:\\MY FILES\\", "BLANK.ZIP", {}},
       {"C:FOO.ZIP", "C:", "FOO.ZIP", {"FOO.ZIP  on drive C:'s own folder"}},
+      {"C:\\MY FILES\\PKZ204G.EXE",
+       "C:\\MY FILES\\",
+       "PKZ204G.EXE",
+       {"PKZ204G.EXE  the second one"},
+       false,
+       "PKZ204~1.EXE"},
+      {"ONE\\ODD.ZIP (held as A/B.ZIP)", "ONE\\ODD.ZIP (held as A/", "B.ZIP)", {}},
       {"ONE\\LAST.ZIP", "ONE\\", "LAST.ZIP", {}},
   };
   std::vector<NukedRecord> records = FindNukedRecords(TextOf(nuked));
@@ -69,6 +82,8 @@ TEST(NukedRecords, FoundByTheShapeOfTheirLines) {
     EXPECT_EQ(records[i].name, expected[i].name);
     EXPECT_EQ(records[i].entryLines, expected[i].entryLines);
     EXPECT_EQ(records[i].replaced, expected[i].replaced);
+    EXPECT_EQ(records[i].heldName,
+              expected[i].heldName.empty() ? expected[i].name : expected[i].heldName);
   }
 }
 
