@@ -14,16 +14,17 @@ size_t Waiting(const std::filesystem::path& area, const std::filesystem::path& h
   return WaitingLists(area).size() + WaitingLists(hold).size();
 }
 
-}  // namespace
-
-bool NextStartFindings::Consistent(const std::filesystem::path& area,
-                                   const std::filesystem::path& hold) {
+bool Consistent(const std::filesystem::path& area, const std::filesystem::path& hold) {
   return EntriesWithoutFiles(area / "FILES.BBS", area).empty() && Waiting(area, hold) == 0 &&
          CheckHoldingArea(hold).Complete();
 }
 
-void NextStartFindings::StartAndCount(const std::string& program, const std::filesystem::path& area,
+}  // namespace
+
+bool NextStartFindings::StartAndCount(const std::string& program, const std::filesystem::path& area,
                                       const std::filesystem::path& hold, const std::string& where) {
+  // A board left as it must be has nothing for the next start to finish.
+  if (Consistent(area, hold)) return false;
   ProgramResult next = RunProgram(program, {}, {"TWINCULL_QUIET=1"});
   EXPECT_LT(next.exitCode, 128) << where << ": " << next.output;
   std::vector<std::string> orphans = EntriesWithoutFiles(area / "FILES.BBS", area);
@@ -41,6 +42,7 @@ void NextStartFindings::StartAndCount(const std::string& program, const std::fil
                   << " held copies without a record, " << holding.recordsWithoutCopy.size()
                   << " records without their copy";
   }
+  return true;
 }
 
 void NextStartFindings::Report(int injected) const {

@@ -25,7 +25,7 @@ struct Expected {
   std::string path, directory, name;
   std::vector<std::string> entryLines;
   bool replaced = false;
-  std::string heldName;  // the name when empty
+  std::string heldName = {};  // the name when empty
 };
 
 TEST(NukedRecords, FoundByTheShapeOfTheirLines) {

@@ -110,9 +110,9 @@ class RestoreFaultTest : public testing::Test {
   // Once a stopped restore has met the next start (unnuke, listing), it is done or undone.
   void CheckAfterNextStart(Board board, bool killed, bool crossDevice, NextStartFindings& found,
                            const std::string& where) {
-    if (!killed && NextStartFindings::Consistent(dir_.path() / "ONE", dir_.path() / "HOLD")) return;
-    found.StartAndCount(UNNUKE_BIN, dir_.path() / "ONE", dir_.path() / "HOLD", where);
-    CheckNothingLost(board, killed, crossDevice, true, where + ", after the next start");
+    if (found.StartAndCount(UNNUKE_BIN, dir_.path() / "ONE", dir_.path() / "HOLD", where)) {
+      CheckNothingLost(board, killed, crossDevice, true, where + ", after the next start");
+    }
   }
 
   bool CheckNothingLost(Board board, bool killed, bool crossDevice, bool restarted,

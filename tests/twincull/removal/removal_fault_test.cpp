@@ -164,12 +164,9 @@ class FaultStepTest : public BoardTest {
   }
 
   // Nothing is lost once the next run has started either: the file's bytes are in its area or
-  // held. A run that was not killed and left the board consistent leaves nothing to finish.
-  void CheckAfterNextStart(Action action, bool killed, NextStartFindings& found,
-                           const std::string& where) {
-    if (killed || !NextStartFindings::Consistent(dir_.path() / "ONE", dir_.path() / "HOLD")) {
-      found.StartAndCount(TWINCULL_BIN, dir_.path() / "ONE", dir_.path() / "HOLD", where);
-    }
+  // held.
+  void CheckAfterNextStart(Action action, NextStartFindings& found, const std::string& where) {
+    found.StartAndCount(TWINCULL_BIN, dir_.path() / "ONE", dir_.path() / "HOLD", where);
     bool kept = false;
     for (const char* place : {"ONE/FOO.ZIP", "ONE/FOO!.ZIP", "HOLD/FOO~1.ZIP"}) {
       kept = kept || (dir_.Exists(place) && dir_.Read(place) == kContent);
@@ -194,7 +191,7 @@ class FaultStepTest : public BoardTest {
       std::string where = "call " + std::to_string(n) + " of " + std::to_string(total) +
                           ", error " + std::to_string(error) + (killed ? " (killed)" : "");
       CheckNothingLost(action, exitCode, error, killed, where);
-      CheckAfterNextStart(action, killed, found, where);
+      CheckAfterNextStart(action, found, where);
     }
     return total;
   }

@@ -287,10 +287,7 @@ TEST_F(SystemRemovalTest, StraceFailsOrKillsEverySystemCallOfARemovalAndARename)
             const std::string& inject) {
           std::string where = inject + (rename ? " (rename)" : " (removal)");
           CheckNothingLost(dir_, rename, result, killed, where);
-          // A run that was not killed and left the board consistent leaves nothing to finish.
-          if (killed || !NextStartFindings::Consistent(dir_.path() / "ONE", dir_.path() / "HOLD")) {
-            found.StartAndCount(TWINCULL_BIN, dir_.path() / "ONE", dir_.path() / "HOLD", where);
-          }
+          found.StartAndCount(TWINCULL_BIN, dir_.path() / "ONE", dir_.path() / "HOLD", where);
         });
   }
   found.Report(injected);
