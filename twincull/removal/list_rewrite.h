@@ -45,7 +45,8 @@ class ListRewrite {
   // A new list waits to be put in place.
   bool Ready() const { return replacement_.Ready(); }
   // Puts the new list in place of the old one in one rename; the note says what kept the
-  // list as it was. A rewrite that is dropped instead leaves the list untouched.
+  // list as it was, and then the new list waits on until dropped or left. A rewrite that is
+  // dropped leaves the list untouched.
   OutcomeNote PutInPlace();
   // A new list that could not take its place waits beside the list for the next start.
   void LeaveWaiting() { replacement_.Leave(); }
