@@ -23,6 +23,8 @@ constexpr const char* kUsageLines[] = {
 
 }  // namespace
 
+namespace areagrab {
+
 void PrintBanner() {
   platform::ConsoleWriteLine();
   platform::ConsoleWriteLine(
@@ -36,3 +38,5 @@ void PrintUsage() {
 void PrintVersion() {
   platform::ConsoleWriteLine(std::string("Areagrab ") + kVersion + " (Twincull " TWINCULL_VERSION ")");
 }
+
+}  // namespace areagrab

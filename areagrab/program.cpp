@@ -14,12 +14,12 @@ int AreagrabMain(int argc, char** argv) {
   StartScreenLayer();
   const std::vector<std::string>& arguments = platform::Arguments();
   if (argc > 1 && IsVersionRequest(argv[1])) {
-    PrintVersion();
+    areagrab::PrintVersion();
     return 0;
   }
-  PrintBanner();
+  areagrab::PrintBanner();
   if (arguments.empty()) {
-    PrintUsage();
+    areagrab::PrintUsage();
     return 0;
   }
   GrabRun run;

@@ -14,11 +14,13 @@
 #include <string>
 #include <vector>
 
-#include "twincull/filelist/areas.h"
+#include "twincull/filelist/area_codes.h"
+#include "twincull/filelist/area_line.h"
 #include "twincull/filelist/file_list_line.h"
 #include "twincull/removal/delete_dupe.h"
 #include "twincull/filelist/run_files.h"
 #include "twincull/run/run_options.h"
+#include "twincull/ui/list_progress.h"
 
 namespace {
 
@@ -82,7 +84,7 @@ double RunLibrary(const fs::path& root) {
   RunOptions.ReportOnly = false;
   RunOptions.Interactive = false;
   PrepareRunFiles();
-  BuildFileList();
+  BuildFileListShown(ReadAreaLines(RunOptions.AreaListFile));
   auto start = std::chrono::steady_clock::now();
   for (int area = kAreaPairs; area < 2 * kAreaPairs; ++area) {
     for (int entry = 0; entry < kEntries; ++entry) DeleteDupe(ParseListLine(Name(entry) + " " + AreaCodeOf(area)));

@@ -5,7 +5,7 @@
 #include "common/files.h"
 #include "common/strings.h"
 #include "platform/clock.h"
-#include "platform/console_backend.h"
+#include "platform/console.h"
 #include "platform/dos_date.h"
 #include "platform/dos_fs.h"
 

@@ -2,15 +2,12 @@
 
 #include <algorithm>
 #include <list>
-#include <vector>
 
 #include "common/fatal.h"
-#include "common/text_file.h"
 #include "platform/dos_fs.h"
 #include "platform/process.h"
 
 namespace {
-constexpr size_t kCopyBlock = 4096;
 constexpr size_t kEndOfTextWindow = 128;
 }  // namespace
 
@@ -25,39 +22,12 @@ bool FileExists(const ShortString& path) {
 
 bool IsReadOnly(const ShortString& path) {
   uint8_t attr = 0;
-  dos::GetAttributes(path, attr);
-  return (attr & dos::kAttrReadOnly) != 0;
+  return dos::GetAttributes(path, attr) == dos::kOk && (attr & dos::kAttrReadOnly) != 0;
 }
 
 void EraseFile(const ShortString& path) {
-  if (FileExists(path)) dos::Delete(path);
-}
-
-bool CopyFile(const ShortString& source, const ShortString& destination) {
-  if (!FileExists(source)) return false;
-  // Creating the destination would truncate the source when both are one file.
-  if (dos::SameFile(source, destination)) return false;
-  dos::File in, out;
-  CheckIo(in.Open(source, dos::File::Mode::kRead), "open", source);
-  CheckIo(out.Open(destination, dos::File::Mode::kCreate), "create", destination);
-  char block[kCopyBlock];
-  bool complete = true;
-  for (;;) {
-    size_t got = 0;
-    CheckIo(in.Read(block, sizeof block, got), "read", source);
-    if (got == 0) break;
-    int error = out.Write(block, got);
-    if (error == dos::kWriteError) {
-      complete = false;
-      break;
-    }
-    CheckIo(error, "write", destination);
-  }
-  CheckIo(in.Close(), "close", source);
-  int error = out.Close();
-  if (error == dos::kWriteError) return false;
-  CheckIo(error, "close", destination);
-  return complete;
+  // What is erased here is scratch, or made anew right after, where a failure shows itself.
+  if (FileExists(path)) (void)dos::Delete(path);
 }
 
 namespace {
@@ -140,14 +110,4 @@ void AppendText(const ShortString& fileName, const std::string& text) {
 void CloseAppends() {
   for (OpenAppend& append : OpenAppends()) CloseAppend(append);
   OpenAppends().clear();
-}
-
-ShortString ReadLineN(const ShortString& fileName, int n) {
-  if (!FileExists(fileName)) return {};
-  TextReader reader(fileName);
-  ShortString line;
-  bool found = true;
-  for (int i = 1; i <= std::max(n, 1) && found; ++i) found = reader.ReadLine(line);
-  reader.Close();
-  return found ? line : ShortString{};
 }

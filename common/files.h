@@ -6,12 +6,10 @@
 #include "common/short_string.h"
 
 bool FileExists(const ShortString& path);
+// False also when the attributes cannot be read: the action that follows meets the failure.
 bool IsReadOnly(const ShortString& path);
 // Deletes the file when it exists; a failed delete is ignored.
 void EraseFile(const ShortString& path);
-// Copies source to destination; false when the copy is not complete (a full disk,
-// or a destination that is the source itself). Open, read and close failures are fatal.
-bool CopyFile(const ShortString& source, const ShortString& destination);
 // Appends one line with CR LF, overwriting an end-of-text mark in the last 128 bytes. The file
 // stays open for the next line; each line is written to it at once.
 void AppendLine(const ShortString& fileName, const ShortString& line);
@@ -19,5 +17,3 @@ void AppendLine(const ShortString& fileName, const ShortString& line);
 void AppendText(const ShortString& fileName, const std::string& text);
 // Closes the files AppendLine keeps open; a close that fails is fatal.
 void CloseAppends();
-// Line n of a text file (n <= 1 reads the first); empty past the end or when missing.
-ShortString ReadLineN(const ShortString& fileName, int n);

@@ -31,17 +31,10 @@ void DetectVideo() {
   uint16_t* colour = platform::VideoMemory(platform::kColourSegment);
   uint16_t monochromeBefore = monochrome[offset], colourBefore = colour[offset];
   platform::ConsoleWrite("A\b");
-  uint16_t monochromeAfter = monochrome[offset], colourAfter = colour[offset];
+  // The console writes into one of the two: the colour one when the monochrome one is untouched.
+  VideoIsColour = (monochrome[offset] & 0xFF) != 'A';
   monochrome[offset] = monochromeBefore;
   colour[offset] = colourBefore;
-  if ((monochromeAfter & 0xFF) == 'A') {
-    VideoIsColour = false;
-  } else if ((colourAfter & 0xFF) == 'A') {
-    VideoIsColour = true;
-  } else {
-    platform::ConsoleWriteLine("Mono/Color routine Failed.  Please inform Brisco." +
-                               std::to_string(monochromeAfter) + " " + std::to_string(colourAfter));
-  }
 }
 
 void SaveScreen() {

@@ -57,11 +57,6 @@ ShortString CenterText(const ShortString& text) {
   return Short(k > 0 ? std::string(static_cast<size_t>(k), ' ') + text : text);
 }
 
-ShortString StripTrailingBackslash(const ShortString& path) {
-  if (!path.empty() && dos::IsPathSeparator(path.back())) return path.substr(0, path.size() - 1);
-  return path;
-}
-
 ShortString AddTrailingBackslash(const ShortString& path) {
   if (!path.empty() && dos::IsPathSeparator(path.back())) return path;
   bool unixStyle = path.find('/') != std::string::npos && path.find('\\') == std::string::npos;

@@ -11,8 +11,6 @@ ShortString RemoveSpaces(const ShortString& text);
 // Decimal with an optional sign, or "$" and hex digits; 0 for anything else.
 int32_t TextToInt(const ShortString& text);
 ShortString CenterText(const ShortString& text);
-// Removes one trailing "\" or "/".
-ShortString StripTrailingBackslash(const ShortString& path);
 // Adds "/" to a path that uses "/" and no "\", else "\"; either one already there counts.
 ShortString AddTrailingBackslash(const ShortString& path);
 // The name part of a path: what follows its last "\" or "/".

@@ -59,7 +59,7 @@ bool MouseShown() {
 
 void MouseRead(uint8_t& buttons, uint8_t& column, uint8_t& row) {
   platform::MouseState mouse = platform::CurrentMouse();
-  buttons = mouse.buttons;
+  buttons = mouse.press ? mouse.buttons : 0;
   column = mouse.column;
   row = mouse.row;
 }

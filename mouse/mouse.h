@@ -19,7 +19,9 @@ bool MouseReset();
 void MouseShow();
 void MouseHide();
 bool MouseShown();
-// The buttons down and the cell under the pointer.
+// The buttons of a press not read before, and the cell under the pointer. A button still held
+// from a press already read reads as 0: a release the terminal never sent would otherwise end
+// every later wait at once, and the program would spin.
 void MouseRead(uint8_t& buttons, uint8_t& column, uint8_t& row);
 // Returns once no button is down, or when a key comes (a release the terminal never sent must
 // not hold the program).

@@ -17,7 +17,6 @@
 
 #include "platform/ascii.h"
 #include "platform/console.h"
-#include "platform/console_backend.h"
 #include "platform/cp437.h"
 #include "platform/internal/host_path.h"
 #include "platform/internal/lookup.h"

@@ -68,5 +68,11 @@ void ShowAfterScreen(const std::vector<std::string>& lines);
 void ConsoleFlush();
 // As ConsoleFlush, holding nothing back: another program is about to run.
 void ConsoleSettle();
+// Ends any pending plain line: the program is about to wait or to end, or what comes next on
+// the same row is a line of its own.
+void FinishPendingLine();
+// Called by every file operation: a picture held back is shown once its frame is due, or at
+// once when `mayBlock` (the disk may keep the program waiting).
+void ConsoleCatchUp(bool mayBlock);
 
 }  // namespace platform

@@ -52,7 +52,7 @@ class ConsoleBackend {
   // Pre: KeyWaiting().
   virtual uint8_t ReadKeyByte() = 0;
   virtual bool WaitForKey(uint64_t tick) = 0;
-  // The mouse at the next press not read yet, else as it is now.
+  // The mouse at the next press not read yet (`press` set), else as it is now.
   virtual MouseState Mouse() = 0;
   // The buttons down now, whatever presses are still to be read.
   virtual uint8_t MouseButtonsDown() { return Mouse().buttons; }
@@ -74,12 +74,6 @@ class ConsoleReplacement {
   std::unique_ptr<Replaced> replaced_;
 };
 ConsoleBackend& TheConsoleBackend();
-// Ends any pending plain line: the program is about to wait or to end, or what comes next on
-// the same row is a line of its own.
-void FinishPendingLine();
-// Called by every file operation: a picture held back is shown once its frame is due, or at
-// once when `mayBlock` (the disk may keep the program waiting).
-void ConsoleCatchUp(bool mayBlock);
 // The screen output failed: the program ends with the DOS write error.
 bool ConsoleOutputLost();
 

@@ -79,7 +79,8 @@ int Directory::OpenRead(const std::string& name, File& file) {
 
 int Directory::OpenFound(const std::string& name, File& file) {
   if (!IsPlainName(name)) return file.Open(dosPath_ + name, File::Mode::kRead);
-  if (file.IsOpen()) file.Close();
+  // As File::Open: a handle opened anew lets go of what it had.
+  if (file.IsOpen()) (void)file.Close();
   if (int fault = host::InjectedFault("open")) return fault;
   // Spelled as on disk, the open is all it costs.
   if (found_ && file.OpenHost(host::Join(hostPath_, name), File::Mode::kRead) == kOk) return kOk;

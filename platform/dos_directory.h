@@ -21,21 +21,21 @@ class Directory {
 
   const std::string& DosPath() const { return dosPath_; }
   // Finds the directory on disk now. Errors: 3, 15.
-  int Find();
+  [[nodiscard]] int Find();
   // The entry of the file `name` in it, as GetEntry of the DOS path would find it. Errors: 2, 3, 15.
-  int Entry(const std::string& name, DirEntry& entry);
+  [[nodiscard]] int Entry(const std::string& name, DirEntry& entry);
   // Its own entry, as a search for its path finds it (none for a root). Errors: 2, 3, 15.
-  int Self(DirEntry& entry);
+  [[nodiscard]] int Self(DirEntry& entry);
   // Opens for reading the file `name` in it, as File::Open would.
-  int OpenRead(const std::string& name, File& file);
+  [[nodiscard]] int OpenRead(const std::string& name, File& file);
   // As OpenRead, for a file that an Entry call has just found to be a file or a pipe: it is
   // not looked at again once open.
-  int OpenFound(const std::string& name, File& file);
+  [[nodiscard]] int OpenFound(const std::string& name, File& file);
 
  private:
-  int EntryOnce(const std::string& name, std::string& hostPath, DirEntry& entry);
+  [[nodiscard]] int EntryOnce(const std::string& name, std::string& hostPath, DirEntry& entry);
   // EntryOnce, and once more after a fresh walk when the directory has gone from its place.
-  int EntryFound(const std::string& name, std::string& hostPath, DirEntry& entry);
+  [[nodiscard]] int EntryFound(const std::string& name, std::string& hostPath, DirEntry& entry);
 
   std::string dosPath_;
   std::string hostPath_;

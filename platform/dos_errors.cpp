@@ -2,7 +2,7 @@
 #include <cstring>
 #include <string>
 
-#include "platform/console_backend.h"
+#include "platform/console.h"
 #include "platform/dos_errors.h"
 #include "platform/dos_fs.h"
 #include "platform/internal/host_path.h"

@@ -11,6 +11,8 @@ inline constexpr int kAccessDenied = 5;
 inline constexpr int kInvalidDrive = 15;
 inline constexpr int kNotSameDevice = 17;
 inline constexpr int kNoMoreFiles = 18;
+// Another process has the file locked.
+inline constexpr int kSharingViolation = 32;
 inline constexpr int kReadError = 100;
 inline constexpr int kWriteError = 101;
 

@@ -12,7 +12,7 @@
 #include <cerrno>
 #include <map>
 
-#include "platform/console_backend.h"
+#include "platform/console.h"
 #include "platform/dos_date.h"
 #include "platform/dos_wildcard.h"
 #include "platform/internal/host_entry.h"
@@ -209,7 +209,8 @@ File::~File() {
 }
 
 int File::Open(const std::string& path, Mode mode) {
-  if (fd_ >= 0) Close();
+  // Lets go of the last file as the destructor does: a writer closes first to hear of the close.
+  if (fd_ >= 0) (void)Close();
   if (int fault = host::InjectedFault("open")) return fault;
   std::string hostPath;
   if (mode == Mode::kCreate) {

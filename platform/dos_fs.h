@@ -43,8 +43,8 @@ struct DirEntry {
 // Find first / find next (functions 4Eh, 4Fh).
 class FindSearch {
  public:
-  int First(const std::string& path, uint8_t attrMask, DirEntry& entry);
-  int Next(DirEntry& entry);
+  [[nodiscard]] int First(const std::string& path, uint8_t attrMask, DirEntry& entry);
+  [[nodiscard]] int Next(DirEntry& entry);
 
  private:
   std::string hostDir_;
@@ -53,10 +53,10 @@ class FindSearch {
   uint8_t mask_ = 0;
 };
 
-int GetAttributes(const std::string& path, uint8_t& attr);
-int GetEntry(const std::string& path, DirEntry& entry);  // one stat, no wildcards
-int Delete(const std::string& path);
-int Rename(const std::string& from, const std::string& to);
+[[nodiscard]] int GetAttributes(const std::string& path, uint8_t& attr);
+[[nodiscard]] int GetEntry(const std::string& path, DirEntry& entry);  // one stat, no wildcards
+[[nodiscard]] int Delete(const std::string& path);
+[[nodiscard]] int Rename(const std::string& from, const std::string& to);
 // True when both paths name one file on disk (same device and inode).
 bool SameFile(const std::string& a, const std::string& b);
 // Whether a file system is mounted read-only is asked once per device; this asks again (tests,
@@ -74,15 +74,16 @@ class File {
   File& operator=(const File&) = delete;
   ~File();
 
-  int Open(const std::string& path, Mode mode);
-  int Read(void* buffer, size_t count, size_t& got);
+  [[nodiscard]] int Open(const std::string& path, Mode mode);
+  [[nodiscard]] int Read(void* buffer, size_t count, size_t& got);
   // Writes all bytes, continuing short writes; a full disk is kWriteError.
-  int Write(const void* data, size_t count);
-  int Seek(uint64_t position);
-  int Size(uint64_t& size);
-  int Truncate(uint64_t size);
-  int Sync();
-  int Close();
+  [[nodiscard]] int Write(const void* data, size_t count);
+  [[nodiscard]] int Seek(uint64_t position);
+  [[nodiscard]] int Size(uint64_t& size);
+  [[nodiscard]] int Truncate(uint64_t size);
+  // Flushes what was written to the disk.
+  [[nodiscard]] int Sync();
+  [[nodiscard]] int Close();
   bool IsOpen() const { return fd_ >= 0; }
   // No name in its directory was created, deleted or renamed through this layer since it was
   // opened, so the handle still stands for the name it was opened by (as far as this program
@@ -91,9 +92,9 @@ class File {
 
  private:
   friend class Directory;
-  int OpenHost(const std::string& hostPath, Mode mode);
+  [[nodiscard]] int OpenHost(const std::string& hostPath, Mode mode);
   // Closes what was opened for reading unless it is a file or a pipe, as Open refuses it.
-  int RefuseUnreadable();
+  [[nodiscard]] int RefuseUnreadable();
   int fd_ = -1;
   std::string hostDir_;
   uint64_t namesGeneration_ = 0;

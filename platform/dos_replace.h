@@ -35,11 +35,11 @@ class Replacement {
   // Copies `source` into a new file created beside the file `destination` names, and flushes
   // it. A read-only destination, a directory, or the source itself is never replaced (5).
   // On failure nothing is left.
-  int Prepare(Kind kind, const std::string& destination, const std::string& source);
+  [[nodiscard]] int Prepare(Kind kind, const std::string& destination, const std::string& source);
   bool Ready() const { return !copyHost_.empty(); }
   // Renames the copy over the destination and flushes the directory. On failure the
   // destination is as it was and the copy waits on, to be discarded or left.
-  int Commit();
+  [[nodiscard]] int Commit();
   void Discard();
   // Leaves the copy where it is, beyond this program's end: it waits for the next start to
   // finish what could not be finished now.
@@ -53,7 +53,7 @@ class Replacement {
 };
 
 // A kKeepSource copy of `source`, prepared and put in place of `destination`.
-int ReplaceWithCopy(const std::string& destination, const std::string& source);
+[[nodiscard]] int ReplaceWithCopy(const std::string& destination, const std::string& source);
 
 // The copies that replacements of `destination` left unfinished when the program was stopped
 // midway ("$$TWINCULL-" and six characters): beside it, or for a kList replacement through a

@@ -41,6 +41,18 @@ bool HeadlessConsole::WaitForKey(uint64_t tick) {
   return KeyWaiting();
 }
 
+void HeadlessConsole::SetMouse(MouseState mouse) {
+  if ((mouse.buttons & ~mouse_.buttons) != 0) pressUnread_ = true;
+  mouse_ = mouse;
+  mouse_.press = false;
+}
+
+MouseState HeadlessConsole::Mouse() {
+  MouseState mouse = mouse_;
+  mouse.press = std::exchange(pressUnread_, false);
+  return mouse;
+}
+
 std::string ScreenShot::Text(int fromColumn, int atRow, int length) const {
   std::string text;
   for (int at = fromColumn; at < fromColumn + length && at <= kScreenColumns; ++at) {

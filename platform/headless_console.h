@@ -37,7 +37,8 @@ class HeadlessConsole final : public ConsoleBackend, public Clock {
   // Key code bytes that arrive when the clock reaches `tick` (or at once).
   void KeysAt(uint64_t tick, std::string_view bytes);
   void Keys(std::string_view bytes) { KeysAt(now_, bytes); }
-  void SetMouse(MouseState mouse) { mouse_ = mouse; }
+  // Buttons that go down are a press, read once by Mouse().
+  void SetMouse(MouseState mouse);
   void SetTicks(uint64_t tick) { now_ = tick; }
 
   // The screen now, and what it showed each time the program began to wait for a key.
@@ -63,7 +64,8 @@ class HeadlessConsole final : public ConsoleBackend, public Clock {
   uint8_t ReadKeyByte() override;
   // Moves the clock on to the next scripted key or to `tick`; throws when the script ran out.
   bool WaitForKey(uint64_t tick) override;
-  MouseState Mouse() override { return mouse_; }
+  MouseState Mouse() override;
+  uint8_t MouseButtonsDown() override { return mouse_.buttons; }
   bool OffersMouse() override { return true; }
   void SetMouseReporting(bool on) override { mouseReporting_ = on; }
   bool MouseReporting() const { return mouseReporting_; }
@@ -80,6 +82,7 @@ class HeadlessConsole final : public ConsoleBackend, public Clock {
   std::unique_ptr<ConsoleReplacement> replacement_;
   std::deque<std::pair<uint64_t, uint8_t>> keys_;
   MouseState mouse_;
+  bool pressUnread_ = false;
   bool mouseReporting_ = false;
   std::vector<std::string> plainLines_;
   bool fullScreen_ = false;

@@ -20,8 +20,9 @@ struct MouseState {
   uint8_t column = 1;
   uint8_t row = 1;
   bool reported = false;  // the terminal has told where the mouse is
+  bool press = false;     // a press read here for the first time, not a button still held
 };
-// A press not read yet comes first, so that no click is lost.
+// A press not read yet comes first, so that no click is lost; else the mouse as it is now.
 MouseState CurrentMouse();
 // The buttons down now.
 uint8_t MouseButtonsDown();

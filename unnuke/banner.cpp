@@ -28,6 +28,8 @@ constexpr const char* kHelpLines[] = {
 
 }  // namespace
 
+namespace unnuke {
+
 void PrintBanner() {
   platform::ConsoleWriteLine();
   platform::ConsoleWriteLine(std::string(" < < < < < UNNUKE V") + kVersion +
@@ -42,3 +44,5 @@ void PrintVersion() {
   platform::ConsoleWriteLine(std::string("Unnuke ") + kVersion +
                              " (Twincull " TWINCULL_VERSION ")");
 }
+
+}  // namespace unnuke

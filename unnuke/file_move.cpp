@@ -24,12 +24,14 @@ OutcomeNote MoveWithoutReplacing(const ShortString& from, const ShortString& to)
   // Renaming, unlike the copy, never replaces a file that came in the meantime.
   if ((error = dos::Rename(copy, to))) {
     OutcomeNote note = OutcomeNote::Failure("Unable to copy " + from + " to " + to, error);
-    dos::Delete(copy);
+    // A copy that cannot be erased either keeps the scratch name, which the next copy replaces.
+    (void)dos::Delete(copy);
     return note;
   }
   if ((error = dos::Delete(from))) {
     OutcomeNote note = OutcomeNote::Failure("Unable to erase " + from, error);
-    dos::Delete(to);
+    // A copy that stays would be the file a second time: the operator hears of it.
+    if (dos::Delete(to) != dos::kOk) note.subject += " nor its copy " + to;
     return note;
   }
   return {};

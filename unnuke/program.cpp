@@ -1,8 +1,12 @@
 #include "unnuke/program.h"
 
+#include <vector>
+
+#include "common/board_lock.h"
 #include "common/fatal.h"
 #include "common/first_argument.h"
 #include "common/screen.h"
+#include "platform/console.h"
 #include "platform/process.h"
 #include "twincull/filelist/area_line.h"
 #include "twincull/filelist/areas.h"
@@ -29,12 +33,12 @@ int UnnukeMain(int argc, char** argv) {
   StartScreenLayer();
   const char* first = argc > 1 ? argv[1] : nullptr;
   if (IsVersionRequest(first)) {
-    PrintVersion();
+    unnuke::PrintVersion();
     return 0;
   }
-  PrintBanner();
+  unnuke::PrintBanner();
   if (IsHelpRequest(first)) {
-    PrintHelp();
+    unnuke::PrintHelp();
     return 0;
   }
   UnnukeRequest request = ReadArguments(platform::Arguments());
@@ -42,11 +46,18 @@ int UnnukeMain(int argc, char** argv) {
   if (RunOptions.TempArea.empty()) {
     StopOnBadInput("No holding area: set TEMPAREA in " + RunOptions.ConfigFile + ", or use -T...");
   }
-  // The listing needs no AREA line; putting back does.
-  if (!request.patterns.empty()) CheckAreas();
-  std::vector<AreaLine> areas = ReadAreaLines(AreaListOrConfig());
-  // Report only changes nothing, also of what a stop left.
-  if (!request.reportOnly) FinishWhatAStopLeft(areas);
+  // Restoring works on the board: never beside a run. A listing changes nothing but what a
+  // stopped program left, which it needs the AREA lines to finish; report only finishes nothing.
+  BoardLock lock;
+  std::vector<AreaLine> areas =
+      request.patterns.empty() ? ReadAreaLines(AreaListOrConfig()) : CheckAreas();
+  if (!request.reportOnly) {
+    for (const ShortString& line : FinishWhatAStopLeft(areas, false)) {
+      platform::ConsoleWriteLine(line);
+      WriteLog(line);
+    }
+  }
+  if (!request.patterns.empty()) lock.Take();
   NukedList nuked = ReadNukedList();
   if (request.patterns.empty()) {
     ListRecords(nuked);

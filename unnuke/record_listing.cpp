@@ -7,10 +7,11 @@
 #include "common/files.h"
 #include "common/strings.h"
 #include "platform/console.h"
+#include "platform/keyboard.h"
 
 namespace {
 
-// A longer line would wrap at the screen's edge.
+// A longer line would wrap at a terminal's edge; a pipe or a file takes it whole.
 constexpr size_t kLineWidth = 79;
 
 // The entry line without the name before it.
@@ -31,6 +32,7 @@ void ListRecords(const NukedList& nuked) {
     return;
   }
   int held = 0;
+  bool atTerminal = platform::KeyboardAttached();
   for (const NukedRecord& record : nuked.records) {
     ShortString heldCopy = HeldCopyOf(record);
     ShortString line = record.path;
@@ -50,10 +52,14 @@ void ListRecords(const NukedList& nuked) {
         break;
     }
     line += ": ";
+    size_t pathAndState = line.size();
+    line += FirstDescriptionLine(record);
     // The description gives way to the path and whether it is held, never the other way round.
-    platform::ConsoleWriteLine(
-        (line + FirstDescriptionLine(record)).substr(0, std::max(kLineWidth, line.size())));
+    if (atTerminal) line = line.substr(0, std::max(kLineWidth, pathAndState));
+    platform::ConsoleWriteLine(line);
   }
-  platform::ConsoleWriteLine(IntToText(static_cast<int32_t>(nuked.records.size())) + " records, " +
-                             IntToText(held) + " held.");
+  size_t count = nuked.records.size();
+  platform::ConsoleWriteLine(IntToText(static_cast<int32_t>(count)) +
+                             (count == 1 ? " record, " : " records, ") + IntToText(held) +
+                             " held.");
 }

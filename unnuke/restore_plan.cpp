@@ -7,11 +7,17 @@
 
 namespace {
 
-// The name as the entry spells it (the holding area keeps it in upper case only).
-ShortString RestoredName(const NukedRecord& record) {
+// The spelling the file had on disk, which its held copy keeps. A copy held under the record's
+// own name may have been given that spelling by the holding: its entry's spelling is then the
+// best evidence left.
+ShortString RestoredName(const NukedRecord& record, const ShortString& held) {
+  dos::DirEntry entry;
+  if (dos::GetEntry(held, entry) == dos::kOk) {
+    ShortString spelled = Short(entry.name);
+    if (spelled != record.name && UpperCase(spelled) == UpperCase(record.name)) return spelled;
+  }
   if (record.entryLines.empty()) return record.name;
-  ShortString spelled = FirstWord(Short(record.entryLines.front()));
-  return UpperCase(spelled) == UpperCase(record.name) ? spelled : record.name;
+  return FirstWord(Short(record.entryLines.front()));
 }
 
 PlanOrSkip Skip(const ShortString& reason) {
@@ -31,11 +37,14 @@ PlanOrSkip PlanRestore(const NukedRecord& record, const std::vector<AreaLine>& a
     case HeldState::kHeld:
       break;
   }
+  // A cut record would put back an entry that names no file.
+  if (!record.entryLines.empty() && !EntryNamesFile(record))
+    return Skip("its entry line does not name " + record.name);
   RestorePlan plan;
   plan.held = HeldCopyOf(record);
   std::optional<AreaLine> area = AreaOfDirectory(areas, record.directory);
   if (!area) return Skip("no AREA line for " + record.directory);
-  ShortString name = RestoredName(record);
+  ShortString name = RestoredName(record, plan.held);
   plan.destination = record.directory + name;
   dos::DirEntry there;
   if (dos::GetEntry(plan.destination, there) == dos::kOk)

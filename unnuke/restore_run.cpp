@@ -1,7 +1,8 @@
 #include "unnuke/restore_run.h"
 
 #include "common/strings.h"
-#include "twincull/run/outcome_report.h"
+#include "platform/console.h"
+#include "twincull/run/log.h"
 #include "unnuke/record_patterns.h"
 #include "unnuke/restore_plan.h"
 #include "unnuke/restore_record.h"
@@ -13,6 +14,12 @@ struct Totals {
   int skipped = 0;
   int failed = 0;
 };
+
+// Every line of a restore goes to the screen and to the log.
+void Tell(const ShortString& text) {
+  platform::ConsoleWriteLine(text);
+  WriteLog(text);
+}
 
 bool MatchesAny(const std::vector<ShortString>& patterns, const NukedRecord& record) {
   for (const ShortString& pattern : patterns) {
@@ -26,7 +33,7 @@ void ReportUnmatchedPatterns(const NukedList& nuked, const std::vector<ShortStri
     bool matched = false;
     for (const NukedRecord& record : nuked.records)
       matched = matched || MatchesPattern(pattern, record);
-    if (!matched) ShowAndLog("No record matches \"" + pattern + "\"");
+    if (!matched) Tell("No record matches \"" + pattern + "\"");
   }
 }
 
@@ -40,24 +47,24 @@ void RestoreOne(NukedRecord& record, NukedList& nuked, const std::vector<AreaLin
                 bool reportOnly, Totals& totals) {
   PlanOrSkip planned = PlanRestore(record, areas);
   if (!planned.plan) {
-    ShowAndLog("Skipped: " + record.path + ": " + planned.skipReason);
+    Tell("Skipped: " + record.path + ": " + planned.skipReason);
     ++totals.skipped;
     return;
   }
   if (reportOnly) {
-    ShowAndLog("Would restore: " + WhatGoesWhere(record, *planned.plan));
+    Tell("Would restore: " + WhatGoesWhere(record, *planned.plan));
     ++totals.restored;
     return;
   }
-  ShowAndLog("Restoring: " + WhatGoesWhere(record, *planned.plan));
+  Tell("Restoring: " + WhatGoesWhere(record, *planned.plan));
   RestoreResult result = RestoreRecord(record, *planned.plan, nuked);
   if (result.Restored()) {
     ++totals.restored;
     return;
   }
   ++totals.failed;
-  ReportNote(result.failure);
-  for (const OutcomeNote& note : result.undoFailures) ReportNote(note);
+  Tell(result.failure.Text());
+  for (const OutcomeNote& note : result.undoFailures) Tell(note.Text());
 }
 
 }  // namespace
@@ -74,5 +81,5 @@ void RestoreMatching(NukedList& nuked, const std::vector<AreaLine>& areas,
                         (request.reportOnly ? " would be restored, " : " restored, ") +
                         IntToText(totals.skipped) + " skipped";
   if (totals.failed > 0) summary += ", " + IntToText(totals.failed) + " failed";
-  ShowAndLog(summary + ".");
+  Tell(summary + ".");
 }

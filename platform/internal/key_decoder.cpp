@@ -236,7 +236,11 @@ void KeyDecoder::MouseReport(int code, int column, int row, bool release) {
     mouse_.buttons = static_cast<uint8_t>(mouse_.buttons | kBits[button]);
     // A press, not a move with the button held (32); a few are plenty to keep.
     constexpr size_t kPressesKept = 8;
-    if (!(code & 32) && unreadPresses_.size() < kPressesKept) unreadPresses_.push_back(mouse_);
+    if (!(code & 32) && unreadPresses_.size() < kPressesKept) {
+      MouseState press = mouse_;
+      press.press = true;
+      unreadPresses_.push_back(press);
+    }
   }
 }
 

@@ -32,7 +32,8 @@ class KeyDecoder {
   // Pre: KeyWaiting().
   uint8_t ReadKeyByte();
   const MouseState& Mouse() const { return mouse_; }
-  // The mouse at the next press not read yet, else as now: no click is lost, however fast.
+  // The mouse at the next press not read yet (marked a press), else as now: no click is lost,
+  // however fast.
   MouseState ReadMouse();
   // True once after every mouse report.
   bool TakeMouseReport();

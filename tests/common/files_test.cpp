@@ -2,61 +2,47 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
 #include "common/text_file.h"
 #include "platform/dos_fs.h"
 #include "tests/support/run_program.h"
-#include "tests/support/fault_hook.h"
 #include "tests/support/temp_dir.h"
 
 namespace {
 
-TEST(ReadLineN, CountsLinesByTheTextFileRule) {
+// Every line a TextReader gives, read to the end.
+std::vector<std::string> LinesOf(const std::string& bytes) {
   TempDir dir;
-  const std::string longLine(300, 'L');
-  dir.Write("MIXED.TXT", "one\r\ntwo\rthree\nfour\r\r\n" + longLine + "\r\nlast\x1Ahidden\r\n");
-  struct {
-    int n;
-    std::string line;
-  } cases[] = {
-      {0, "one"},
-      {1, "one"},
-      {-3, "one"},
-      {2, "two"},
-      {3, "three"},  // LF alone ends a line
-      {4, "four"},
-      {5, ""},  // CR, then CR LF: an empty line
-      {6, longLine.substr(0, 255)},
-      {7, "last"},  // 1Ah ends the text
-      {8, ""},
-      {32767, ""},
-  };
-  for (const auto& c : cases) EXPECT_EQ(ReadLineN("mixed.txt", c.n), c.line) << "line " << c.n;
-  EXPECT_EQ(ReadLineN("MISSING.TXT", 1), "");
-  EXPECT_EQ(ReadLineN("", 1), "");
+  dir.Write("T.TXT", bytes);
+  TextReader reader("T.TXT");
+  std::vector<std::string> lines;
+  for (std::string line; reader.ReadLine(line);) lines.push_back(line);
+  reader.Close();
+  return lines;
 }
 
-TEST(ReadLineN, EndsOfTextAndFile) {
-  TempDir dir;
+TEST(TextReader, LinesByTheTextFileRule) {
+  using Lines = std::vector<std::string>;
+  const std::string longLine(300, 'L');
   struct {
     std::string bytes;
-    int n;
-    std::string line;
+    Lines lines;
   } cases[] = {
-      {"", 1, ""},
-      {std::string(1, '\x1A') + "after\r\n", 1, ""},
-      {"no end", 1, "no end"},
-      {"a\r\n", 2, ""},
-      {"a\r\n\r\nb", 2, ""},
-      {"a\r\n\r\nb", 3, "b"},
-      {"a\r\n\x1A", 2, ""},
+      // CR, CR LF and LF alone end a line; CR then CR LF is an empty line; 1Ah ends the text.
+      {"one\r\ntwo\rthree\nfour\r\r\n" + longLine + "\r\nlast\x1Ahidden\r\n",
+       {"one", "two", "three", "four", "", longLine.substr(0, 255), "last"}},
+      {"", {}},
+      {std::string(1, '\x1A') + "after\r\n", {}},
+      {"no end", {"no end"}},
+      {"a\r\n", {"a"}},
+      {"a\r\n\r\nb", {"a", "", "b"}},
+      {"a\r\n\x1A", {"a"}},
   };
-  for (const auto& c : cases) {
-    dir.Write("T.TXT", c.bytes);
-    EXPECT_EQ(ReadLineN("T.TXT", c.n), c.line) << '"' << c.bytes << "\" line " << c.n;
-  }
+  for (const auto& c : cases)
+    EXPECT_EQ(LinesOf(c.bytes), c.lines) << testing::PrintToString(c.bytes);
 }
 
 TEST(TextReader, RawLinesKeepTheirLengthAndEnding) {
@@ -122,41 +108,6 @@ TEST(AppendLine, EachLineIsInTheFileAtOnceAndAFileThisProgramErasesIsMadeAgain) 
   ASSERT_EQ(other.Close(), dos::kOk);
   AppendLine("R.RPT", "last");
   EXPECT_EQ(dir.Read("R.RPT"), "after\r\nmore\r\nlast\r\n") << "written at the end, wherever it is";
-}
-
-TEST(CopyFile, CopiesWholeOrSaysSo) {
-  TempDir dir;
-  std::string content;
-  for (int i = 0; i < 10000; ++i) content += static_cast<char>(i * 7);
-  dir.Write("SRC.BIN", content);
-  EXPECT_TRUE(CopyFile("src.bin", "DEST.BIN"));
-  EXPECT_EQ(dir.Read("DEST.BIN"), content);
-  // A destination that exists is replaced.
-  dir.Write("SMALL.BIN", "x");
-  EXPECT_TRUE(CopyFile("SMALL.BIN", "dest.bin"));
-  EXPECT_EQ(dir.Read("DEST.BIN"), "x");
-  EXPECT_FALSE(CopyFile("MISSING.BIN", "OTHER.BIN"));
-  EXPECT_FALSE(dir.Exists("OTHER.BIN"));
-}
-
-TEST(CopyFile, NeverTruncatesItsOwnSource) {
-  TempDir dir;
-  dir.Write("SRC.BIN", "source");
-  std::filesystem::create_hard_link(dir.path() / "SRC.BIN", dir.path() / "LINK.BIN");
-  for (const char* destination : {"SRC.BIN", "src.bin", "./SRC.BIN", "LINK.BIN"}) {
-    EXPECT_FALSE(CopyFile("SRC.BIN", destination)) << destination;
-    EXPECT_EQ(dir.Read("SRC.BIN"), "source") << destination;
-  }
-}
-
-TEST(CopyFile, AFullDiskIsAnIncompleteCopy) {
-  TempDir dir;
-  dir.Write("SRC.BIN", "source");
-  {
-    ScopedFaultHook fullDisk([](std::string_view op) { return op == "write" ? dos::kWriteError : 0; });
-    EXPECT_FALSE(CopyFile("SRC.BIN", "DEST.BIN"));
-  }
-  EXPECT_EQ(dir.Read("SRC.BIN"), "source");
 }
 
 TEST(FatalIoError, EndsTheProgramWithTheDosNumber) {

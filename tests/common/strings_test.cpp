@@ -68,10 +68,6 @@ TEST(TextHelpers, CenterAndBackslashRules) {
   EXPECT_EQ(AddTrailingBackslash("/srv/bbs"), "/srv/bbs/");
   EXPECT_EQ(AddTrailingBackslash("/srv/bbs/"), "/srv/bbs/");
   EXPECT_EQ(AddTrailingBackslash("C:\\X/Y"), "C:\\X/Y\\");
-  EXPECT_EQ(StripTrailingBackslash("\\"), "");
-  EXPECT_EQ(StripTrailingBackslash("C:\\X\\\\"), "C:\\X\\");
-  EXPECT_EQ(StripTrailingBackslash(""), "");
-  EXPECT_EQ(StripTrailingBackslash("/srv/bbs/"), "/srv/bbs");
   EXPECT_EQ(UpperCase("abz\x81{"), "ABZ\x81{");
   EXPECT_EQ(IntToText(-12), "-12");
   EXPECT_EQ(RemoveSpaces(" a b "), "ab");

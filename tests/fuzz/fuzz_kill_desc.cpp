@@ -18,8 +18,10 @@
 #include "platform/headless_console.h"
 #include "tests/fuzz/fuzz_support.h"
 #include "tests/support/list_model.h"
+#include "twincull/filelist/area_line.h"
 #include "twincull/filelist/areas.h"
 #include "twincull/filelist/file_list_line.h"
+#include "twincull/filelist/list_observer.h"
 #include "twincull/filelist/run_files.h"
 #include "twincull/removal/delete_dupe.h"
 #include "twincull/removal/rename_dupe.h"
@@ -35,6 +37,13 @@ using list_model::PathLine;
 using list_model::Renamed;
 using list_model::Upper;
 using list_model::WithoutEntry;
+
+class Unwatched final : public FileListObserver {
+ public:
+  void AreaStarted(const ShortString&) override {}
+  void FileListed() override {}
+  void AreaRead(const OutcomeNote&) override {}
+};
 
 class Input {
  public:
@@ -184,7 +193,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   RunOptions.TempArea = action == Action::kHold ? "HOLD\\" : "";
   ResetRunTotals();
   PrepareRunFiles();
-  BuildFileList();
+  Unwatched observer;
+  BuildFileList(ReadAreaLines("AREAS.CFG"), observer);
   FileListLine file = ParseListLine(Upper(name) + " AA");
   const std::string newName = Upper(name) == "NEW1.ZIP" ? "NEW2.ZIP" : "NEW1.ZIP";
   if (action == Action::kRename) {
@@ -219,7 +229,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   Check(!std::filesystem::exists("ONE/" + onDisk), "the file has left its area", input);
   std::string expectedNuked = nuked;
   if (action == Action::kHold && fileThere) {
-    std::string heldAs = HeldName(Upper(name), held);
+    std::string heldAs = HeldName(onDisk, held);
     Check(fuzz::ReadFile("HOLD/" + heldAs) == content, "the file is held whole under a free name",
           input);
     std::vector<std::string> record = {PathLine("ONE\\" + Upper(name), Upper(name), heldAs)};

@@ -10,6 +10,7 @@
 #include "common/strings.h"
 #include "platform/headless_console.h"
 #include "tests/fuzz/fuzz_support.h"
+#include "twincull/filelist/area_codes.h"
 #include "twincull/filelist/areas.h"
 #include "twincull/filelist/run_files.h"
 #include "twincull/run/run_options.h"
@@ -34,6 +35,15 @@ std::set<std::string> EntryNames(std::string_view list, size_t& lines) {
   return names;
 }
 
+// Counts the files the reader says it listed.
+class ListedCount final : public FileListObserver {
+ public:
+  void AreaStarted(const ShortString&) override {}
+  void FileListed() override { ++listed; }
+  void AreaRead(const OutcomeNote&) override {}
+  size_t listed = 0;
+};
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -48,7 +58,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   RunOptions.AreaListFile = "AREAS.CFG";
   ResetRunTotals();
   PrepareRunFiles();
-  BuildFileList();
+  ListedCount observer;
+  BuildFileList(ReadAreaLines("AREAS.CFG"), observer);
 
   size_t lines = 0;
   std::set<std::string> allowed = EntryNames(list, lines);
@@ -64,7 +75,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     ++entries;
     from = end + 2;
   }
-  if (entries > lines || static_cast<size_t>(RunTotals.TotalFiles) != entries) {
+  if (entries > lines || static_cast<size_t>(RunTotals.TotalFiles) != entries ||
+      observer.listed != entries) {
     fuzz::Fail("one name at most per line, and each one counted", list);
   }
   return 0;

@@ -43,7 +43,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
   if (text.size() < kShortStringMax && !text.empty() && text.back() != '\\' && text.back() != '/') {
     ShortString withSeparator = AddTrailingBackslash(text);
-    if (StripTrailingBackslash(withSeparator) != text) fuzz::Fail("a separator added comes off again", text);
+    if (withSeparator.size() != text.size() + 1 ||
+        withSeparator.compare(0, text.size(), text) != 0 ||
+        (withSeparator.back() != '\\' && withSeparator.back() != '/'))
+      fuzz::Fail("a separator is added and nothing else changes", text);
   }
   return 0;
 }

@@ -28,8 +28,8 @@ class DirectoryTest : public ::testing::Test {
     if (games.OpenRead(name, file) != dos::kOk) return "(not opened)";
     char buffer[16];
     size_t got = 0;
-    file.Read(buffer, sizeof buffer, got);
-    file.Close();
+    if (file.Read(buffer, sizeof buffer, got) != dos::kOk) return "(not read)";
+    if (file.Close() != dos::kOk) return "(not closed)";
     return std::string(buffer, got);
   }
 

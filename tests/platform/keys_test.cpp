@@ -133,15 +133,22 @@ TEST(KeyDecoder, ClicksReleasedBeforeTheyAreReadAreNotLost) {
     EXPECT_EQ(click.buttons, 1);
     EXPECT_EQ(click.column, 13);
     EXPECT_EQ(click.row, row);
+    EXPECT_TRUE(click.press);
   }
   platform::MouseState now = decoder.ReadMouse();
   EXPECT_EQ(now.buttons, 0);
   EXPECT_EQ(now.column, 20);
   EXPECT_TRUE(now.reported);
-  // A move with the button held is no new click.
+  EXPECT_FALSE(now.press);
+  // A press is read as one once; its button held, or moved with, is no new press.
   decoder.Feed("\x1b[<0;1;1M");
-  decoder.ReadMouse();
-  decoder.Feed("\x1b[<32;2;1M\x1b[<0;2;1m");
+  EXPECT_TRUE(decoder.ReadMouse().press);
+  platform::MouseState held = decoder.ReadMouse();
+  EXPECT_EQ(held.buttons, 1);
+  EXPECT_FALSE(held.press);
+  decoder.Feed("\x1b[<32;2;1M");
+  EXPECT_FALSE(decoder.ReadMouse().press);
+  decoder.Feed("\x1b[<0;2;1m");
   EXPECT_EQ(decoder.ReadMouse().buttons, 0);
 }
 

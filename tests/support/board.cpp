@@ -1,9 +1,10 @@
 #include "tests/support/board.h"
 
-#include "twincull/filelist/areas.h"
+#include "twincull/filelist/area_line.h"
 #include "twincull/filelist/run_files.h"
 #include "twincull/run/run_options.h"
 #include "twincull/run/run_totals.h"
+#include "twincull/ui/list_progress.h"
 
 void UseBoardSettings() {
   RunOptions = RunOptionsRecord{};
@@ -18,7 +19,7 @@ void UseBoardSettings() {
 void BoardTest::Build(const std::string& areaLines) {
   dir_.Write(RunOptions.AreaListFile, areaLines);
   PrepareRunFiles();
-  Screen([] { BuildFileList(); });
+  Screen([] { BuildFileListShown(ReadAreaLines(RunOptions.AreaListFile)); });
 }
 
 mode_t BoardTest::Mode(const std::string& relative) const {

@@ -116,7 +116,7 @@ std::string HeldName(const std::string& name, const std::vector<std::string>& he
   for (int n = 1;; ++n) {
     std::string suffix = "~" + std::to_string(n);
     std::string candidate =
-        Upper(base.substr(0, std::max<size_t>(1, 8 - suffix.size())) + suffix + extension);
+        base.substr(0, std::max<size_t>(1, 8 - suffix.size())) + suffix + extension;
     if (!taken(candidate)) return candidate;
   }
 }
@@ -130,7 +130,7 @@ std::string Appended(std::string nuked, const std::vector<std::string>& record) 
 }
 
 std::string PathLine(const std::string& path, const std::string& name, const std::string& heldAs) {
-  return heldAs == name ? path : path + " (held as " + heldAs + ")";
+  return Upper(heldAs) == Upper(name) ? path : path + " (held as " + heldAs + ")";
 }
 
 }  // namespace list_model

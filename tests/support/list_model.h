@@ -36,13 +36,15 @@ std::string WithoutEntry(std::string_view list, const std::string& name,
 // The list with the entry of `name` under `newName`: the description keeps its column when the
 // name filled the 12-character field, else it follows the new field from the line's first space.
 std::string Renamed(std::string_view list, const std::string& name, const std::string& newName);
-// The name a held file takes: its own, unless one of `held` has it in any case or it is NUKED;
-// then NAME~1, NAME~2 and so on, the part before the dot cut to keep eight characters.
+// The name a held file takes: its own as its disk spells it, unless one of `held` has it in any
+// case or it is NUKED; then NAME~1, NAME~2 and so on in that spelling, the part before the dot cut
+// to keep eight characters.
 std::string HeldName(const std::string& name, const std::vector<std::string>& held);
 // NUKED with a record appended (each line ended by CR LF), at its end-of-text mark when its last
 // 128 bytes hold one.
 std::string Appended(std::string nuked, const std::vector<std::string>& record);
-// A record's path line: the path, and " (held as NAME)" when its file is held under another name.
+// A record's path line: the path, and " (held as NAME)" when its file is held under another name
+// than the path's own, in any case.
 std::string PathLine(const std::string& path, const std::string& name, const std::string& heldAs);
 
 }  // namespace list_model

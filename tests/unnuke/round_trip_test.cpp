@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <map>
+#include <set>
 #include <string>
 
 #include "tests/support/run_program.h"
@@ -21,6 +22,7 @@
 #include "twincull/removal/delete_dupe.h"
 #include "twincull/run/options.h"
 #include "twincull/run/run_options.h"
+#include "twincull/ui/list_progress.h"
 
 namespace {
 
@@ -96,10 +98,10 @@ class RoundTrip : public testing::TestWithParam<bool> {
     setenv("TWINCULL_DRIVE_C", board_.path().c_str(), 1);
     LoadOptions(std::vector<std::string>{});
     RunOptions.ReportOnly = false;
-    CheckAreas();
+    std::vector<AreaLine> areas = CheckAreas();
     PrepareRunFiles();
     testing::internal::CaptureStdout();
-    BuildFileList();
+    BuildFileListShown(areas);
     for (const Removal& removal : kRemovals) {
       FileOutcome outcome = DeleteDupe(ParseListLine(removal.fileListLine));
       EXPECT_EQ(outcome.kind, FileOutcome::Kind::kHeld) << removal.fileListLine;
@@ -114,9 +116,8 @@ class RoundTrip : public testing::TestWithParam<bool> {
 };
 
 TEST_P(RoundTrip, RemovingToTheHoldingAreaAndRestoringEverythingGivesTheBoardBack) {
+  // FILES/ARCHIVE/foo.zip is listed as FOO.ZIP: it comes back spelled as it was.
   CopySampleBoard(board_);
-  // The holding area keeps names in upper case: a list spelled as the disk is comes back whole.
-  fs::rename(board_.path() / "FILES/ARCHIVE/foo.zip", board_.path() / "FILES/ARCHIVE/FOO.ZIP");
   board_.Write("TWINCULL.CFG", board_.Read("TWINCULL.CFG") + "TEMPAREA HOLD\r\n");
   fs::create_directory(board_.path() / "HOLD");
   if (GetParam()) {
@@ -127,7 +128,14 @@ TEST_P(RoundTrip, RemovingToTheHoldingAreaAndRestoringEverythingGivesTheBoardBac
   }
   Tree before = TreeOf(board_);
   RemoveThroughTheLibrary();
-  EXPECT_EQ(board_.Read("HOLD/FOO~1.ZIP"), before["linux-files/foo.zip"].bytes);
+  // Each held copy keeps the spelling its file had on disk; a second copy of a name is held
+  // beside the first, never in its place.
+  std::set<std::string> held;
+  for (const auto& entry : fs::directory_iterator(board_.path() / "HOLD"))
+    held.insert(entry.path().filename().string());
+  EXPECT_EQ(held, (std::set<std::string>{"ARJ250.EXE", "DISK1.ZIP", "EMPTY.TXT", "NUKED", "PKZ110.EXE",
+                                         "PKZ204G.EXE", "foo.zip", "foo~1.zip", "notes.txt"}));
+  EXPECT_EQ(board_.Read("HOLD/foo~1.zip"), before["linux-files/foo.zip"].bytes);
 
   ProgramResult result = RunProgram(UNNUKE_BIN, {"*.*"}, SampleBoardEnvironment(board_));
   EXPECT_EQ(result.exitCode, 0);
@@ -158,10 +166,10 @@ TEST(RoundTripOfAGoneFile, OnlyACopyThatWasThereIsHeldAndPutBack) {
   fs::create_directory(board.path() / "HOLD");
   LoadOptions(std::vector<std::string>{});
   RunOptions.ReportOnly = false;
-  CheckAreas();
+  std::vector<AreaLine> areas = CheckAreas();
   PrepareRunFiles();
   testing::internal::CaptureStdout();
-  BuildFileList();
+  BuildFileListShown(areas);
   for (const char* line : {"FOO.ZIP AB", "FOO.ZIP AC"}) DeleteDupe(ParseListLine(line));
   testing::internal::GetCapturedStdout();
   RemoveRunFiles();

@@ -2,12 +2,14 @@
 // the log, help, version and bad input.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <map>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "tests/support/pty_terminal.h"
 #include "tests/support/run_program.h"
 #include "tests/support/temp_dir.h"
 
@@ -63,19 +65,69 @@ TEST_F(UnnukeProgram, ListsEveryRecordOnALineAndChangesNothing) {
             "\r\nONE\\NOENTRY.ZIP\r\nTWO\\FOO.ZIP\r\nfoo.zip      the later one\r\n" + kLongPath +
             "\\LONG.ZIP\r\nLONG.ZIP     l\r\n");
   auto before = Tree();
+  // A pipe gets every line whole.
   EXPECT_EQ(Run({}),
             "ONE\\FOO.ZIP replaced by a later one: foo\n"
             "TWO\\GONE.ZIP no longer held: " +
-                std::string(79 - 29, 'g') +
+                std::string(80, 'g') +
                 "\n"
                 "ONE\\NOENTRY.ZIP no longer held: (no entry in its list)\n"
                 "TWO\\FOO.ZIP(11,03-09-1996) held: the later one\n" +
                 // A long path stays one line.
-                kLongPath + "\\LONG.ZIP no longer held:\n"
+                kLongPath +
+                "\\LONG.ZIP no longer held: l\n"
                 "5 records, 1 held.\n");
   EXPECT_EQ(Tree(), before);
+  dir_.Write("HOLD/NUKED", kFooRecord);
+  EXPECT_EQ(Run({}), "ONE\\FOO.ZIP(11,03-09-1996) held: foo\n1 record, 1 held.\n");
   std::filesystem::remove(dir_.path() / "HOLD/NUKED");
   EXPECT_EQ(Run({}), "No records in HOLD\\NUKED.\n");
+}
+
+TEST_F(UnnukeProgram, AtATerminalAListingLineEndsAtTheScreensEdge) {
+  MakeBoard("TWO\\GONE.ZIP\r\nGONE.ZIP     " + std::string(80, 'g') + "\r\n" + kFooRecord);
+  PtyTerminal terminal(UNNUKE_BIN, {}, {});
+  ASSERT_EQ(terminal.Wait(), 0) << terminal.Output();
+  std::vector<std::string> rows;
+  for (int row = 1; row <= 25; ++row) rows.push_back(terminal.Row(row));
+  auto gone = std::find_if(rows.begin(), rows.end(),
+                           [](const std::string& row) { return row.starts_with("TWO\\GONE"); });
+  ASSERT_NE(gone, rows.end()) << terminal.Output();
+  EXPECT_EQ(*gone, "TWO\\GONE.ZIP no longer held: " + std::string(79 - 29, 'g') + " ");
+  EXPECT_TRUE(gone[1].starts_with("ONE\\FOO.ZIP(11,03-09-1996) held: foo")) << gone[1];
+}
+
+TEST_F(UnnukeProgram, AHoldingAreaThatCannotBeReachedSaysWhyAndEndsWithItsError) {
+  struct Case {
+    const char* what;
+    std::string config;
+    std::string nukedFolder;  // made a folder, not a file
+    int exitCode;
+    std::string lastLine;
+  };
+  const Case cases[] = {
+      {"a drive without its variable", "TEMPAREA C:\\HOLD\r\nAREA ONE\r\n", "", 15,
+       "I/O error 15 (TWINCULL_DRIVE_C is not set) on open \"C:\\HOLD\\NUKED\""},
+      {"no such folder", "TEMPAREA GONE\r\nAREA ONE\r\n", "", 3,
+       "I/O error 3 (No such file or directory) on open \"GONE\\NUKED\""},
+      {"NUKED that is a folder", kConfig, "HOLD/NUKED", 5,
+       "I/O error 5 (Is a directory) on open \"HOLD\\NUKED\""},
+  };
+  for (const Case& c : cases) {
+    for (const auto& entry : fs::directory_iterator(dir_.path())) fs::remove_all(entry.path());
+    MakeBoard(kFooRecord);
+    dir_.Write("TWINCULL.CFG", c.config);
+    if (!c.nukedFolder.empty()) {
+      fs::remove(dir_.path() / c.nukedFolder);
+      fs::create_directories(dir_.path() / c.nukedFolder);
+    }
+    auto before = Tree();
+    for (const std::vector<std::string>& arguments : {std::vector<std::string>{}, {"*.*"}}) {
+      SCOPED_TRACE(std::string(c.what) + (arguments.empty() ? ", listing" : ", restoring"));
+      EXPECT_EQ(Run(arguments, c.exitCode), c.lastLine + "\n");
+      EXPECT_EQ(Tree(), before);
+    }
+  }
 }
 
 TEST_F(UnnukeProgram, RestoresOrSaysWhyNot) {
@@ -128,6 +180,21 @@ TEST_F(UnnukeProgram, RestoresOrSaysWhyNot) {
         {"HOLD/FOO.ZIP", std::nullopt},
         {"ONE/FILES.BBS", "a.zip a\nfoo.zip lower\n"},
         {"HOLD/NUKED", std::nullopt}}},
+      {"held under the spelling it had on disk",
+       kFooRecord,
+       {{"HOLD/FOO.ZIP", std::nullopt}, {"HOLD/foo.zip", "foo's bytes"}},
+       {"*.*"},
+       restored + "1 restored, 0 skipped.\n",
+       {{"ONE/foo.zip", "foo's bytes"},
+        {"HOLD/foo.zip", std::nullopt},
+        {"ONE/FILES.BBS", kOneList + kFoo},
+        {"HOLD/NUKED", std::nullopt}}},
+      {"a record cut short: its entry line names no file",
+       "ONE\\FOO.ZIP\r\nFOO.Z        foo\r\n",
+       {},
+       {"*.*"},
+       left + "its entry line does not name FOO.ZIP\n0 restored, 1 skipped.\n",
+       {}},
       {"without an entry: the list stays",
        "ONE\\FOO.ZIP\r\n",
        {},
@@ -223,7 +290,7 @@ TEST_F(UnnukeProgram, ARecordWhoseCopyNeverArrivedIsDropped) {
   EXPECT_EQ(Run({}),
             "Dropped the record of ONE\\BAR.ZIP: in its area, not held\n"
             "ONE\\FOO.ZIP(11,03-09-1996) held: foo\n"
-            "1 records, 1 held.\n");
+            "1 record, 1 held.\n");
   EXPECT_EQ(dir_.Read("HOLD/NUKED"), kFooRecord);
   EXPECT_EQ(dir_.Read("ONE/BAR.ZIP"), "never left");
   EXPECT_EQ(dir_.Read("ONE/FILES.BBS"), kOneList + "BAR.ZIP      bar\r\n");
@@ -275,7 +342,7 @@ TEST(UnnukeArguments, HelpVersionAndBadInput) {
   }
   // A Linux path is a pattern, a switch after "/" only when no other "/" follows.
   dir.Write("TWINCULL.CFG", kConfig);
-  ProgramResult result = RunProgram(UNNUKE_BIN, {"-T/srv/hold/", "/srv/bbs/*.*"});
+  ProgramResult result = RunProgram(UNNUKE_BIN, {"-T" + dir.path().string() + "/", "/srv/bbs/*.*"});
   EXPECT_EQ(result.exitCode, 0) << result.output;
   EXPECT_NE(result.output.find("No record matches \"/srv/bbs/*.*\""), std::string::npos)
       << result.output;

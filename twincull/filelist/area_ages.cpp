@@ -26,13 +26,6 @@ int32_t AgeOf(int error, const dos::DirEntry& entry) {
 
 }  // namespace
 
-int32_t DirectoryAgeDays(const ShortString& directory) {
-  dos::FindSearch search;
-  dos::DirEntry entry;
-  int error = search.First(directory, dos::kAttrDirectory, entry);
-  return AgeOf(error, entry);
-}
-
 void TakeAreaAge(dos::Directory& directory) {
   dos::DirEntry entry;
   int error = directory.Self(entry);

@@ -3,11 +3,8 @@
 
 #include <cstdint>
 
-#include "common/short_string.h"
 #include "platform/dos_directory.h"
 
-// Days since the directory's date stamp; 0 when it cannot be found as a plain directory.
-int32_t DirectoryAgeDays(const ShortString& directory);
 // Takes the age of the next area's directory, as found on disk for the run.
 void TakeAreaAge(dos::Directory& directory);
 // The age taken when the run read its areas: on Linux removing a file or rewriting a list

@@ -1,6 +1,6 @@
 #include "twincull/filelist/area_codes.h"
 
-#include "twincull/filelist/areas.h"
+#include "twincull/filelist/area_codes.h"
 
 namespace {
 constexpr int kFirstCode = 65;

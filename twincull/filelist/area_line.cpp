@@ -4,7 +4,8 @@
 #include "common/text_file.h"
 
 ShortString AreaLine::ListPath() const {
-  return alternateList.empty() ? AddTrailingBackslash(directory) + "FILES.BBS" : alternateList;
+  return alternateList.empty() ? AddTrailingBackslash(directory) + kDefaultDescriptionList
+                               : alternateList;
 }
 
 std::optional<AreaLine> ParseAreaLine(const ShortString& line) {

@@ -10,15 +10,12 @@
 #include "common/files.h"
 #include "common/strings.h"
 #include "common/text_file.h"
-#include "platform/console.h"
 #include "twincull/filelist/area_ages.h"
 #include "twincull/filelist/area_codes.h"
-#include "twincull/filelist/area_line.h"
 #include "twincull/filelist/description_reader.h"
 #include "twincull/filelist/file_list_writer.h"
 #include "twincull/filelist/run_files.h"
 #include "twincull/run/log.h"
-#include "twincull/run/outcome_report.h"
 #include "twincull/run/run_options.h"
 #include "twincull/run/run_totals.h"
 
@@ -46,7 +43,8 @@ class AreaTable {
   // Line n counted from 1, or empty beyond the table.
   ShortString Line(int n) {
     if (!loaded_) Load();
-    return n >= 1 && static_cast<size_t>(n) <= lines_.size() ? lines_[static_cast<size_t>(n - 1)] : ShortString{};
+    return n >= 1 && static_cast<size_t>(n) <= lines_.size() ? lines_[static_cast<size_t>(n - 1)]
+                                                             : ShortString{};
   }
   size_t Count() {
     if (!loaded_) Load();
@@ -118,61 +116,56 @@ bool SameDirectory(int a, int b) {
 
 }  // namespace
 
-void CheckAreas() {
+std::vector<AreaLine> CheckAreas() {
   if (RunOptions.AreaListFile.empty()) {
     RunOptions.AreaListFile = RunOptions.ConfigFile;
     WriteLog("Area List File set to \"" + UpperCase(RunOptions.AreaListFile) + "\"");
   }
-  int areas = static_cast<int>(ReadAreaLines(RunOptions.AreaListFile).size());
-  if (areas == 0) StopOnBadInput("ERROR: No AREAs defined!  See TWINCULL.CFG for details...");
-  if (areas > kMaxAreas) {
-    StopOnBadInput("ERROR: " + IntToText(areas) + " AREAs defined; at most " + IntToText(kMaxAreas) +
-         " can be told apart in the file list.");
+  std::vector<AreaLine> areas = ReadAreaLines(RunOptions.AreaListFile);
+  if (areas.empty()) StopOnBadInput("ERROR: No AREAs defined!  See TWINCULL.CFG for details...");
+  if (areas.size() > static_cast<size_t>(kMaxAreas)) {
+    StopOnBadInput("ERROR: " + IntToText(static_cast<int>(areas.size())) +
+                   " AREAs defined; at most " + IntToText(kMaxAreas) +
+                   " can be told apart in the file list.");
   }
+  return areas;
 }
 
-void BuildFileList() {
-  platform::ConsoleWriteLine("Reading file areas...");
-  TextReader reader(RunOptions.AreaListFile);
-  ShortString line;
-  bool first = true;
-  int areas = 0, unreadable = 0;
-  while (reader.ReadLine(line)) {
-    std::optional<AreaLine> area = ParseAreaLine(line);
-    if (!area) continue;
-    if (first) WriteLog("Creating File List");
-    first = false;
-    const ShortString& directory = area->directory;
-    platform::ConsoleWrite(directory);
-    platform::ClrEol();
-    Directories().Append(AddTrailingBackslash(directory));
+FileListBuilt BuildFileList(const std::vector<AreaLine>& areas, FileListObserver& observer) {
+  FileListBuilt built;
+  for (const AreaLine& area : areas) {
+    if (built.areas == 0) WriteLog("Creating File List");
+    observer.AreaStarted(area.directory);
+    Directories().Append(AddTrailingBackslash(area.directory));
     // Found once per run, here, so that each of its files later costs one stat.
     dos::Directory& found = AreaDirectoryOnDisk(static_cast<int>(Directories().Count()) - 1);
-    found.Find();
-    AlternateLists().Append(area->alternateList);
+    // Not found now, it is looked for again, and its error given, at each later use.
+    (void)found.Find();
+    AlternateLists().Append(area.alternateList);
     TakeAreaAge(found);
-    if (!ReadDescriptionList(directory, AreaCodeOf(RunTotals.NextAreaIndex))) ++unreadable;
-    ++areas;
+    OutcomeNote note =
+        ReadDescriptionList(RunTotals.NextAreaIndex, found, area.ListPath(), observer);
+    if (note.kind != OutcomeNote::Kind::kNone) ++built.unreadable;
+    observer.AreaRead(note);
+    ++built.areas;
     ++RunTotals.NextAreaIndex;
     ++RunTotals.TotalDirectories;
   }
-  reader.Close();
   CloseFileList();
   Directories().Write();
   AlternateLists().Write();
-  platform::ConsoleWriteLine();
-  // A board whose areas cannot be read would otherwise end as one without duplicates.
-  if (unreadable > 0) {
-    ShowAndLog(IntToText(unreadable) + " of " + IntToText(areas) + " areas could not be read");
-  }
+  return built;
 }
 
-ShortString AreaDirectory(int index) { return AddTrailingBackslash(Directories().Line(index + 1)); }
+ShortString AreaDirectory(int index) {
+  return AddTrailingBackslash(Directories().Line(index + 1));
+}
 
 dos::Directory& AreaDirectoryOnDisk(int index) {
   auto& found = DirectoriesOnDisk();
   // The areas of a table this process did not build are found at their first use.
-  while (found.size() < Directories().Count()) found.emplace_back(AreaDirectory(static_cast<int>(found.size())));
+  while (found.size() < Directories().Count())
+    found.emplace_back(AreaDirectory(static_cast<int>(found.size())));
   if (index < 0 || static_cast<size_t>(index) >= found.size()) {
     static dos::Directory beyondTheTable(AreaDirectory(-1));
     return beyondTheTable;
@@ -203,14 +196,9 @@ const std::vector<int>& AreasSharingDirectory(int area) {
   return sharing;
 }
 
-ShortString DescriptionListPath(const ShortString& defaultPath) {
-  ShortString alternate = AlternateLists().Line(CurrentArea + 1);
-  return alternate.empty() ? defaultPath : alternate;
-}
-
 ShortString SelectArea(int area, const ShortString& dir) {
   CurrentArea = static_cast<int16_t>(area);
-  return DescriptionListPath(dir + kDefaultDescriptionList);
+  return AreaLine{dir, AlternateLists().Line(CurrentArea + 1)}.ListPath();
 }
 
 void ForgetAreaTables() {

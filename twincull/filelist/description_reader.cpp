@@ -1,30 +1,22 @@
 #include "twincull/filelist/description_reader.h"
 
-#include "common/screen.h"
 #include "common/strings.h"
 #include "common/text_file.h"
-#include "platform/console.h"
-#include "platform/console_backend.h"
-#include "twincull/filelist/areas.h"
+#include "twincull/filelist/area_codes.h"
+#include "twincull/filelist/area_line.h"
 #include "twincull/filelist/entry_line.h"
 #include "twincull/filelist/file_list_writer.h"
-#include "twincull/run/outcome_report.h"
 #include "twincull/run/run_totals.h"
+#include "twincull/run/file_outcome.h"
 
-
-bool ReadDescriptionList(const ShortString& directory, const ShortString& code) {
-  int area = AreaIndexOf(code);
-  ShortString areaDirectory = AddTrailingBackslash(directory);
-  ShortString listPath = SelectArea(area, areaDirectory);
-  // FILES.BBS is opened in the area's directory as found for the run; an alternate list by its path.
-  dos::Directory& found = AreaDirectoryOnDisk(area);
-  bool inArea = listPath == areaDirectory + kDefaultDescriptionList && found.DosPath() == areaDirectory;
+OutcomeNote ReadDescriptionList(int area, dos::Directory& directory, const ShortString& listPath,
+                                FileListObserver& observer) {
+  ShortString code = AreaCodeOf(area);
+  // Its own FILES.BBS is opened in the directory found for the run; an alternate list by path.
+  bool own = listPath == directory.DosPath() + kDefaultDescriptionList;
   TextReader list;
-  if (int error = inArea ? list.Open(found, kDefaultDescriptionList) : list.Open(listPath)) {
-    // On the screen it follows the directory; as plain lines it is a line of its own.
-    platform::FinishPendingLine();
-    ReportNote(OutcomeNote::NoList(listPath, error));
-    return false;
+  if (int error = own ? list.Open(directory, kDefaultDescriptionList) : list.Open(listPath)) {
+    return OutcomeNote::NoList(listPath, error);
   }
   ShortString previousEntry;
   ShortString line;
@@ -35,10 +27,9 @@ bool ReadDescriptionList(const ShortString& directory, const ShortString& code) 
     if (name.empty()) continue;
     AppendToFileList(name, code);
     previousEntry = start;
-    SpinProgress();
+    observer.FileListed();
     ++RunTotals.TotalFiles;
   }
-  platform::ConsoleWrite("\r");
   list.Close();
-  return true;
+  return {};
 }

@@ -1,7 +1,12 @@
 #pragma once
 
 #include "common/short_string.h"
+#include "platform/dos_directory.h"
+#include "twincull/filelist/list_observer.h"
+#include "twincull/run/file_outcome.h"
 
-// Appends one file-list line (name, space, code) per file the area's description list names;
-// false, with "Unable to open " and the reason shown and logged, when it cannot be read.
-bool ReadDescriptionList(const ShortString& directory, const ShortString& code);
+// Appends one file-list line (name, space, the area's code) per file that the list at
+// `listPath` names, telling `observer` of each. `directory` is the area's directory as found
+// for the run. Answers kNone, or the kNoList note when the list cannot be opened.
+OutcomeNote ReadDescriptionList(int area, dos::Directory& directory, const ShortString& listPath,
+                                FileListObserver& observer);

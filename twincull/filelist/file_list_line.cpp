@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "common/strings.h"
+#include "twincull/filelist/area_codes.h"
 #include "twincull/filelist/areas.h"
 
 FileListLine ParseListLine(const ShortString& line) {
@@ -21,7 +22,9 @@ void ParseListLine(const ShortString& line, FileListLine& parsed) {
   parsed.LookAgain();
 }
 
-const ShortString& FileListLine::Dir() const { return AreaDirectoryOnDisk(area).DosPath(); }
+const ShortString& FileListLine::Dir() const {
+  return AreaDirectoryOnDisk(area).DosPath();
+}
 
 const ShortString& FileListLine::Path() const {
   if (!pathMade_) path_.assign(Dir()).append(name);

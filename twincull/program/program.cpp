@@ -10,9 +10,9 @@
 #include "platform/process.h"
 #include "twincull/filelist/area_line.h"
 #include "twincull/filelist/areas.h"
-#include "twincull/removal/holding_recovery.h"
 #include "twincull/removal/stop_recovery.h"
 #include "twincull/ui/banner.h"
+#include "twincull/ui/outcome_report.h"
 #include "twincull/ui/options_dialog.h"
 #include "twincull/run/log.h"
 #include "twincull/run/options.h"
@@ -21,12 +21,25 @@
 
 namespace {
 
+// The AREA lines as CheckAreas read them at start-up: every run reads these areas.
+std::vector<AreaLine>& CheckedAreas() {
+  static std::vector<AreaLine> areas;
+  return areas;
+}
+
+void InteractiveRun() {
+  RunInteractive(CheckedAreas());
+}
+void UnattendedRun() {
+  RunNonInteractive(CheckedAreas());
+}
+
 // A run without -GO starts from the options screen, which needs an operator at a terminal.
 void ChooseRuns() {
   if (!platform::KeyboardAttached()) {
     StopOnBadInput("The options screen needs a screen-capable terminal; -GO runs unattended.");
   }
-  OptionsDialog({RunInteractive, RunNonInteractive});
+  OptionsDialog({InteractiveRun, UnattendedRun});
 }
 
 void EndOfProgram() {
@@ -45,22 +58,21 @@ int TwincullMain(int argc, char** argv) {
   platform::SetArguments(argc, argv);
   StartScreenLayer();
   if (argc > 1 && IsVersionRequest(argv[1])) {
-    PrintVersion();
+    twincull::PrintVersion();
     return 0;
   }
   bool help = argc > 1 && IsHelpRequest(argv[1]);
-  PrintBanner(help);
+  twincull::PrintBanner(help);
   if (help) {
-    PrintHelpBox();
+    twincull::PrintHelpBox();
     return 0;
   }
   MousePresent = MouseDriverPresent();
   LoadOptions();
-  CheckAreas();
-  FinishWhatAStopLeft(ReadAreaLines(RunOptions.AreaListFile));
-  TellWhatHoldingAreaLacks();
+  CheckedAreas() = CheckAreas();
+  for (const ShortString& line : FinishWhatAStopLeft(CheckedAreas(), true)) ShowAndLog(line);
   if (RunOptions.Go) {
-    RunNonInteractive();
+    RunNonInteractive(CheckedAreas());
   } else {
     ChooseRuns();
   }

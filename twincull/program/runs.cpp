@@ -1,13 +1,16 @@
 #include "twincull/program/runs.h"
 
+#include "common/board_lock.h"
 #include "common/files.h"
 #include "common/screen_areas.h"
 #include "platform/console.h"
 #include "platform/keyboard.h"
 #include "pictures/screen_images.h"
-#include "twincull/filelist/areas.h"
 #include "twincull/ui/dialogs.h"
 #include "twincull/ui/key_wait.h"
+#include "twincull/ui/list_progress.h"
+#include "twincull/ui/pair_prompt.h"
+#include "twincull/ui/unattended_judge.h"
 #include "twincull/run/log.h"
 #include "twincull/ui/progress_fields.h"
 #include "twincull/run/report.h"
@@ -15,14 +18,17 @@
 #include "twincull/run/run_options.h"
 #include "twincull/run/run_totals.h"
 #include "twincull/scan/scan.h"
-#include "twincull/filelist/sort_list.h"
 
 namespace {
 
 constexpr uint8_t kBlinkingMessageAttr = 0x9A;
 
+// The board is the run's alone from its first file to its last; the screens around hold no lock.
+BoardLock runLock;
+
 // Both kinds of run start from zeroed counters and a fresh, empty file list.
 void StartRun(bool interactive) {
+  runLock.Take();
   // A log or report changed by hand between runs is opened afresh.
   CloseAppends();
   ResetRunTotals();
@@ -32,29 +38,44 @@ void StartRun(bool interactive) {
   RunOptions.Interactive = interactive;
 }
 
+// The scan, with the lines that say it starts and that it found nothing.
+void CheckForDupes(ScanJudge& judge) {
+  bool interactive = RunOptions.Interactive;
+  if (interactive) platform::GotoXY(2, 5);
+  platform::ConsoleWriteLine("Checking for Dupes...");
+  bool pairSeen = ScanForDupes(judge);
+  // The report holds every pair decided before the run goes on.
+  FlushReport();
+  if (pairSeen) return;
+  if (interactive) platform::GotoXY(2, 6);
+  platform::ConsoleWriteLine("No DUPES found...");
+}
+
 void LogRunEnd() {
   FlushReport();
   WriteLog(RunTotals.Aborted ? "Aborted." : "Done.");
   WriteLog("");
   CloseAppends();
+  runLock.Release();
 }
 
 }  // namespace
 
-void RunNonInteractive() {
+void RunNonInteractive(const std::vector<AreaLine>& areas) {
   StartRun(false);
   ShowPicture(ProgressScreen);
   ShowMessageArea();
-  BuildFileList();
+  BuildFileListShown(areas);
   ShowListCounters();
-  SortFileList();
+  SortFileListShown();
   if (RunOptions.ReportOnly) {
     platform::SetTextAttr(kBlinkingMessageAttr);
     platform::ConsoleWriteLine("REPORT ONLY MODE: No files are being removed... See " + RunOptions.ReportFile +
                                "...");
     platform::SetTextAttr(kMessageAttr);
   }
-  ScanForDupes();
+  UnattendedJudge judge;
+  CheckForDupes(judge);
   RemoveRunFiles();
   if (RunOptions.ReportOnly) EndReport();
   LogRunEnd();
@@ -67,15 +88,16 @@ void RunNonInteractive() {
   SetWindow(kWholeScreen);
 }
 
-void RunInteractive() {
+void RunInteractive(const std::vector<AreaLine>& areas) {
   StartRun(true);
   ShowScanFrame();
   platform::Window(2, 2, 78, 9);
   platform::SetTextAttr(0x1E);
-  BuildFileList();
-  SortFileList();
+  BuildFileListShown(areas);
+  SortFileListShown();
   SetWindow(kWholeScreen);
-  ScanForDupes();
+  PairPrompt prompt;
+  CheckForDupes(prompt);
   RemoveRunFiles();
   LogRunEnd();
   ShowScanFrame();

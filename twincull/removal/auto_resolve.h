@@ -1,17 +1,16 @@
 // The unattended choice of which copy of a pair goes.
 #pragma once
 
-#include <cstdint>
-
-#include "common/short_string.h"
 #include "twincull/filelist/file_list_line.h"
 #include "twincull/run/file_outcome.h"
 
-// The automatic choice's answer: which copy it chose to go, and what became of that copy.
-struct PairOutcome {
-  bool firstGoes = false;  // the first copy went (reporting only: would have gone)
-  FileOutcome outcome;     // kKept without a note when both copies are locked
-};
+// The copy the automatic choice takes; none when both copies are locked.
+enum class AutoChoice { kFirstGoes, kSecondGoes, kBothLocked };
 
-// Chooses the copy to go, removes (or under RenameInstead renames) it and counts the pair.
-PairOutcome AutoResolvePair(const FileListLine& first, const FileListLine& second);
+// Chooses by the delete preference, then spares a copy that is locked or not empty.
+AutoChoice ChooseCopyToGo(const FileListLine& first, const FileListLine& second);
+// Removes (or under RenameInstead renames) the chosen copy, writes its report line and counts
+// the pair; both copies locked, it only reports them. Answers what became of the chosen copy
+// (kKept without a note when both are locked).
+FileOutcome AutoResolvePair(const FileListLine& first, const FileListLine& second,
+                            AutoChoice choice);

@@ -17,6 +17,12 @@ FileOutcome Kept(const OutcomeNote& note) {
   return {FileOutcome::Kind::kKept, note};
 }
 
+// The file's name as its disk spells it: the held copy keeps that spelling for unnuke.
+ShortString NameOnDisk(const FileListLine& file) {
+  dos::DirEntry entry;
+  return dos::GetEntry(file.Path(), entry) == dos::kOk ? Short(entry.name) : file.name;
+}
+
 FileOutcome EraseFromArea(const FileListLine& file) {
   int error = dos::Delete(file.Path());
   if (error && error != dos::kFileNotFound)
@@ -30,11 +36,12 @@ FileOutcome EraseFromArea(const FileListLine& file) {
 FileOutcome HoldFile(const FileListLine& file, const ListRewrite& ownList) {
   // A holding area that is the file's own folder holds nothing: the file would only change its
   // name.
-  ShortString heldName = file.name;
+  ShortString onDisk = NameOnDisk(file);
+  ShortString heldName = onDisk;
   int error =
-      dos::SameFile(RunOptions.TempArea, file.Dir()) ? dos::kOk : FreeHeldName(file.name, heldName);
+      dos::SameFile(RunOptions.TempArea, file.Dir()) ? dos::kOk : FreeHeldName(onDisk, heldName);
   if (!error && heldName.empty()) return Kept(OutcomeNote::NoNameLeft(file.Path()));
-  ShortString held = RunOptions.TempArea + (heldName.empty() ? file.name : heldName);
+  ShortString held = RunOptions.TempArea + (error ? onDisk : heldName);
   dos::Replacement copy;
   if (!error) error = copy.Prepare(dos::Replacement::Kind::kNewFile, held, file.Path());
   if (error)

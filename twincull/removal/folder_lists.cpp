@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/dos_fs.h"
+#include "twincull/filelist/area_codes.h"
 #include "twincull/filelist/areas.h"
 
 namespace {

@@ -39,7 +39,7 @@ int FreeHeldName(const ShortString& name, ShortString& heldName) {
   for (int number = 1; number <= kLastNumber; ++number) {
     ShortString suffix = "~" + std::to_string(number);
     size_t keep = std::max<size_t>(1, kBaseMax - std::min(kBaseMax, suffix.size()));
-    ShortString candidate = UpperCase(base.substr(0, keep) + suffix + extension);
+    ShortString candidate = base.substr(0, keep) + suffix + extension;
     if (int error = LookAt(candidate, free)) return error;
     if (free) {
       heldName = candidate;

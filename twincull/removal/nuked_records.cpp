@@ -1,8 +1,10 @@
 #include "twincull/removal/nuked_records.h"
 
+#include "common/fatal.h"
 #include "common/files.h"
 #include "common/strings.h"
 #include "platform/ascii.h"
+#include "platform/dos_fs.h"
 #include "twincull/removal/continuation.h"
 #include "twincull/removal/list_text.h"
 #include "twincull/removal/nuked_list.h"
@@ -55,7 +57,8 @@ ShortString MarkedName(const ShortString& namePart) {
 }  // namespace
 
 std::string PathLineOf(const ShortString& path, const ShortString& heldName) {
-  if (heldName == path.substr(NameStart(path))) return path;
+  // A copy held under its name as its disk spells it needs no mark: names are found in any case.
+  if (UpperCase(heldName) == UpperCase(path.substr(NameStart(path)))) return path;
   return path + kHeldMark + heldName + ")";
 }
 
@@ -101,10 +104,20 @@ std::vector<NukedRecord> FindNukedRecords(const DescriptionList& text) {
 NukedList ReadNukedList() {
   NukedList nuked;
   nuked.path = RunOptions.TempArea + kNukedList;
-  if (!FileExists(nuked.path)) return nuked;
+  // Only a holding area without NUKED has no records; one that cannot be reached says why.
+  dos::DirEntry entry;
+  int error = dos::GetEntry(nuked.path, entry);
+  if (error == dos::kFileNotFound) return nuked;
+  CheckIo(error, "open", nuked.path);
   nuked.text = ReadDescriptionFile(nuked.path);
   nuked.records = FindNukedRecords(nuked.text);
   return nuked;
+}
+
+bool EntryNamesFile(const NukedRecord& record) {
+  DescriptionList entry;
+  entry.lines.push_back({record.entryLines.front(), ""});
+  return FindEntryLine(entry, record.name).has_value();
 }
 
 ShortString HeldCopyOf(const NukedRecord& record) {

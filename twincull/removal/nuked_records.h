@@ -43,8 +43,12 @@ bool IsPathLine(const std::string& line);
 // The records of NUKED by their shape: a path line, the entry line below it, then the
 // continuation lines. Lines that belong to no record are left to the list.
 std::vector<NukedRecord> FindNukedRecords(const DescriptionList& text);
-// NUKED in the holding area; a missing list holds no records.
+// NUKED in the holding area; a missing list holds no records, a holding area that cannot be
+// reached ends the program with its DOS error.
 NukedList ReadNukedList();
+// The record's first entry line is the file's, as a list's entry line names its file; a record
+// cut short, or with an indented first line, would put back an entry naming nothing.
+bool EntryNamesFile(const NukedRecord& record);
 // Where the record's file is held: in the holding area, under its held name.
 ShortString HeldCopyOf(const NukedRecord& record);
 

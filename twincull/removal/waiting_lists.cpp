@@ -14,7 +14,6 @@
 #include "twincull/removal/list_rewrite.h"
 #include "twincull/removal/list_text.h"
 #include "twincull/removal/rename_in_desc.h"
-#include "twincull/run/outcome_report.h"
 
 namespace {
 
@@ -111,29 +110,33 @@ uint64_t SizeOf(const ShortString& path) {
   return dos::GetEntry(path, entry) == dos::kOk ? entry.size : 0;
 }
 
-void Drop(const WaitingCopy& copy, const ShortString& listPath, const ShortString& about) {
+void Drop(const WaitingCopy& copy, const ShortString& listPath, const ShortString& about,
+          std::vector<ShortString>& told) {
   if (int error = dos::Delete(copy.path)) {
-    ReportNote(OutcomeNote::Failure("Unable to delete " + copy.path, error));
+    told.push_back(OutcomeNote::Failure("Unable to delete " + copy.path, error).Text());
     return;
   }
-  ShowAndLog("Dropped a stopped change of " + listPath + (about.empty() ? "" : " (" + about + ")"));
+  told.push_back("Dropped a stopped change of " + listPath +
+                 (about.empty() ? "" : " (" + about + ")"));
 }
 
 // The copy takes the list's place as a new list would have; when it cannot, it waits on.
-void PutInPlace(const WaitingCopy& copy, const ShortString& listPath, const ShortString& about) {
+void PutInPlace(const WaitingCopy& copy, const ShortString& listPath, const ShortString& about,
+                std::vector<ShortString>& told) {
   dos::Replacement replacement;
   int error = replacement.Prepare(dos::Replacement::Kind::kList, listPath, copy.path);
   if (!error) error = replacement.Commit();
   if (error) {
-    ReportNote(OutcomeNote::Failure("Unable to replace " + listPath, error));
+    told.push_back(OutcomeNote::Failure("Unable to replace " + listPath, error).Text());
     return;
   }
-  ShowAndLog("Finished a stopped change of " + listPath + " (" + about + ")");
-  if ((error = dos::Delete(copy.path)))
-    ReportNote(OutcomeNote::Failure("Unable to delete " + copy.path, error));
+  told.push_back("Finished a stopped change of " + listPath + " (" + about + ")");
+  if ((error = dos::Delete(copy.path))) {
+    told.push_back(OutcomeNote::Failure("Unable to delete " + copy.path, error).Text());
+  }
 }
 
-void Finish(const WaitingCopy& copy) {
+void Finish(const WaitingCopy& copy, std::vector<ShortString>& told) {
   uint64_t largest = 0;
   for (const FolderList& list : copy.lists) largest = std::max(largest, SizeOf(list.listPath));
   if (SizeOf(copy.path) <= largest + kLargestGrowth && Readable(copy.path)) {
@@ -144,20 +147,20 @@ void Finish(const WaitingCopy& copy) {
       DescriptionList before = exists ? ReadDescriptionFile(list.listPath) : DescriptionList{};
       if (std::optional<Change> change = RecogniseChange(before, after, list.directory)) {
         if (change->happened) {
-          PutInPlace(copy, list.listPath, change->name);
+          PutInPlace(copy, list.listPath, change->name, told);
         } else {
-          Drop(copy, list.listPath, change->name);
+          Drop(copy, list.listPath, change->name, told);
         }
         return;
       }
     }
   }
-  Drop(copy, copy.lists.front().listPath, "");
+  Drop(copy, copy.lists.front().listPath, "", told);
 }
 
 }  // namespace
 
-void FinishWaitingLists(const std::vector<AreaLine>& areas) {
+void FinishWaitingLists(const std::vector<AreaLine>& areas, std::vector<ShortString>& told) {
   std::vector<WaitingCopy> waiting;
   for (const AreaLine& area : areas) {
     FolderList list{area.ListPath(), AddTrailingBackslash(area.directory)};
@@ -169,5 +172,5 @@ void FinishWaitingLists(const std::vector<AreaLine>& areas) {
       known->lists.push_back(list);
     }
   }
-  for (const WaitingCopy& copy : waiting) Finish(copy);
+  for (const WaitingCopy& copy : waiting) Finish(copy, told);
 }

@@ -4,7 +4,7 @@
 
 #include "common/short_string.h"
 
-// What the operator hears of beside the outcome itself (ReportNote shows and logs it).
+// What the operator hears of beside the outcome itself.
 struct OutcomeNote {
   enum class Kind {
     kNone,
@@ -26,6 +26,9 @@ struct OutcomeNote {
   }
   // A failed step, with the host's words for the DOS error the platform set last.
   static OutcomeNote Failure(const ShortString& what, int dosError);
+
+  // What the screen and the log say of it.
+  ShortString Text() const;
 };
 
 struct FileOutcome {

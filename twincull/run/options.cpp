@@ -75,6 +75,12 @@ void TakeConfigFileName(const std::vector<std::string>& arguments) {
   }
 }
 
+// A VIEW line is kept for every later view; one without a command runs nothing.
+void TakeViewRule(const ShortString& line) {
+  ShortString command = WordN(line, 3);
+  if (!command.empty()) RunOptions.ViewRules.push_back({UpperCase(WordN(line, 2)), command});
+}
+
 // False when the line is none that a configuration file may hold.
 bool ApplyConfigLine(const ShortString& line) {
   ShortString keyword = UpperCase(FirstWord(line));
@@ -91,6 +97,8 @@ bool ApplyConfigLine(const ShortString& line) {
     // Without a value there is no holding area; a lone "\" would name the root directory.
     RunOptions.TempArea = value.empty() ? value : AddTrailingBackslash(value);
     WriteLog("TempArea set to \"" + UpperCase(RunOptions.TempArea) + "\"");
+  } else if (keyword == "VIEW") {
+    TakeViewRule(line);
   } else if (keyword == "SORTPROGRAM") {
     RunOptions.SortProgram = value;
     WriteLog("Sort Program set to \"" + UpperCase(value) + "\"");
@@ -107,7 +115,7 @@ bool ApplyConfigLine(const ShortString& line) {
         return true;
       }
     }
-    return line.empty() || line[0] == ';' || keyword == "AREA" || keyword == "VIEW";
+    return line.empty() || line[0] == ';' || keyword == "AREA";
   }
   return true;
 }
@@ -193,9 +201,9 @@ void ApplySwitches(const std::vector<std::string>& arguments) {
   }
 }
 
-// Version-blind matching may pair different files, so an unattended run may only report it.
+// A -GO run is unattended.
 void CheckGoWithNoNums() {
-  if (!RunOptions.Go || !RunOptions.NoNums || RunOptions.ReportOnly) return;
+  if (!NoNumsForbidden(!RunOptions.Go)) return;
   std::vector<std::string> box =
       BoxLines(kSingleFrame, {"  \"Ignore Version Number\" Mode is *only* available in   ",
                               "       \"Report Only\" Mode or \"Interactive\" Mode.        "});
@@ -215,6 +223,15 @@ void CheckOffset() {
 void SetDeletePreference(DeletePreference preference, bool on) {
   for (DeletePreference each : kDeletePreferences) RunOptions.*each = false;
   RunOptions.*preference = on;
+}
+
+bool NoNumsForbidden(bool interactive) {
+  return RunOptions.NoNums && !interactive && !RunOptions.ReportOnly;
+}
+
+void SetOptionFlag(OptionFlag flag, bool on) {
+  RunOptions.*flag = on;
+  if (NoNumsForbidden(RunOptions.Interactive)) RunOptions.ReportOnly = true;
 }
 
 void LoadOptions() { LoadOptions(platform::Arguments()); }

@@ -15,3 +15,12 @@ void LoadOptions(const std::vector<std::string>& arguments);
 using DeletePreference = bool RunOptionsRecord::*;
 // Sets the preference to `on` and turns the other four off, so at most one is ever on.
 void SetDeletePreference(DeletePreference preference, bool on = true);
+
+// Ignoring version numbers may pair different files, so only an interactive or a report-only
+// run may do it: true when the options break that for a run of this kind.
+bool NoNumsForbidden(bool interactive);
+// A yes/no field of RunOptions.
+using OptionFlag = bool RunOptionsRecord::*;
+// Sets a flag other than the deletion preferences as the options screen does; where ignoring
+// version numbers is then forbidden, ReportOnly comes on.
+void SetOptionFlag(OptionFlag flag, bool on);

@@ -2,8 +2,15 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "common/short_string.h"
+
+// A VIEW line of the configuration: a command that lists a file of one extension.
+struct ViewRule {
+  ShortString extension;  // word 2, in upper case
+  ShortString command;    // word 3, never empty
+};
 
 struct RunOptionsRecord {
   ShortString ConfigFile = "TWINCULL.CFG";
@@ -28,6 +35,8 @@ struct RunOptionsRecord {
   bool KeepOldestDir = false;
   bool KeepNewestDir = false;
   bool RenameInstead = false;
+  // The VIEW lines that name a command, in file order.
+  std::vector<ViewRule> ViewRules;
 };
 
 extern RunOptionsRecord RunOptions;

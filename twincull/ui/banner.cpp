@@ -33,6 +33,8 @@ constexpr const char* kHelpLines[] = {
 
 }  // namespace
 
+namespace twincull {
+
 void PrintBanner(bool helpBoxFollows) {
   std::string title =
       std::string(14, ' ') + "Twincull " + VersionText + " - File Area Duplicate File Remover";
@@ -52,3 +54,5 @@ void PrintVersion() {
   // VersionText reads "V2.8"; the version line gives the number alone.
   platform::ConsoleWriteLine(std::string("Twincull ") + (VersionText + 1));
 }
+
+}  // namespace twincull

@@ -1,9 +1,9 @@
 #include "twincull/ui/key_wait.h"
 
-#include "platform/clock.h"
-#include "platform/console_backend.h"
-#include "platform/keyboard.h"
 #include "mouse/mouse.h"
+#include "platform/clock.h"
+#include "platform/console.h"
+#include "platform/keyboard.h"
 #include "twincull/ui/screen_saver.h"
 
 char LastKey = 0;

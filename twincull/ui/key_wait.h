@@ -15,5 +15,6 @@ extern char LastKey;
 uint16_t IdleDeadline(uint16_t ticks);
 // 1-based position in `keySet` of the key that ended the wait.
 int WaitKey(const ShortString& keySet);
-// As WaitKey; 0 when a mouse button ended the wait (MouseButtons is then not 0).
+// As WaitKey; 0 when a mouse press ended the wait (MouseButtons is then not 0). A button still
+// held from a press an earlier wait took ends none.
 int WaitKeyOrClick(const ShortString& keySet);

@@ -43,7 +43,7 @@ enum class Kind {
 struct Item {
   int number;
   int column, row;  // the mark's cell (START: where the cursor waits)
-  bool RunOptionsRecord::*option;
+  OptionFlag option;
   Kind kind;
 };
 
@@ -90,16 +90,11 @@ bool IsMarked(const Item& item) {
 
 void ShowOptionsScreen() {
   platform::Window(1, 1, platform::kScreenColumns, platform::kScreenRows);
-  ShowScreenImage(OptionsScreen);
-  StampVersion();
+  ShowPicture(OptionsScreen);
 }
 
 void DrawMarks() {
   platform::SetTextAttr(kMarkAttr);
-  // Ignoring version numbers is available only in interactive and report-only runs.
-  if (RunOptions.NoNums && !RunOptions.Interactive && !RunOptions.ReportOnly) {
-    RunOptions.ReportOnly = true;
-  }
   for (const Item& item : kItems) {
     if (item.kind == Kind::kStart) continue;
     platform::GotoXY(item.column, item.row);
@@ -125,13 +120,13 @@ void StartRun(const OptionsRuns& runs, int& current) {
 void ActOn(const Item& item, const OptionsRuns& runs, int& current) {
   switch (item.kind) {
     case Kind::kSetOn:
-      RunOptions.*item.option = true;
+      SetOptionFlag(item.option, true);
       break;
     case Kind::kSetOff:
-      RunOptions.*item.option = false;
+      SetOptionFlag(item.option, false);
       break;
     case Kind::kToggle:
-      RunOptions.*item.option = !(RunOptions.*item.option);
+      SetOptionFlag(item.option, !(RunOptions.*item.option));
       break;
     case Kind::kToggleFirst:
       SetDeletePreference(item.option, !(RunOptions.*item.option));
@@ -147,8 +142,7 @@ void ActOn(const Item& item, const OptionsRuns& runs, int& current) {
 
 void ShowOptionsHelp() {
   HideCursor();
-  ShowScreenImage(OptionsHelpScreen);
-  StampVersion();
+  ShowPicture(OptionsHelpScreen);
   WaitKeyOrClick("\r");
   // The click that ends the help must not also land on the options screen.
   if (MouseButtons != 0) MouseWaitRelease();

@@ -4,17 +4,14 @@
 #include <cstdint>
 #include <string>
 
-#include "common/dates.h"
-#include "common/files.h"
 #include "common/screen.h"
+#include "common/screen_areas.h"
 #include "common/strings.h"
 #include "platform/console.h"
 #include "platform/key_codes.h"
 #include "platform/keyboard.h"
-#include "twincull/removal/auto_resolve.h"
 #include "twincull/removal/delete_dupe.h"
 #include "twincull/removal/description_lookup.h"
-#include "twincull/run/run_options.h"
 #include "twincull/run/run_totals.h"
 #include "twincull/ui/dialogs.h"
 #include "twincull/ui/key_wait.h"
@@ -30,25 +27,22 @@ using platform::scan::kDown, platform::scan::kF1, platform::scan::kUp;
 
 // V, K and R in either case, an extended key, TAB, ENTER and ESC.
 const ShortString kPromptKeys{"VvKkRr\0\t\r\x1b", 10};
-constexpr uint8_t kBarAttr = 0x4E, kHighlightAttr = 0x0E, kPathAttr = 0x1E, kSizeAttr = 0x1C,
-                  kDateAttr = 0x1D, kLockedAttr = 0x9D, kDescriptionAttr = 0x12;
+constexpr uint8_t kHighlightAttr = 0x0E, kPathAttr = 0x1E, kSizeAttr = 0x1C, kDateAttr = 0x1D,
+                  kLockedAttr = 0x9D, kDescriptionAttr = 0x12;
 constexpr int kFirstFileRow = 2, kSecondFileRow = 12;
 constexpr size_t kDescriptionRows = 8;
 
-// One copy of the pair as the prompt shows it, read once when the prompt starts.
+// One copy of the pair as the prompt shows it: what the scan read of the file, and its
+// description, read once when the prompt starts.
 struct PairFile {
   const FileListLine& line;
-  int64_t size;
-  ShortString date;
-  bool locked;
   std::array<ShortString, 9> description;
 };
 
 PairFile ReadPairFile(const FileListLine& line) {
   // The lookup makes the file's area the CurrentArea first.
   LookupDescription(line);
-  return {line, TotalSize(line.Path()), FileDateText(line.Path()), IsReadOnly(line.Path()),
-          DescriptionLines};
+  return {line, DescriptionLines};
 }
 
 void Write(uint8_t attribute, const ShortString& text) {
@@ -57,11 +51,12 @@ void Write(uint8_t attribute, const ShortString& text) {
 }
 
 void DrawFile(const PairFile& file, int row, bool highlighted) {
+  const FileFacts& facts = file.line.Facts();
   platform::GotoXY(2, row);
   Write(highlighted ? kHighlightAttr : kPathAttr, UpperCase(file.line.Path()));
-  Write(kSizeAttr, "  Size: " + std::to_string(file.size));
-  Write(kDateAttr, "  Date: " + file.date);
-  if (file.locked) Write(kLockedAttr, "  (LOCKED)");
+  Write(kSizeAttr, "  Size: " + std::to_string(facts.size));
+  Write(kDateAttr, "  Date: " + DateText(facts));
+  if (facts.readOnly) Write(kLockedAttr, "  (LOCKED)");
   // The first line always, then the lines that follow it up to an empty one; never the ninth.
   for (size_t i = 0; i < kDescriptionRows && (i == 0 || !file.description[i].empty()); ++i) {
     platform::GotoXY(2, row + 1 + static_cast<int>(i));
@@ -71,22 +66,14 @@ void DrawFile(const PairFile& file, int row, bool highlighted) {
 
 void DrawPair(const PairFile& first, const PairFile& second, bool firstHighlighted) {
   ShowScanFrame();
-  platform::GotoXY(2, 22);
-  Write(kBarAttr, ProgressBarText.substr(0, static_cast<size_t>(BarLength())));
+  ShowProgressBar(BarLength(), kWholeScreen);
   DrawFile(first, kFirstFileRow, firstHighlighted);
   DrawFile(second, kSecondFileRow, !firstHighlighted);
 }
 
-bool ResolveAutomatically(const FileListLine& first, const FileListLine& second) {
-  PairOutcome result = AutoResolvePair(first, second);
-  ShowOutcome(result.outcome);
-  return result.firstGoes;
-}
-
 }  // namespace
 
-bool PairPrompt(const FileListLine& first, const FileListLine& second) {
-  if (!RunOptions.Interactive) return ResolveAutomatically(first, second);
+ScanJudge::Verdict PairPrompt::Decide(const FileListLine& first, const FileListLine& second) {
   PairFile files[2] = {ReadPairFile(first), ReadPairFile(second)};
   bool firstHighlighted = true;
   for (;;) {
@@ -95,14 +82,15 @@ bool PairPrompt(const FileListLine& first, const FileListLine& second) {
     WaitKey(kPromptKeys);
     ShowCursor();
     const FileListLine& chosen = files[firstHighlighted ? 0 : 1].line;
+    Verdict chosenGoes = firstHighlighted ? Verdict::kFirstGoes : Verdict::kFirstStays;
     switch (LastKey) {
       case 'K':
       case 'k':
-        if (ShowOutcome(DeleteDupe(chosen))) return firstHighlighted;
+        if (ShowOutcome(DeleteDupe(chosen))) return chosenGoes;
         break;
       case 'R':
       case 'r':
-        if (RenameListedFile(chosen)) return firstHighlighted;
+        if (RenameListedFile(chosen)) return chosenGoes;
         break;
       case 'V':
       case 'v':
@@ -112,11 +100,11 @@ bool PairPrompt(const FileListLine& first, const FileListLine& second) {
         firstHighlighted = !firstHighlighted;
         break;
       case '\r':
-        return false;
+        return Verdict::kFirstStays;
       case kEsc:
         if (AreYouSure(" Exit")) {
           RunTotals.Aborted = true;
-          return false;
+          return Verdict::kStop;
         }
         break;
       default:  // an extended key: its scan code follows

@@ -1,7 +1,12 @@
+// The judge of an interactive scan: the operator decides each pair.
 #pragma once
 
-#include "twincull/filelist/file_list_line.h"
+#include "twincull/scan/scan.h"
 
-// One duplicate pair: the operator decides it, or the automatic choice does. True when the first
-// copy goes (reporting only: would go).
-bool PairPrompt(const FileListLine& first, const FileListLine& second);
+class PairPrompt final : public ScanJudge {
+ public:
+  // The prompt's own bar shows how far the scan has come.
+  void Progress(int32_t) override {}
+  // Shows both copies until the operator kills or renames one, skips the pair or ends the run.
+  Verdict Decide(const FileListLine& first, const FileListLine& second) override;
+};

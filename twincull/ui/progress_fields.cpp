@@ -17,9 +17,11 @@ constexpr uint8_t kBarAttr = 0x4E;
 // The characters of the percentage now on the screen.
 size_t percentageShown = 0;
 
-// Writes one field at a whole-screen place and gives the message area back as it was.
-void WriteField(int column, int row, const std::string& text, uint8_t attribute = kMessageAttr) {
-  ScreenStateGuard keep(kMessageArea);
+// Writes one field at a whole-screen place and gives `windowAfter` back, with the cursor and the
+// attribute as they were.
+void WriteField(int column, int row, const std::string& text, uint8_t attribute = kMessageAttr,
+                const platform::WindowRect& windowAfter = kMessageArea) {
+  ScreenStateGuard keep(windowAfter);
   SetWindow(kWholeScreen);
   platform::GotoXY(column, row);
   platform::SetTextAttr(attribute);
@@ -73,6 +75,6 @@ void ShowTotalsAsLines() {
   platform::ConsoleWriteLine("Space Saved: " + saved.substr(saved.find_first_not_of(' ')));
 }
 
-void ShowProgressBar(int length) {
-  WriteField(2, 22, ProgressBarText.substr(0, static_cast<size_t>(length)), kBarAttr);
+void ShowProgressBar(int length, const platform::WindowRect& windowAfter) {
+  WriteField(2, 22, ProgressBarText.substr(0, static_cast<size_t>(length)), kBarAttr, windowAfter);
 }

@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <string>
 
+#include "platform/console.h"
+
 // 37 light-shade blocks, "%50", 38 light-shade blocks; bars show a leading part of it.
 extern const std::string ProgressBarText;
 
@@ -18,8 +20,9 @@ int BarLength();
 void ShowListCounters();
 // Duplicates Deleted, the percentage and Space Saved; at the scan's start the percentage is "0".
 void ShowScanCounters(bool scanStart);
-// The first `length` characters of the bar on row 22.
-void ShowProgressBar(int length);
+// The first `length` characters of the bar on row 22, then `windowAfter` as the output window:
+// the progress screen's fields give the message area back, the pair prompt keeps the whole screen.
+void ShowProgressBar(int length, const platform::WindowRect& windowAfter);
 // Total Directories, Total Files, Duplicates Deleted and Space Saved as lines in the window:
 // what plain lines show in place of the fields.
 void ShowTotalsAsLines();

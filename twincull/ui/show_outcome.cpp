@@ -1,7 +1,7 @@
 #include "twincull/ui/show_outcome.h"
 
-#include "twincull/run/outcome_report.h"
 #include "twincull/ui/locked_box.h"
+#include "twincull/ui/outcome_report.h"
 
 bool ShowOutcome(const FileOutcome& outcome) {
   if (outcome.kind == FileOutcome::Kind::kLocked) ShowLockedBox();

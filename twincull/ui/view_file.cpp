@@ -2,7 +2,6 @@
 
 #include "common/files.h"
 #include "common/strings.h"
-#include "common/text_file.h"
 #include "platform/command.h"
 #include "twincull/run/log.h"
 #include "twincull/run/run_options.h"
@@ -21,23 +20,16 @@ ShortString ViewExtension(const ShortString& path) {
   return UpperCase(name.substr(dot + 1, 3));
 }
 
-// Runs the view rules of the configuration for `extension` on the file named to the shell by
-// `fileWord`, in file order; true when at least one ran.
+// Runs the VIEW rules for `extension` on the file named to the shell by `fileWord`, in the
+// order of their lines; true when at least one ran.
 bool RunViewRules(const ShortString& extension, const std::string& fileWord) {
   bool ran = false;
-  // A configuration that can no longer be opened has no rules.
-  TextReader config;
-  if (config.Open(RunOptions.ConfigFile)) return false;
-  ShortString line;
-  while (config.ReadLine(line)) {
-    if (UpperCase(FirstWord(line)) != "VIEW" || UpperCase(WordN(line, 2)) != extension) continue;
-    ShortString command = WordN(line, 3);
-    if (command.empty()) continue;
-    WriteLog("Executing " + command);
-    platform::RunCommandTailInto("/c " + command + " " + fileWord, kViewOutput);
+  for (const ViewRule& rule : RunOptions.ViewRules) {
+    if (rule.extension != extension) continue;
+    WriteLog("Executing " + rule.command);
+    platform::RunCommandTailInto("/c " + rule.command + " " + fileWord, kViewOutput);
     ran = true;
   }
-  config.Close();
   return ran;
 }
 

@@ -7,9 +7,12 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "tests/support/board.h"
 #include "twincull/filelist/area_codes.h"
+#include "twincull/filelist/area_line.h"
+#include "twincull/filelist/list_observer.h"
 #include "twincull/filelist/run_files.h"
 #include "twincull/run/run_options.h"
 #include "twincull/run/run_totals.h"
@@ -19,7 +22,8 @@ namespace {
 using AreaList = BoardTest;
 
 TEST(AreaCodes, FollowTheFormulaAndComeBack) {
-  const std::pair<int, const char*> cases[] = {{0, "AA"}, {25, "AZ"}, {26, "BA"}, {675, "ZZ"}, {676, "[A"}};
+  const std::pair<int, const char*> cases[] = {
+      {0, "AA"}, {25, "AZ"}, {26, "BA"}, {675, "ZZ"}, {676, "[A"}};
   for (const auto& [index, code] : cases) {
     EXPECT_EQ(AreaCodeOf(index), code);
     EXPECT_EQ(AreaIndexOf(code), index);
@@ -39,23 +43,25 @@ TEST(AreaCodes, FollowTheFormulaAndComeBack) {
 }
 
 TEST_F(AreaList, StoresAreaLinesInTables) {
-  Build("area c:\\files\\games\r\n"
-        "AREA D:\\CD\\UTIL\\ D:\\CD\\LISTS\\UTIL.LST\r\n"
-        "AREA \"C:\\MY FILES\"\r\n"
-        "AREA\r\n"
-        "AREAFILE X\r\n"
-        "AREAS\r\n"
-        "AREA\tC:\\JOINED\r\n"
-        ";AREA C:\\COMMENTED\r\n");
-  EXPECT_EQ(dir_.Read("$AREA.TMP"), "C:\\FILES\\GAMES\\\r\nD:\\CD\\UTIL\\\r\nC:\\MY FILES\\\r\n\\\r\n");
+  Build(
+      "area c:\\files\\games\r\n"
+      "AREA D:\\CD\\UTIL\\ D:\\CD\\LISTS\\UTIL.LST\r\n"
+      "AREA \"C:\\MY FILES\"\r\n"
+      "AREA\r\n"
+      "AREAFILE X\r\n"
+      "AREAS\r\n"
+      "AREA\tC:\\JOINED\r\n"
+      ";AREA C:\\COMMENTED\r\n");
+  EXPECT_EQ(dir_.Read("$AREA.TMP"),
+            "C:\\FILES\\GAMES\\\r\nD:\\CD\\UTIL\\\r\nC:\\MY FILES\\\r\n\\\r\n");
   EXPECT_EQ(dir_.Read("$ALT_DSC.TMP"), "\r\nD:\\CD\\LISTS\\UTIL.LST\r\n\r\n\r\n");
   EXPECT_EQ(RunTotals.TotalDirectories, 4);
   EXPECT_EQ(AreaDirectory(2), "C:\\MY FILES\\");
   EXPECT_EQ(AreaDirectory(9), "\\");
-  CurrentArea = 1;
-  EXPECT_EQ(DescriptionListPath("D:\\CD\\UTIL\\FILES.BBS"), "D:\\CD\\LISTS\\UTIL.LST");
-  CurrentArea = 0;
-  EXPECT_EQ(DescriptionListPath("X"), "X");
+  EXPECT_EQ(SelectArea(1, "D:\\CD\\UTIL\\"), "D:\\CD\\LISTS\\UTIL.LST");
+  EXPECT_EQ(CurrentArea, 1);
+  EXPECT_EQ(SelectArea(0, "C:\\FILES\\GAMES\\"), "C:\\FILES\\GAMES\\FILES.BBS");
+  EXPECT_EQ(CurrentArea, 0);
 }
 
 TEST_F(AreaList, ReadsDescriptionListsByTheirRules) {
@@ -85,9 +91,22 @@ TEST_F(AreaList, ReadsDescriptionListsByTheirRules) {
   EXPECT_EQ(RunTotals.NextAreaIndex, 4);
 }
 
-TEST_F(AreaList, ListsThatCannotBeReadSayWhyAndAreCounted) {
+// What the building told, one line per step.
+class Told final : public FileListObserver {
+ public:
+  void AreaStarted(const ShortString& directory) override { steps.push_back("start " + directory); }
+  void FileListed() override { steps.push_back("file"); }
+  void AreaRead(const OutcomeNote& note) override {
+    steps.push_back(note.kind == OutcomeNote::Kind::kNone
+                        ? "read"
+                        : "not read: " + note.subject + " " + std::to_string(note.dosError));
+  }
+  std::vector<std::string> steps;
+};
+
+TEST_F(AreaList, ListsThatCannotBeReadAreAnsweredWithWhyAndCounted) {
   unsetenv("TWINCULL_DRIVE_Q");
-  dir_.Write("OK/FILES.BBS", "OK.ZIP\r\n");
+  dir_.Write("OK/FILES.BBS", "OK.ZIP\r\nMORE.ZIP\r\n");
   std::filesystem::create_directories(dir_.path() / "DEV");
   std::filesystem::create_symlink("/dev/zero", dir_.path() / "DEV/FILES.BBS");
   std::filesystem::create_directories(dir_.path() / "LOOP");
@@ -95,20 +114,28 @@ TEST_F(AreaList, ListsThatCannotBeReadSayWhyAndAreCounted) {
   // A list may come through a pipe: one without a writer is an empty list.
   std::filesystem::create_directories(dir_.path() / "PIPE");
   ASSERT_EQ(mkfifo((dir_.path() / "PIPE/FILES.BBS").c_str(), 0644), 0);
-  dir_.Write(RunOptions.AreaListFile, "AREA OK\r\nAREA DEV\r\nAREA LOOP\r\nAREA Q:\\FILES\r\nAREA PIPE\r\n");
+  dir_.Write("LISTS/ALT.LST", "ALT.ZIP\r\n");
+  dir_.Write(RunOptions.AreaListFile,
+             "AREA OK\r\nAREA DEV\r\nAREA LOOP\r\nAREA Q:\\FILES\r\nAREA PIPE\r\n"
+             "AREA NONE LISTS\\ALT.LST\r\nAREA NONE LISTS\\GONE.LST\r\n");
   PrepareRunFiles();
-  std::string screen = Screen([] { BuildFileList(); });
-  std::erase(screen, '\n');  // long lines wrap at the screen's edge
-  for (const std::string line :
-       {"Unable to open DEV\\FILES.BBS (DOS error 5: not a regular file)",
-        "Unable to open LOOP\\FILES.BBS (DOS error 3: Too many levels of symbolic links)",
-        "Unable to open Q:\\FILES\\FILES.BBS (DOS error 15: TWINCULL_DRIVE_Q is not set)",
-        "3 of 5 areas could not be read"}) {
-    EXPECT_NE(screen.find(line), std::string::npos) << line << "\n" << screen;
-    EXPECT_NE(dir_.Read("T.LOG").find(line + "\r\n"), std::string::npos) << line;
-  }
-  EXPECT_EQ(dir_.Read("$FILES.TMP"), "OK.ZIP AA\r\n");
-  EXPECT_EQ(RunTotals.TotalDirectories, 5);
+  Told told;
+  FileListBuilt built;
+  // The stage tells its observer and shows nothing itself.
+  EXPECT_EQ(Screen([&] { built = BuildFileList(ReadAreaLines(RunOptions.AreaListFile), told); }),
+            "");
+  EXPECT_EQ(told.steps,
+            (std::vector<std::string>{
+                "start OK", "file", "file", "read", "start DEV", "not read: DEV\\FILES.BBS 5",
+                "start LOOP", "not read: LOOP\\FILES.BBS 3", "start Q:\\FILES",
+                "not read: Q:\\FILES\\FILES.BBS 15", "start PIPE", "read", "start NONE", "file",
+                "read", "start NONE", "not read: LISTS\\GONE.LST 2"}));
+  EXPECT_EQ(built.areas, 7);
+  EXPECT_EQ(built.unreadable, 4);
+  EXPECT_EQ(Log(), "Creating File List\r\n");
+  EXPECT_EQ(dir_.Read("$FILES.TMP"), "OK.ZIP AA\r\nMORE.ZIP AA\r\nALT.ZIP AF\r\n");
+  EXPECT_EQ(RunTotals.TotalDirectories, 7);
+  EXPECT_EQ(RunTotals.TotalFiles, 3);
 }
 
 TEST_F(AreaList, RefusesTooManyAreasForTheCodes) {

@@ -44,6 +44,7 @@ struct AreaState {
   Names files, listed;
   std::map<std::string, std::string> bytes;
   std::string list;
+  std::map<std::string, std::string> spelling;  // as the folder spells each name
 };
 
 std::string ReadFile(const fs::path& file) {
@@ -57,11 +58,13 @@ AreaState StateOf(const TempDir& board, const Area& area) {
   AreaState state{FileNames(board.path() / area.folder),
                   ListedNames(board.path() / area.list),
                   {},
-                  ReadFile(board.path() / area.list)};
+                  ReadFile(board.path() / area.list),
+                  {}};
   for (const auto& entry : fs::directory_iterator(board.path() / area.folder)) {
     std::string name = entry.path().filename().string();
     std::transform(name.begin(), name.end(), name.begin(), ::toupper);
     state.bytes[name] = ReadFile(entry.path());
+    state.spelling[name] = entry.path().filename().string();
   }
   return state;
 }
@@ -177,8 +180,13 @@ TEST_F(ScreenRun, TheHoldingAreaKeepsTheRemovedCopiesAndTheirRecords) {
   EXPECT_EQ(LoggedPaths("Removing: ", 1), reportNames);
   ExpectBoard(named);
   // Each removed copy is held under a name of its own (a name removed twice: NAME~1 for the
-  // second), which its record in NUKED gives.
+  // second), spelled as it was on disk, which its record in NUKED gives.
   Names held{"NUKED"};
+  std::map<std::string, std::string> heldSpelling;
+  for (const auto& entry : fs::directory_iterator(board.path() / "HOLD")) {
+    std::string spelled = entry.path().filename().string();
+    heldSpelling[Upper(spelled)] = spelled;
+  }
   std::vector<std::string> nuked = Lines(board.Read("HOLD/NUKED"));
   auto recorded = [&](const std::string& line) {
     return std::find(nuked.begin(), nuked.end(), line) != nuked.end();
@@ -192,9 +200,13 @@ TEST_F(ScreenRun, TheHoldingAreaKeepsTheRemovedCopiesAndTheirRecords) {
       ASSERT_NE(record, nuked.end()) << path;
       std::string heldName =
           *record == path ? name
-                          : record->substr(path.size() + 10, record->size() - path.size() - 11);
+                          : Upper(record->substr(path.size() + 10, record->size() - path.size() - 11));
       held.insert(heldName);
-      EXPECT_EQ(ReadFile(board.path() / "HOLD" / heldName), before[area].bytes[name]) << path;
+      EXPECT_EQ(ReadFile(board.path() / "HOLD" / heldSpelling[heldName]), before[area].bytes[name])
+          << path;
+      if (heldName == name) {
+        EXPECT_EQ(heldSpelling[name], before[area].spelling[name]) << path;
+      }
       // The entry line, as the list had it.
       for (const std::string& line : Lines(before[area].list)) {
         if (Upper(line).starts_with(name + " ")) {

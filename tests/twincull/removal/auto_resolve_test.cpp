@@ -8,7 +8,6 @@
 
 #include "common/files.h"
 #include "tests/support/board.h"
-#include "twincull/filelist/area_ages.h"
 #include "twincull/filelist/areas.h"
 #include "twincull/filelist/file_list_line.h"
 #include "twincull/filelist/run_files.h"
@@ -18,10 +17,15 @@
 
 namespace {
 
-// The pair the tests decide: FOO.ZIP in both areas.
+// Chooses the copy to go and acts on the choice, as the unattended scan does.
+FileOutcome ChooseAndResolve(const std::string& first, const std::string& second) {
+  FileListLine firstLine = ParseListLine(first), secondLine = ParseListLine(second);
+  return AutoResolvePair(firstLine, secondLine, ChooseCopyToGo(firstLine, secondLine));
+}
+
 // One pair of FOO.ZIP, its report line written out.
 void ResolveFoo() {
-  AutoResolvePair(ParseListLine("FOO.ZIP AA"), ParseListLine("FOO.ZIP AB"));
+  ChooseAndResolve("FOO.ZIP AA", "FOO.ZIP AB");
   FlushReport();
 }
 
@@ -34,11 +38,11 @@ class AutoResolveTest : public BoardTest {
     ReadAreas();
   }
   // Reads the areas afresh, as a run starts: their directories' ages are taken then.
-  void ReadAreas() { Build("AREA ONE\r\nAREA TWO\r\n");
-  }
+  void ReadAreas() { Build("AREA ONE\r\nAREA TWO\r\n"); }
 
   // Two copies of FOO.ZIP with the given sizes and dates; answers the report line.
-  std::string Resolve(int size1, int size2, int year1, int month1, int day1, int year2, int month2, int day2) {
+  std::string Resolve(int size1, int size2, int year1, int month1, int day1, int year2, int month2,
+                      int day2) {
     dir_.Write("ONE/FOO.ZIP", std::string(static_cast<size_t>(size1), 'a'));
     dir_.Write("TWO/FOO.ZIP", std::string(static_cast<size_t>(size2), 'a'));
     SetFileDate(dir_.path() / "ONE/FOO.ZIP", year1, month1, day1);
@@ -84,9 +88,6 @@ TEST_F(AutoResolveTest, DirectoryPreferencesKeepTheOlderOrNewerArea) {
   dir_.Write("TWO/FOO.ZIP", "1");
   SetFileDate(dir_.path() / "ONE", 1995, 12, 27);  // 401 days before today
   SetFileDate(dir_.path() / "TWO", 1997, 1, 1);    // 30 days before today
-  EXPECT_EQ(DirectoryAgeDays("ONE"), 401);
-  EXPECT_EQ(DirectoryAgeDays("TWO"), 30);
-  EXPECT_EQ(DirectoryAgeDays("MISSING"), 0);
   ReadAreas();
   RunOptions.KeepOldestDir = true;
   ResolveFoo();
@@ -99,16 +100,17 @@ TEST_F(AutoResolveTest, DirectoryPreferencesKeepTheOlderOrNewerArea) {
 }
 
 TEST_F(AutoResolveTest, DirectoryAgesStayAsTheRunFoundThem) {
-  for (const char* file : {"ONE/X.ZIP", "TWO/X.ZIP", "ONE/Y.ZIP", "TWO/Y.ZIP"}) dir_.Write(file, "1");
+  for (const char* file : {"ONE/X.ZIP", "TWO/X.ZIP", "ONE/Y.ZIP", "TWO/Y.ZIP"})
+    dir_.Write(file, "1");
   SetFileDate(dir_.path() / "ONE", 1997, 1, 1);   // 30 days before today
   SetFileDate(dir_.path() / "TWO", 1996, 6, 14);  // 231 days
   RunOptions.ReportOnly = false;
   RunOptions.KeepNewestDir = true;
   ReadAreas();
-  AutoResolvePair(ParseListLine("X.ZIP AA"), ParseListLine("X.ZIP AB"));
+  ChooseAndResolve("X.ZIP AA", "X.ZIP AB");
   ASSERT_FALSE(dir_.Exists("TWO/X.ZIP"));
   // Removing X.ZIP dated TWO anew; the run still judges it the older directory.
-  AutoResolvePair(ParseListLine("Y.ZIP AA"), ParseListLine("Y.ZIP AB"));
+  ChooseAndResolve("Y.ZIP AA", "Y.ZIP AB");
   EXPECT_TRUE(dir_.Exists("ONE/Y.ZIP"));
   EXPECT_FALSE(dir_.Exists("TWO/Y.ZIP"));
 }
@@ -124,13 +126,15 @@ TEST_F(AutoResolveTest, EmptyAndLockedCopies) {
   RunOptions.DeleteFirst = true;
   EraseFile("R.RPT");
   ResolveFoo();
-  EXPECT_EQ(dir_.Read("R.RPT"), "TWO\\FOO.ZIP(3,05-17-1996) dupe of ONE\\FOO.ZIP(5,05-17-1996)\r\n");
+  EXPECT_EQ(dir_.Read("R.RPT"),
+            "TWO\\FOO.ZIP(3,05-17-1996) dupe of ONE\\FOO.ZIP(5,05-17-1996)\r\n");
   chmod((dir_.path() / "TWO/FOO.ZIP").c_str(), 0444);
   ResetRunTotals();
   EraseFile("R.RPT");
   ResolveFoo();
-  EXPECT_EQ(dir_.Read("R.RPT"),
-            "ONE\\FOO.ZIP(5,05-17-1996) dupe of TWO\\FOO.ZIP(3,05-17-1996), but both are locked!\r\n");
+  EXPECT_EQ(
+      dir_.Read("R.RPT"),
+      "ONE\\FOO.ZIP(5,05-17-1996) dupe of TWO\\FOO.ZIP(3,05-17-1996), but both are locked!\r\n");
   EXPECT_EQ(RunTotals.SpaceSaved, 0);
   EXPECT_EQ(RunTotals.DuplicatesDeleted, 1);
   EXPECT_TRUE(dir_.Exists("ONE/FOO.ZIP"));
@@ -142,6 +146,41 @@ TEST_F(AutoResolveTest, ReportOnlyCountsButChangesNothing) {
   EXPECT_EQ(RunTotals.SpaceSaved, 1234);
   EXPECT_EQ(RunTotals.DuplicatesDeleted, 1);
   EXPECT_TRUE(dir_.Exists("TWO/FOO.ZIP"));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(AutoResolveTest, AnswersWhatItChoseAndWhatBecameOfItAndShowsNothing) {
+  RunOptions.ReportOnly = false;
+  dir_.Write("ONE/FOO.ZIP", "1");
+  dir_.Write("TWO/FOO.ZIP", "1");
+  dir_.Write("TWO/FILES.BBS", "FOO.ZIP two\r\n");
+  dir_.Write("T.LOG", "");
+  FileListLine first = ParseListLine("FOO.ZIP AA"), second = ParseListLine("FOO.ZIP AB");
+  AutoChoice choice = ChooseCopyToGo(first, second);
+  EXPECT_EQ(choice, AutoChoice::kSecondGoes);
+  FileOutcome outcome;
+  EXPECT_EQ(Screen([&] { outcome = AutoResolvePair(first, second, choice); }), "");
+  EXPECT_EQ(outcome.kind, FileOutcome::Kind::kRemoved);
+  EXPECT_EQ(outcome.note.kind, OutcomeNote::Kind::kNone);
+  // Only the removal's own steps are logged; the pair and the copy chosen are the caller's to tell.
+  EXPECT_EQ(Log(), "Delete: TWO\\FOO.ZIP\r\nKillDesc(FOO.ZIP,TWO\\)\r\n");
+  EXPECT_FALSE(dir_.Exists("TWO/FOO.ZIP"));
+
+  // Both locked: nothing goes and nothing is noted.
+  dir_.Write("TWO/FOO.ZIP", "1");
+  chmod((dir_.path() / "ONE/FOO.ZIP").c_str(), 0444);
+  chmod((dir_.path() / "TWO/FOO.ZIP").c_str(), 0444);
+  first.LookAgain();
+  second.LookAgain();
+  choice = ChooseCopyToGo(first, second);
+  EXPECT_EQ(choice, AutoChoice::kBothLocked);
+  EXPECT_EQ(Screen([&] { outcome = AutoResolvePair(first, second, choice); }), "");
+  EXPECT_EQ(outcome.kind, FileOutcome::Kind::kKept);
+  EXPECT_EQ(outcome.note.kind, OutcomeNote::Kind::kNone);
+  EXPECT_TRUE(dir_.Exists("ONE/FOO.ZIP") && dir_.Exists("TWO/FOO.ZIP"));
 }
 
 }  // namespace

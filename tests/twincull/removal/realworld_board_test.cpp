@@ -25,6 +25,7 @@
 #include "twincull/removal/rename_dupe.h"
 #include "twincull/run/options.h"
 #include "twincull/run/run_options.h"
+#include "twincull/ui/list_progress.h"
 
 namespace {
 
@@ -86,7 +87,7 @@ class RealWorldBoard {
       lists_["LISTS/NEW.BBS"] = list_model::WithoutEntry(lists_["LISTS/NEW.BBS"], name, ignored);
     auto file = files_[area].find(name);
     if (file != files_[area].end()) {
-      std::string heldAs = list_model::HeldName(name, held_);
+      std::string heldAs = list_model::HeldName(file->second, held_);
       held_.push_back(heldAs);
       heldBytes_[heldAs] = area + "'s " + file->second;
       std::vector<std::string> record = {list_model::PathLine(area + "\\" + name, name, heldAs)};
@@ -148,10 +149,11 @@ TEST(RealWorldBoards, HoldsRenamesAndRestoresFollowTheListRules) {
     RealWorldBoard board(dir, std::string(std::istreambuf_iterator<char>(in), {}));
     LoadOptions(std::vector<std::string>{});
     RunOptions.ReportOnly = false;
-    CheckAreas();
+    std::vector<AreaLine> areas = CheckAreas();
     PrepareRunFiles();
     testing::internal::CaptureStdout();
-    BuildFileList();
+    BuildFileListShown(areas);
+    testing::internal::GetCapturedStdout();
     std::vector<std::string> names;
     for (const std::string& line : Lines(dir.Read(kFileList))) {
       if (line.ends_with(" AA")) names.push_back(line.substr(0, line.size() - 3));
@@ -171,7 +173,6 @@ TEST(RealWorldBoards, HoldsRenamesAndRestoresFollowTheListRules) {
       }
       board.Check(names[i]);
     }
-    testing::internal::GetCapturedStdout();
     RemoveRunFiles();
     EXPECT_GT(board.HeldCount(), 4u);
     ProgramResult result = RunProgram(UNNUKE_BIN, {"*.*"});

@@ -119,7 +119,8 @@ TEST_F(DeleteDupeTest, AHeldCopyIsNeverReplaced) {
       {"ABCDEFGH.ZIP", {"ABCDEFGH.ZIP", "ABCDEF~1.ZIP"}, "ABCDEF~2.ZIP"},
       {"README", {"README"}, "README~1"},
       {"NUKED", {}, "NUKED~1"},
-      {"nuked", {}, "NUKED~1"},
+      // Held as the disk spells it.
+      {"nuked", {}, "nuked~1"},
   };
   RunOptions.TempArea = "HOLD\\";
   const std::string earlier = "X:\\EARLIER.ZIP\r\nEARLIER.ZIP its record stays\r\n";
@@ -318,8 +319,8 @@ TEST_F(DeleteDupeTest, AListThatCannotTakeItsPlaceIsToldOfAndWaitsForTheNextStar
   EXPECT_NE(screen_.find("Unable to replace ONE\\FILES.BBS (DOS error 5"), std::string::npos)
       << screen_;
   EXPECT_EQ(WaitingLists(dir_.path() / "ONE"), std::vector<std::string>{kListAfter});
-  screen_ = Screen([] { FinishWhatAStopLeft({AreaLine{"ONE", ""}}); });
-  EXPECT_EQ(screen_, "Finished a stopped change of ONE\\FILES.BBS (FOO.ZIP)\n");
+  EXPECT_EQ(FinishWhatAStopLeft({AreaLine{"ONE", ""}}, true),
+            std::vector<ShortString>{"Finished a stopped change of ONE\\FILES.BBS (FOO.ZIP)"});
   EXPECT_EQ(dir_.Read("ONE/FILES.BBS"), kListAfter);
   EXPECT_EQ(Mode("ONE/FILES.BBS"), 0640u);
   EXPECT_TRUE(NoStrayFiles());

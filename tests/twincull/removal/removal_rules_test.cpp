@@ -6,8 +6,8 @@
 #include "twincull/removal/delete_dupe.h"
 #include "twincull/removal/description_lookup.h"
 #include "twincull/removal/kill_desc.h"
-#include "twincull/run/outcome_report.h"
 #include "twincull/run/run_options.h"
+#include "twincull/ui/outcome_report.h"
 #include "twincull/ui/show_outcome.h"
 
 namespace {

@@ -154,16 +154,16 @@ TEST_F(RenameTest, AnIndentedLineNamingTheFileStaysAsItIs) {
 
 TEST_F(RenameTest, RenameInsteadRenamesTheChosenCopyWithoutAsking) {
   RunOptions.RenameInstead = true;
-  screen_ = Screen([] { AutoResolvePair(ParseListLine("FOO.ZIP AA"), ParseListLine("FOO.ZIP AB")); });
-  EXPECT_NE(screen_.find("Renaming: TWO\\FOO.ZIP"), std::string::npos) << screen_;
-  EXPECT_EQ(screen_.find("Are you SURE"), std::string::npos);
+  FileListLine first = ParseListLine("FOO.ZIP AA"), second = ParseListLine("FOO.ZIP AB");
+  EXPECT_EQ(Screen([&] { AutoResolvePair(first, second, ChooseCopyToGo(first, second)); }), "");
   EXPECT_EQ(dir_.Read("TWO/FOO!.ZIP"), "two");
   EXPECT_EQ(dir_.Read("TWO/FILES.BBS"), "FOO!.ZIP     two\n");
   EXPECT_EQ(RunTotals.SpaceSaved, 0);
   EXPECT_EQ(RunTotals.DuplicatesDeleted, 1);
-  // Report-only: the line is still shown and the report written, nothing changes.
+  // Report-only: the report is written, nothing changes.
   RunOptions.ReportOnly = true;
-  Screen([] { AutoResolvePair(ParseListLine("FOO.ZIP AA"), ParseListLine("FOO!.ZIP AB")); });
+  FileListLine renamed = ParseListLine("FOO!.ZIP AB");
+  AutoResolvePair(first, renamed, ChooseCopyToGo(first, renamed));
   EXPECT_EQ(dir_.Read("TWO/FOO!.ZIP"), "two");
   EXPECT_FALSE(dir_.Exists("TWO/FOO!!.ZIP"));
   FlushReport();

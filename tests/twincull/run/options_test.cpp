@@ -258,4 +258,38 @@ TEST(Options, OneDeletePreferenceAtATime) {
   for (DeletePreference each : all) EXPECT_FALSE(RunOptions.*each);
 }
 
+TEST(Options, IgnoringVersionNumbersUnattendedOnlyReports) {
+  struct Flags {
+    bool interactive, reportOnly, noNums;
+  };
+  struct {
+    const char* name;
+    Flags before;
+    OptionFlag flag;
+    bool on;
+    Flags after;
+  } cases[] = {
+      // clang-format off
+      // Interactive, ReportOnly, NoNums before; the flag set; the three after.
+      {"NoNums on, unattended", {false, false, false}, &RunOptionsRecord::NoNums, true, {false, true, true}},
+      {"unattended, with NoNums", {true, false, true}, &RunOptionsRecord::Interactive, false, {false, true, true}},
+      {"ReportOnly off, unattended with NoNums", {false, true, true}, &RunOptionsRecord::ReportOnly, false, {false, true, true}},
+      {"ReportOnly off, interactive", {true, true, true}, &RunOptionsRecord::ReportOnly, false, {true, false, true}},
+      {"ReportOnly off, without NoNums", {false, true, false}, &RunOptionsRecord::ReportOnly, false, {false, false, false}},
+      {"NoNums off", {false, true, true}, &RunOptionsRecord::NoNums, false, {false, true, false}},
+      // clang-format on
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    RunOptions = RunOptionsRecord{};
+    RunOptions.Interactive = c.before.interactive;
+    RunOptions.ReportOnly = c.before.reportOnly;
+    RunOptions.NoNums = c.before.noNums;
+    SetOptionFlag(c.flag, c.on);
+    EXPECT_EQ(RunOptions.Interactive, c.after.interactive);
+    EXPECT_EQ(RunOptions.ReportOnly, c.after.reportOnly);
+    EXPECT_EQ(RunOptions.NoNums, c.after.noNums);
+  }
+}
+
 }  // namespace

@@ -1,282 +1,201 @@
 #include "twincull/scan/scan.h"
 
-#include <stdlib.h>
-#include <sys/stat.h>
-
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
-#include "common/screen.h"
-#include "platform/headless_console.h"
 #include "tests/support/board.h"
-#include "tests/support/temp_dir.h"
-#include "twincull/ui/progress_fields.h"
+#include "twincull/filelist/run_files.h"
 #include "twincull/run/run_options.h"
 #include "twincull/run/run_totals.h"
-#include "twincull/program/runs.h"
 
 namespace {
 
-// The space that ends a run comes well after every key the scan and its dialogs take.
-constexpr uint64_t kAnswerTick = 5;
-constexpr uint64_t kEndTick = 20;
-const std::string kCopy(2500, 'c');
+using Verdict = ScanJudge::Verdict;
+using Decision = std::function<Verdict(const FileListLine& first, const FileListLine& second)>;
 
-// Areas, their lists and files in a scratch folder, and a whole unattended run on them.
-class Board {
+// Writes down what the scan tells it, in order: the lines read as numbers, the pairs as
+// "FIRST = SECOND"; each pair is decided by `decide`.
+class FakeJudge final : public ScanJudge {
  public:
-  Board() {
-    unsetenv("COMSPEC");
-    StartScreenLayer();
-    UseBoardSettings();
+  explicit FakeJudge(Decision decide) : decide_(std::move(decide)) {}
+  void Progress(int32_t linesRead) override { events.push_back(std::to_string(linesRead)); }
+  Verdict Decide(const FileListLine& first, const FileListLine& second) override {
+    events.push_back(first.text + " = " + second.text);
+    return decide_(first, second);
   }
-  // An area whose list names `names`; each is made as a copy of the same bytes.
-  void Area(const std::string& directory, const std::vector<std::string>& names) {
-    areaLines_ += "AREA " + directory + "\r\n";
-    std::string list;
-    for (const std::string& name : names) {
-      list += name + " a file\r\n";
-      dir.Write(directory + "/" + name, kCopy);
-    }
-    dir.Write(directory + "/FILES.BBS", list);
-  }
-  void AreaLine(const std::string& directory) { areaLines_ += "AREA " + directory + "\r\n"; }
-  void Run() {
-    dir.Write("AREAS.CFG", areaLines_);
-    console.KeysAt(kEndTick, " ");
-    RunNonInteractive();
-  }
-  // The pairs handed on, as the log names them.
   std::vector<std::string> Pairs() const {
     std::vector<std::string> pairs;
-    std::string log = dir.Read("T.LOG");
-    for (size_t at = 0, end; (end = log.find("\r\n", at)) != std::string::npos; at = end + 2) {
-      std::string line = log.substr(at, end - at);
-      if (line.find(" = ") != std::string::npos) pairs.push_back(line);
-    }
+    std::copy_if(events.begin(), events.end(), std::back_inserter(pairs),
+                 [](const std::string& event) { return event.find(" = ") != std::string::npos; });
     return pairs;
   }
-  // The screen when the run said it was over, and the message area on it.
-  const platform::ScreenShot& Ending() const { return console.WaitScreens().back(); }
-  std::string Messages() const {
-    std::string text;
-    for (int row = 6; row <= 20; ++row) text += Ending().Text(2, row, 76) + "\n";
-    return text;
-  }
-  bool Shows(const std::string& text) const { return Messages().find(text) != std::string::npos; }
-  // The first screen seen while waiting for a key that showed `text` at its place.
-  const platform::ScreenShot* Shown(const std::string& text, int column, int row) const {
-    for (const platform::ScreenShot& shot : console.WaitScreens()) {
-      if (shot.Text(column, row, static_cast<int>(text.size())) == text) return &shot;
-    }
-    return nullptr;
-  }
 
-  TempDir dir;
-  platform::HeadlessConsole console;
+  std::vector<std::string> events;
 
  private:
-  std::string areaLines_;
+  Decision decide_;
 };
 
-TEST(Scan, ThreeCopiesOfANameMeetTheCopyThatStays) {
+Decision Always(Verdict verdict) {
+  return [verdict](const FileListLine&, const FileListLine&) { return verdict; };
+}
+
+class ScanTest : public BoardTest {
+ protected:
+  // Areas A1, A2, ... each listing and holding the names given for it; the file list is then
+  // read in area order, which for one name is its sorted order.
+  void Areas(const std::vector<std::vector<std::string>>& areas) {
+    std::string areaLines;
+    for (size_t at = 0; at < areas.size(); ++at) {
+      std::string directory = "A" + std::to_string(at + 1);
+      areaLines += "AREA " + directory + "\r\n";
+      std::string list;
+      for (const std::string& name : areas[at]) {
+        list += name + " a file\r\n";
+        dir_.Write(directory + "/" + name, "same bytes");
+      }
+      dir_.Write(directory + "/FILES.BBS", list);
+    }
+    Build(areaLines);
+  }
+  // Takes the copy of a line away, as a removal would.
+  void Remove(const FileListLine& line) {
+    std::string path = line.Path();
+    std::replace(path.begin(), path.end(), '\\', '/');
+    std::filesystem::remove(dir_.path() / path);
+  }
+};
+
+TEST_F(ScanTest, TheCurrentCopyStaysWhileItExistsAndReportingOnlyMovesOnWhereARemovalWould) {
   struct Case {
     const char* name;
-    bool deleteFirst, reportOnly;
-    const char* locked;   // areas whose copy is read-only
-    const char* missing;  // areas whose copy is listed but gone
+    bool reportOnly;
+    const char* missing;  // areas whose copy is gone before the scan
+    Verdict verdict;
+    bool removes;  // the judge takes away the copy its verdict says goes
     std::vector<std::string> pairs;
-    const char* left;  // areas that keep their copy
   };
   const std::string kAB = "FOO.ZIP AA = FOO.ZIP AB", kAC = "FOO.ZIP AA = FOO.ZIP AC",
                     kBC = "FOO.ZIP AB = FOO.ZIP AC";
   const Case cases[] = {
-      {"second removed", false, false, "", "", {kAB, kAC}, "1"},
-      {"first removed", true, false, "", "", {kAB, kBC}, "3"},
-      {"report only", false, true, "", "", {kAB, kAC}, "123"},
-      // The report follows the copies a removal would leave.
-      {"report only, first chosen", true, true, "", "", {kAB, kBC}, "123"},
-      {"both locked", false, false, "12", "", {kAB, kAC}, "12"},
-      {"first already gone", false, false, "", "1", {kAB, kBC}, "2"},
+      {"second removed", false, "", Verdict::kFirstStays, true, {kAB, kAC}},
+      {"first removed", false, "", Verdict::kFirstGoes, true, {kAB, kBC}},
+      {"skipped", false, "", Verdict::kFirstStays, false, {kAB, kAC}},
+      // A removal that failed: the copy is still there to meet the next one.
+      {"first chosen but still there", false, "", Verdict::kFirstGoes, false, {kAB, kAC}},
+      {"reporting, second would go", true, "", Verdict::kFirstStays, false, {kAB, kAC}},
+      {"reporting, first would go", true, "", Verdict::kFirstGoes, false, {kAB, kBC}},
+      {"first gone before the scan", false, "1", Verdict::kFirstStays, false, {kAB, kBC}},
+      {"reporting, first gone before the scan", true, "1", Verdict::kFirstStays, false, {kAB, kBC}},
   };
   for (const Case& test : cases) {
-    Board board;
-    for (const char* area : {"1", "2", "3"}) board.Area(std::string("A") + area, {"FOO.ZIP"});
-    for (const char* area = test.locked; *area; ++area) {
-      chmod((board.dir.path() / (std::string("A") + *area) / "FOO.ZIP").c_str(), 0444);
-    }
-    for (const char* area = test.missing; *area; ++area) {
-      std::filesystem::remove(board.dir.path() / (std::string("A") + *area) / "FOO.ZIP");
-    }
-    RunOptions.DeleteFirst = test.deleteFirst;
+    SCOPED_TRACE(test.name);
+    UseBoardSettings();
+    Areas({{"FOO.ZIP"}, {"FOO.ZIP"}, {"FOO.ZIP"}});
+    for (const char* area = test.missing; *area; ++area)
+      std::filesystem::remove(dir_.path() / (std::string("A") + *area) / "FOO.ZIP");
     RunOptions.ReportOnly = test.reportOnly;
-    board.Run();
-    EXPECT_EQ(board.Pairs(), test.pairs) << test.name;
-    std::string left;
-    for (const char* area : {"1", "2", "3"}) {
-      if (board.dir.Exists(std::string("A") + area + "/FOO.ZIP")) left += area;
-    }
-    EXPECT_EQ(left, test.left) << test.name;
-    EXPECT_EQ(RunTotals.LinesRead, 2) << test.name;
-    EXPECT_FALSE(board.Shows("No DUPES found...")) << test.name;
-    EXPECT_TRUE(board.Shows("Done.   Press SPACE to continue...")) << test.name;
+    FakeJudge judge([&](const FileListLine& first, const FileListLine& second) {
+      // The judge looks at both copies before it decides: what it removes must be seen anew.
+      first.Facts();
+      second.Facts();
+      if (test.removes) Remove(test.verdict == Verdict::kFirstGoes ? first : second);
+      return test.verdict;
+    });
+    EXPECT_TRUE(ScanForDupes(judge));
+    EXPECT_EQ(judge.Pairs(), test.pairs);
+    EXPECT_EQ(RunTotals.LinesRead, 2);
   }
 }
 
-TEST(Scan, FieldsShowTheCountsBeforeEachPairIsDecided) {
-  Board board;
-  board.Area("A1", {"A.ZIP", "FOO.ZIP"});
-  board.Area("A2", {"FOO.ZIP"});
-  board.Area("A3", {"FOO.ZIP", "Z.ZIP"});
-  board.Run();
-  EXPECT_EQ(RunTotals.DuplicatesDeleted, 2);
-  EXPECT_EQ(RunTotals.SpaceSaved, 5000);
-  // The second pair came at line 3, with one pair decided: 1 x 100 / 3.
-  struct Field {
-    int column, row;
-    std::string text;
-  };
-  for (const Field& field : {Field{29, 3, "3 "}, Field{23, 4, "5 "}, Field{62, 3, "1 "},
-                             Field{75, 3, "33"}, Field{54, 4, "  2.5K"}}) {
-    EXPECT_EQ(board.Ending().Text(field.column, field.row, static_cast<int>(field.text.size())),
-              field.text)
-        << field.column << "," << field.row;
-    EXPECT_EQ(board.Ending().Attribute(field.column, field.row), 0x1A) << field.column;
-  }
+TEST_F(ScanTest, ProgressComesForEveryLineBeforeThePairItBrings) {
+  Areas({{"A.ZIP", "FOO.ZIP", "Z.ZIP"}, {"FOO.ZIP"}});
+  dir_.Write(kFileList, "A.ZIP AA\r\nFOO.ZIP AA\r\nFOO.ZIP AB\r\nZ.ZIP AA\r\n");
+  FakeJudge judge(Always(Verdict::kFirstStays));
+  EXPECT_TRUE(ScanForDupes(judge));
+  EXPECT_EQ(judge.events,
+            (std::vector<std::string>{"0", "1", "2", "FOO.ZIP AA = FOO.ZIP AB", "3"}));
 }
 
-TEST(Scan, ListOfNLinesTakesNMinusOneIterations) {
-  struct Case {
-    int lines;
-    int bar;  // LinesRead x 78 / lines, rounded
-  };
-  for (auto [lines, bar] : {Case{0, 0}, Case{1, 78}, Case{2, 39}, Case{3, 52}, Case{7, 67}}) {
-    Board board;
+TEST_F(ScanTest, AListOfNLinesTakesNMinusOneStepsAndAtLeastOne) {
+  for (int lines : {0, 1, 2, 3, 7}) {
+    SCOPED_TRACE(lines);
+    UseBoardSettings();
     std::vector<std::string> names;
     for (int n = 0; n < lines; ++n) names.push_back("F" + std::to_string(n) + ".ZIP");
-    board.Area("A1", names);
-    board.Run();
-    EXPECT_EQ(RunTotals.LinesRead, std::max(lines - 1, 1)) << lines;
-    const platform::ScreenShot& shot = board.Ending();
-    EXPECT_EQ(shot.Text(2, 22, bar), ProgressBarText.substr(0, static_cast<size_t>(bar))) << lines;
-    for (int column = 2; column <= 79; ++column) {
-      EXPECT_EQ(shot.Attribute(column, 22), column < 2 + bar ? 0x4E : 0x1E)
-          << lines << "," << column;
-    }
-    EXPECT_TRUE(board.Shows("No DUPES found...")) << lines;
-    EXPECT_TRUE(board.Shows("Done.   Press SPACE to continue...")) << lines;
+    Areas({names});
+    FakeJudge judge(Always(Verdict::kFirstStays));
+    EXPECT_FALSE(ScanForDupes(judge));
+    std::vector<std::string> steps;
+    for (int step = 0; step <= std::max(lines - 1, 1); ++step)
+      steps.push_back(std::to_string(step));
+    EXPECT_EQ(judge.events, steps);
+    EXPECT_EQ(RunTotals.LinesRead, std::max(lines - 1, 1));
   }
 }
 
-TEST(Scan, EscapeAsksAndAConfirmedExitEndsAtTheNextPair) {
+TEST_F(ScanTest, AStopEndsTheScanAtOnce) {
+  Areas({{"BAR.ZIP", "FOO.ZIP"}, {"BAR.ZIP", "FOO.ZIP"}, {"FOO.ZIP"}});
+  dir_.Write(kFileList, "BAR.ZIP AA\r\nBAR.ZIP AB\r\nFOO.ZIP AA\r\nFOO.ZIP AB\r\nFOO.ZIP AC\r\n");
   struct Case {
-    const char* keys;  // read one per line of the list
-    const char* answer;
-    bool aborted;
-    size_t pairs;
+    size_t stopAt;  // the pair answered with a stop, counted from 0
+    std::vector<std::string> events;
     int linesRead;
   };
-  // The list: A.ZIP AA, FOO.ZIP AA, FOO.ZIP AB, Z.ZIP AA.
   const Case cases[] = {
-      {"\x1b", "Y", true, 0, 2},    // the pair read next is not handed on
-      {"xx\x1b", "y", true, 1, 3},  // no further pair: the list is read to its end
-      {"\x1b", "n", false, 1, 3},
-      {"\x1b", "xN", false, 1, 3},
+      {0, {"0", "1", "BAR.ZIP AA = BAR.ZIP AB"}, 1},
+      {1, {"0", "1", "BAR.ZIP AA = BAR.ZIP AB", "2", "3", "FOO.ZIP AA = FOO.ZIP AB"}, 3},
   };
   for (const Case& test : cases) {
-    Board board;
-    board.Area("A1", {"A.ZIP", "FOO.ZIP", "Z.ZIP"});
-    board.Area("A2", {"FOO.ZIP"});
-    RunOptions.ReportOnly = true;
-    board.console.Keys(test.keys);
-    board.console.KeysAt(kAnswerTick, test.answer);
-    board.Run();
-    EXPECT_NE(board.Shown("\xBA Exit: Are you SURE (Y/N) \xBA", 24, 11), nullptr) << test.keys;
-    EXPECT_EQ(RunTotals.Aborted, test.aborted) << test.keys;
-    EXPECT_EQ(board.Pairs().size(), test.pairs) << test.keys;
-    EXPECT_EQ(RunTotals.LinesRead, test.linesRead) << test.keys;
-    std::string report = board.dir.Read("R.RPT");
-    std::string ending =
-        test.aborted ? "\r\nOutput aborted...\r\nEnd of report.\r\n" : "\r\n\r\nEnd of report.\r\n";
-    EXPECT_TRUE(report.ends_with(ending)) << report;
-    EXPECT_TRUE(board.Shows(test.aborted ? "Aborted...   Press SPACE to continue..."
-                                         : "Done.   Press SPACE to continue..."))
-        << board.Messages();
-    EXPECT_NE(board.dir.Read("T.LOG").find(test.aborted ? "\r\nAborted.\r\n" : "\r\nDone.\r\n"),
-              std::string::npos);
-    EXPECT_TRUE(board.dir.Exists("A1/FOO.ZIP") && board.dir.Exists("A2/FOO.ZIP"));
+    SCOPED_TRACE(test.stopAt);
+    size_t decided = 0;
+    FakeJudge judge([&](const FileListLine&, const FileListLine&) {
+      return decided++ == test.stopAt ? Verdict::kStop : Verdict::kFirstStays;
+    });
+    EXPECT_TRUE(ScanForDupes(judge));
+    EXPECT_EQ(judge.events, test.events);
+    EXPECT_EQ(RunTotals.LinesRead, test.linesRead);
   }
 }
 
-TEST(Scan, SpaceHoldsTheScanUntilSpaceAgain) {
-  Board board;
-  board.Area("A1", {"A.ZIP", "FOO.ZIP"});
-  board.Area("A2", {"FOO.ZIP"});
-  board.console.Keys(" ");
-  board.console.KeysAt(kAnswerTick, "x ");
-  board.Run();
-  const std::string paused = std::string(16, ' ') + "[PAUSED]" + std::string(16, ' ');
-  const platform::ScreenShot* held = board.Shown(paused, 20, 24);
-  ASSERT_TRUE(held);
-  EXPECT_EQ(held->Attribute(30, 24), 0x9A);
-  // The pause came before the pair: the scan went on afterwards, under the restored screen.
-  EXPECT_EQ(board.Pairs().size(), 1u);
-  EXPECT_EQ(board.Ending().Text(22, 24, 40), "Press <ESC> to Abort, or <SPACE> to hold");
-  EXPECT_EQ(board.Ending().Attribute(22, 24), 0x1E);
-  EXPECT_TRUE(board.Shows("Done.   Press SPACE to continue..."));
-}
-
-TEST(Scan, F1ShowsTheKeyHelpWhichStaysUnderTheMessages) {
-  Board board;
-  board.Area("A1", {"A.ZIP", "B.ZIP", "FOO.ZIP"});
-  board.Area("A2", {"FOO.ZIP"});
-  // F2 is dropped; F1 at the second line.
-  board.console.Keys(std::string("\0<\0;", 4));
-  board.console.KeysAt(kAnswerTick, "\r");
-  board.Run();
-  EXPECT_NE(board.Shown("The idea of this program is simple.", 5, 3), nullptr);
-  EXPECT_EQ(board.Ending().Text(5, 3, 35), "The idea of this program is simple.");
-  EXPECT_EQ(board.Pairs().size(), 1u);
-  EXPECT_TRUE(board.Shows("Done.   Press SPACE to continue..."));
-}
-
-TEST(Scan, OneFileReachedThroughTwoAreasIsNoPair) {
+TEST_F(ScanTest, OneFileReachedThroughTwoAreasIsNoPair) {
   struct Case {
     const char* name;
     const char* second;  // the other area's directory
     void (*make)(const std::filesystem::path& root);
   };
   const Case cases[] = {
-      {"another case", "a", nullptr},
-      {"another spelling", "./A", nullptr},
+      {"another case", "a1", nullptr},
+      {"another spelling", "./A1", nullptr},
       {"a symbolic link", "L",
        [](const std::filesystem::path& root) {
-         std::filesystem::create_directory_symlink(root / "A", root / "L");
+         std::filesystem::create_directory_symlink(root / "A1", root / "L");
        }},
       {"a hard link", "B",
        [](const std::filesystem::path& root) {
          std::filesystem::create_directory(root / "B");
-         std::filesystem::create_hard_link(root / "A/FOO.ZIP", root / "B/FOO.ZIP");
-         std::filesystem::copy_file(root / "A/FILES.BBS", root / "B/FILES.BBS");
+         std::filesystem::create_hard_link(root / "A1/FOO.ZIP", root / "B/FOO.ZIP");
+         std::filesystem::copy_file(root / "A1/FILES.BBS", root / "B/FILES.BBS");
        }},
   };
-  for (bool deleteFirst : {false, true}) {
-    for (const Case& test : cases) {
-      Board board;
-      board.Area("A", {"FOO.ZIP"});
-      board.AreaLine(test.second);
-      if (test.make) test.make(board.dir.path());
-      RunOptions.DeleteFirst = deleteFirst;
-      board.Run();
-      EXPECT_EQ(RunTotals.TotalFiles, 2) << test.name;
-      EXPECT_TRUE(board.Pairs().empty()) << test.name;
-      EXPECT_EQ(board.dir.Read("A/FOO.ZIP"), kCopy) << test.name;
-      EXPECT_EQ(board.dir.Read("A/FILES.BBS"), "FOO.ZIP a file\r\n") << test.name;
-      EXPECT_TRUE(board.Shows("No DUPES found...")) << test.name;
-    }
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.name);
+    UseBoardSettings();
+    std::filesystem::remove_all(dir_.path() / "B");
+    std::filesystem::remove(dir_.path() / "L");
+    dir_.Write("A1/FILES.BBS", "FOO.ZIP a file\r\n");
+    dir_.Write("A1/FOO.ZIP", "same bytes");
+    if (test.make) test.make(dir_.path());
+    Build("AREA A1\r\nAREA " + std::string(test.second) + "\r\n");
+    ASSERT_EQ(RunTotals.TotalFiles, 2);
+    FakeJudge judge(Always(Verdict::kFirstGoes));
+    EXPECT_FALSE(ScanForDupes(judge));
+    EXPECT_TRUE(judge.Pairs().empty());
   }
 }
 

@@ -149,17 +149,23 @@ TEST_F(Dialogs, PicturesCarryTheVersion) {
   EXPECT_EQ(LastKey, '\r');
 }
 
-TEST_F(Dialogs, WaitKeyOrClickEndsOnAHeldButton) {
+TEST_F(Dialogs, WaitKeyOrClickEndsOnAPressOnceAndThenOnKeysWhileItsButtonIsHeld) {
   MousePresent = true;
   console.SetMouse({1, 40, 12});
+  console.KeysAt(kStart, "\r");
+  // The press comes first, even with a key waiting.
   EXPECT_EQ(WaitKeyOrClick("\r"), 0);
   EXPECT_EQ(MouseButtons, 1);
   EXPECT_EQ(MouseColumn, 40);
-  EXPECT_EQ(WaitKeyOrClick("\r"), 0);
-  console.SetMouse({0, 40, 12});
-  console.KeysAt(kStart + 1, "\r");
+  // Its button still down is no new click: a release that never comes must not hold the keys.
   EXPECT_EQ(WaitKeyOrClick("\r"), 1);
   EXPECT_EQ(MouseButtons, 0);
+  // Released and pressed again: a click again.
+  console.SetMouse({0, 40, 12});
+  console.SetMouse({2, 41, 13});
+  EXPECT_EQ(WaitKeyOrClick("\r"), 0);
+  EXPECT_EQ(MouseButtons, 2);
+  EXPECT_EQ(MouseRow, 13);
   MousePresent = false;
 }
 

@@ -225,6 +225,23 @@ TEST_F(OptionsScreen, ThePointerFollowsTheMouseAndClicksActOnlyOnMarks) {
   }
 }
 
+TEST_F(OptionsScreen, APressWhoseReleaseNeverComesClicksOnceAndKeysStillAct) {
+  // A press on the Report Only mark pasted into the terminal: its release never comes.
+  session->Press(13, 18);
+  session->Key(kTab);
+  ASSERT_TRUE(WaitForItem(4));
+  session->Key("\x1b");
+  ASSERT_TRUE(session->WaitForText(24, 11, "║ Exit: Are you SURE (Y/N) ║"));
+  session->Key("n");
+  ASSERT_TRUE(WaitForItem(4));
+  session->Key(kTab);
+  ASSERT_TRUE(WaitForItem(5));
+  // The pointer away from the mark (a move without buttons ends the press): toggled once.
+  ASSERT_TRUE(session->MoveMouseAndWait(40, 2));
+  EXPECT_EQ(session->Marks(), "X  X  X X     ");
+  EXPECT_EQ(session->Leave(), 0);
+}
+
 TEST_F(OptionsScreen, AClickOnStartHidesThePointerForTheRunAndShowsItAfter) {
   // An unattended report-only run.
   session->Key(std::string(kTab) + " ");

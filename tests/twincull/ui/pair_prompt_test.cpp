@@ -19,6 +19,7 @@
 namespace {
 
 using namespace std::string_literals;
+using Verdict = ScanJudge::Verdict;
 
 // ONE's copy has nine description lines, TWO's none and is read-only, THREE's is not on disk.
 const std::string kOneList =
@@ -49,15 +50,17 @@ class PairPromptTest : public BoardTest {
     dir_.Write("THREE/FILES.BBS", "FOO.ZIP     gone from disk\r\n");
     dir_.Write("T.LOG", "");
   }
-  // The prompt for two list lines, answered by `keys`; what it answered.
-  bool Prompt(const std::string& first, const std::string& second, const std::string& keys) {
+  // The prompt for two list lines, answered by `keys`; its verdict.
+  Verdict Prompt(const std::string& first, const std::string& second, const std::string& keys) {
+    return Prompt(ParseListLine(first), ParseListLine(second), keys);
+  }
+  Verdict Prompt(const FileListLine& first, const FileListLine& second, const std::string& keys) {
     // One console at a time: each gives back the one it replaced.
     screens_.reset();
     screens_ = std::make_unique<platform::HeadlessConsole>();
     StartScreenLayer();
     screens_->Keys(keys);
-    FileListLine firstLine = ParseListLine(first), secondLine = ParseListLine(second);
-    return PairPrompt(firstLine, secondLine);
+    return PairPrompt().Decide(first, second);
   }
   const platform::ScreenShot& FirstWait() const { return screens_->WaitScreens().front(); }
   const platform::ScreenShot& LastWait() const { return screens_->WaitScreens().back(); }
@@ -79,7 +82,7 @@ class PairPromptTest : public BoardTest {
 };
 
 TEST_F(PairPromptTest, ShowsBothCopiesWithTheirSizesDatesLocksAndDescriptions) {
-  EXPECT_FALSE(Prompt("FOO.ZIP AA", "FOO.ZIP AB", "\r"));
+  EXPECT_EQ(Prompt("FOO.ZIP AA", "FOO.ZIP AB", "\r"), Verdict::kFirstStays);
   const platform::ScreenShot& shot = FirstWait();
   EXPECT_EQ(Row(shot, 2), "ONE\\FOO.ZIP  Size: 5  Date: 06-01-1995");
   EXPECT_EQ(shot.Attribute(2, 2), 0x0E);
@@ -96,13 +99,25 @@ TEST_F(PairPromptTest, ShowsBothCopiesWithTheirSizesDatesLocksAndDescriptions) {
   EXPECT_EQ(shot.Attribute(42, 12), 0x9D);
   EXPECT_EQ(Row(shot, 13), "");
   // No description: its row stays blank and the other copy keeps its place.
-  EXPECT_FALSE(Prompt("FOO.ZIP AB", "FOO.ZIP AC", "\r"));
+  EXPECT_EQ(Prompt("FOO.ZIP AB", "FOO.ZIP AC", "\r"), Verdict::kFirstStays);
   EXPECT_EQ(Row(FirstWait(), 2), "TWO\\FOO.ZIP  Size: 5  Date: 03-09-1996  (LOCKED)");
   EXPECT_EQ(Row(FirstWait(), 3), "");
   // A copy gone from its folder.
   EXPECT_EQ(Row(FirstWait(), 12), "THREE\\FOO.ZIP  Size: 0  Date: 00-00-0000");
   EXPECT_EQ(Row(FirstWait(), 13), "gone from disk");
   EXPECT_EQ(Row(FirstWait(), 14), "");
+}
+
+TEST_F(PairPromptTest, ShowsWhatTheScanReadOfTheCopies) {
+  FileListLine first = ParseListLine("FOO.ZIP AA"), second = ParseListLine("FOO.ZIP AB");
+  first.Facts();
+  second.Facts();
+  // Changed on disk after the scan looked: the prompt asks the disk nothing more.
+  dir_.Write("ONE/FOO.ZIP", "first, and longer");
+  chmod((dir_.path() / "TWO/FOO.ZIP").c_str(), 0644);
+  Prompt(first, second, "\r");
+  EXPECT_EQ(Row(FirstWait(), 2), "ONE\\FOO.ZIP  Size: 5  Date: 06-01-1995");
+  EXPECT_EQ(Row(FirstWait(), 12), "TWO\\FOO.ZIP  Size: 5  Date: 03-09-1996  (LOCKED)");
 }
 
 TEST_F(PairPromptTest, TheBarShowsTheShareOfTheListRead) {
@@ -151,7 +166,8 @@ TEST_F(PairPromptTest, KeysThatChangeNothingKeepOrSwitchTheHighlight) {
   for (const Case& test : cases) {
     SCOPED_TRACE(test.name);
     RunTotals.Aborted = false;
-    EXPECT_FALSE(Prompt("FOO.ZIP AA", "FOO.ZIP AB", test.keys));
+    EXPECT_EQ(Prompt("FOO.ZIP AA", "FOO.ZIP AB", test.keys),
+              test.aborted ? Verdict::kStop : Verdict::kFirstStays);
     EXPECT_EQ(RunTotals.Aborted, test.aborted);
     EXPECT_TRUE(Seen(test.seen));
     const platform::ScreenShot& last = LastWait();
@@ -232,7 +248,8 @@ TEST_F(PairPromptTest, KillAndRenameActOnTheHighlightedCopyOrStayOnThePair) {
     SCOPED_TRACE(test.name);
     MakeBoard();
     RunOptions.ReportOnly = test.reportOnly;
-    EXPECT_EQ(Prompt("FOO.ZIP AA", "FOO.ZIP AB", test.keys), test.firstGoes);
+    EXPECT_EQ(Prompt("FOO.ZIP AA", "FOO.ZIP AB", test.keys),
+              test.firstGoes ? Verdict::kFirstGoes : Verdict::kFirstStays);
     if (test.seen) {
       EXPECT_TRUE(Seen(test.seen));
     } else {

@@ -2,11 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "platform/headless_console.h"
 #include "tests/support/board.h"
+#include "tests/support/load_options.h"
 #include "twincull/run/run_options.h"
 #include "twincull/ui/view_file.h"
 
@@ -17,6 +19,12 @@ class ViewFileTest : public BoardTest {
   void SetUp() override {
     BoardTest::SetUp();
     unsetenv("COMSPEC");
+  }
+  // Loads the options from a configuration of these lines, as the program does at its start.
+  void Configure(const std::string& lines) {
+    dir_.Write(RunOptions.ConfigFile, lines);
+    LoadOptionsWith({});
+    RunOptions.LogFile = "T.LOG";
   }
   // Views `path` and leaves the viewer at once: its file line up to the count and its first two
   // text rows, or nothing when no viewer screen came up.
@@ -90,7 +98,7 @@ TEST_F(ViewFileTest, RunsEveryRuleForTheExtensionOrShowsTheFileItself) {
     dir_.Write("AREA/readme", "readme\r\n");
     dir_.Write("AREA.ZIP/README", "in a dotted folder\r\n");
     dir_.Write("MY AREA/NOTES.TXT", "behind a blank\r\n");
-    dir_.Write(RunOptions.ConfigFile, test.config);
+    Configure(test.config);
     dir_.Write("T.LOG", "");
     dir_.Write("ran.out", "");
     std::vector<std::string> shown = Viewed(test.path);
@@ -100,21 +108,28 @@ TEST_F(ViewFileTest, RunsEveryRuleForTheExtensionOrShowsTheFileItself) {
     EXPECT_FALSE(dir_.Exists("$VIEWIT.TMP"));
   }
   EXPECT_EQ(dir_.Read("ran.out"), "");
-  dir_.Write(RunOptions.ConfigFile, twoRules);
+  Configure(twoRules);
   Viewed("AREA\\NOTES.TXT");
   EXPECT_EQ(dir_.Read("ran.out"), "one\ntwo\n");
 }
 
-TEST_F(ViewFileTest, WithoutItsConfigurationTheFileIsShownItself) {
+TEST_F(ViewFileTest, TheRulesAreThoseTheOptionsLoaded) {
   dir_.Write("notes.txt", "notes\r\n");
-  RunOptions.ConfigFile = "GONE.CFG";
+  // Without options loaded there is no rule: the file is shown itself.
+  dir_.Write(RunOptions.ConfigFile, "VIEW TXT \"sh -c 'echo listed' x\"\r\n");
   EXPECT_EQ(Viewed("NOTES.TXT"),
             (std::vector<std::string>{" File: NOTES.TXT, 1 Lines,", "notes", ""}));
+  // Once loaded they stay: the configuration is not read again at a view.
+  Configure("VIEW TXT \"sh -c 'echo listed' x\"\r\n");
+  dir_.Write(RunOptions.ConfigFile, "VIEW TXT cat\r\n");
+  EXPECT_EQ(Viewed("NOTES.TXT").at(1), "listed");
+  std::filesystem::remove(dir_.path() / RunOptions.ConfigFile);
+  EXPECT_EQ(Viewed("NOTES.TXT").at(1), "listed");
 }
 
 // No name on the board can change what a view command does: each name reaches it as one word.
 TEST_F(ViewFileTest, NamesThatMeanSomethingToTheShellAreOnlyViewed) {
-  dir_.Write(RunOptions.ConfigFile, "VIEW TXT cat\r\n");
+  Configure("VIEW TXT cat\r\n");
   const std::vector<std::string> names = {
       "$(touch${IFS}p1).txt",   "`touch${IFS}p2`.txt",      "a;touch${IFS}p3;.txt",
       "q';touch${IFS}p4;'.txt", "d\";touch${IFS}p5;\".txt", "$HOME.txt",

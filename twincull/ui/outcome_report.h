@@ -1,4 +1,4 @@
-// Telling the operator what a removal or a rename met on its way.
+// Telling the operator what a stage answered: a line on the screen and in the log.
 #pragma once
 
 #include "twincull/run/file_outcome.h"
