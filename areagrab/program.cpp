@@ -18,7 +18,7 @@ int AreagrabMain(int argc, char** argv) {
     return 0;
   }
   areagrab::PrintBanner();
-  if (arguments.empty()) {
+  if (arguments.empty() || IsHelpRequest(argv[1])) {
     areagrab::PrintUsage();
     return 0;
   }

@@ -37,6 +37,17 @@ constexpr const char* kGlyphs[256] = {
     "≡", "±", "≥", "≤", "⌠", "⌡", "÷", "≈",
     "°", "∙", "·", "√", "ⁿ", "²", "■", " ",
 };
+
+char AsciiStandIn(unsigned char byte) {
+  if (byte >= 0x20 && byte < 0x7F) return static_cast<char>(byte);
+  // NUL and the no-break space show as blanks.
+  if (byte == 0x00 || byte == 0xFF) return ' ';
+  if (byte == 0xB3 || byte == 0xBA) return '|';
+  if (byte == 0xC4 || byte == 0xCD) return '-';
+  if (byte >= 0xB4 && byte <= 0xDA) return '+';
+  if ((byte >= 0xB0 && byte <= 0xB2) || (byte >= 0xDB && byte <= 0xDF)) return '#';
+  return '?';
+}
 }  // namespace
 
 const char* Cp437Glyph(unsigned char byte) { return kGlyphs[byte]; }
@@ -52,6 +63,13 @@ std::string Cp437ToUtf8(std::string_view text) {
       out += kGlyphs[static_cast<unsigned char>(c)];
     }
   }
+  return out;
+}
+
+std::string Cp437ToAscii(std::string_view text) {
+  std::string out;
+  out.reserve(text.size());
+  for (char c : text) out += AsciiStandIn(static_cast<unsigned char>(c));
   return out;
 }
 

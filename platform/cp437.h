@@ -1,4 +1,4 @@
-// Code page 437 bytes as Unicode glyphs for the terminal.
+// Code page 437 bytes as Unicode glyphs for the terminal, or as ASCII stand-ins.
 #pragma once
 
 #include <string>
@@ -8,6 +8,9 @@ namespace platform {
 
 const char* Cp437Glyph(unsigned char byte);
 std::string Cp437ToUtf8(std::string_view text);
+// For a reader that takes ASCII alone: box-drawing lines as '-' and '|', their corners and
+// crossings '+', blocks and shades '#', any other glyph beyond ASCII '?'.
+std::string Cp437ToAscii(std::string_view text);
 // Host text as code page 437: control characters become spaces, a glyph the code page lacks '?'.
 std::string Utf8ToCp437(std::string_view text);
 

@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <stdio.h>
+#include <stdlib.h>
 #include <sys/stat.h>
 #include <sys/statvfs.h>
 #include <time.h>
@@ -192,6 +193,23 @@ int Rename(const std::string& from, const std::string& to) {
   if (int failure = host::MoveWithoutReplacing(fromHost, toHost)) return failure;
   host::DirectoryChanged(host::ParentOf(fromHost));
   host::DirectoryChanged(host::ParentOf(toHost));
+  return kOk;
+}
+
+int CheckWritableDirectory(const std::string& path) {
+  if (int fault = host::InjectedFault("create")) return fault;
+  std::string hostDir;
+  if (int error = host::ResolveDirectoryPath(path, hostDir)) return error;
+  // A file without a name cannot be left behind; not every file system makes one.
+  int fd = ::open(hostDir.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600);
+  if (fd < 0 && (errno == EOPNOTSUPP || errno == EISDIR || errno == EINVAL)) {
+    std::string probe = host::Join(hostDir, "$PROBE-XXXXXX");
+    fd = mkostemp(probe.data(), O_CLOEXEC);
+    if (fd >= 0) ::unlink(probe.c_str());
+  }
+  // Nothing to make a file in: the folder itself is missing.
+  if (fd < 0) return errno == ENOENT ? kPathNotFound : host::FromErrno(errno, true);
+  ::close(fd);
   return kOk;
 }
 

@@ -57,6 +57,10 @@ class FindSearch {
 [[nodiscard]] int GetEntry(const std::string& path, DirEntry& entry);  // one stat, no wildcards
 [[nodiscard]] int Delete(const std::string& path);
 [[nodiscard]] int Rename(const std::string& from, const std::string& to);
+// Whether files can be made in the directory: 0, else 3 (missing, or not a directory), 15 (a
+// drive without its directory) or 5 (no right to write there, a read-only mount). Leaves nothing
+// behind.
+[[nodiscard]] int CheckWritableDirectory(const std::string& path);
 // True when both paths name one file on disk (same device and inode).
 bool SameFile(const std::string& a, const std::string& b);
 // Whether a file system is mounted read-only is asked once per device; this asks again (tests,

@@ -3,9 +3,12 @@
 
 #include <filesystem>
 #include <string>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 #include "tests/support/run_program.h"
+#include "tests/support/table.h"
 #include "tests/support/temp_dir.h"
 
 namespace {
@@ -68,6 +71,17 @@ TEST(Areagrab, WithoutArgumentsShowsBannerAndUsage) {
   EXPECT_FALSE(dir.Exists("AREALIST.TXT"));
 }
 
+TEST(Areagrab, AHelpRequestShowsTheUsageAsNoArgumentsDo) {
+  TempDir dir;
+  std::string usage = Grab({}).output;
+  for (const char* help : {"?", "/?", "-?", "-h", "--help"}) {
+    ProgramResult result = Grab({help});
+    EXPECT_EQ(result.exitCode, 0) << help;
+    EXPECT_EQ(result.output, usage) << help;
+  }
+  EXPECT_FALSE(dir.Exists("AREALIST.TXT"));
+}
+
 TEST(Areagrab, VersionIsOneLineWithoutBanner) {
   TempDir dir;
   ProgramResult result = Grab({"--version"});
@@ -101,40 +115,39 @@ TEST(Areagrab, AppendsEveryAreaWithADownloadLineOncePerRun) {
 }
 
 TEST(Areagrab, OutputFileAndExclusionsFromTheArguments) {
-  struct Case {
-    std::vector<std::string> arguments;
-    const char* outputFile;
-    std::vector<std::string> lines;
-  };
-  const Case cases[] = {
+  // The arguments; the file written and its lines.
+  using Written = std::tuple<std::string, std::vector<std::string>>;
+  const TestCase<std::vector<std::string>, Written> cases[] = {
       {{"MAX.CTL", "-xe:", "-XG:\\0"},
-       "AREALIST.TXT",
-       {kHeader, "Area C:\\FILES\\", "Area G:\\1B\\", ""}},
+       {"AREALIST.TXT", {kHeader, "Area C:\\FILES\\", "Area G:\\1B\\", ""}}},
       {{"MAX.CTL", "OUT.LST", "/xg:"},
-       "OUT.LST",
-       {kHeader, "Area C:\\FILES\\", "Area E:\\CD\\", ""}},
+       {"OUT.LST", {kHeader, "Area C:\\FILES\\", "Area E:\\CD\\", ""}}},
       {{"MAX.CTL", "/Xe:"},
-       "AREALIST.TXT",
-       {kHeader, "Area C:\\FILES\\", "Area G:\\001A\\", "Area G:\\1B\\", ""}},
+       {"AREALIST.TXT", {kHeader, "Area C:\\FILES\\", "Area G:\\001A\\", "Area G:\\1B\\", ""}}},
       // An empty pattern excludes nothing; an empty output name is the default one.
       {{"MAX.CTL", "", "-x"},
-       "AREALIST.TXT",
-       {kHeader, "Area C:\\FILES\\", "Area E:\\CD\\", "Area G:\\001A\\", "Area G:\\1B\\", ""}},
+       {"AREALIST.TXT",
+        {kHeader, "Area C:\\FILES\\", "Area E:\\CD\\", "Area G:\\001A\\", "Area G:\\1B\\", ""}}},
       // The header goes out before the first area is tested, even when every area is left out.
-      {{"MAX.CTL", "OUT.LST", "-X:\\"}, "OUT.LST", {kHeader, ""}},
+      {{"MAX.CTL", "OUT.LST", "-X:\\"}, {"OUT.LST", {kHeader, ""}}},
   };
-  for (const Case& c : cases) {
+  CheckTable(cases, [](const std::vector<std::string>& arguments) {
     TempDir dir;
     dir.Write("MAX.CTL", Ctl({"FileArea A", "Download C:\\FILES\\", "End FileArea",  //
                               "FileArea B", "Download e:\\cd\\", "End FileArea",     //
                               "FileArea C", "Download G:\\001A\\", "End FileArea",   //
                               "FileArea D", "Download G:\\1B\\", "End FileArea"}));
-    std::string label = c.arguments[1] + (c.arguments.size() > 2 ? " " + c.arguments[2] : "");
-    ProgramResult result = Grab(c.arguments);
-    EXPECT_EQ(result.exitCode, 0) << label << '\n' << Contents(result);
-    EXPECT_EQ(ListLines(dir.Read(c.outputFile)), c.lines) << label;
-    EXPECT_EQ(dir.Exists("AREALIST.TXT"), std::string(c.outputFile) == "AREALIST.TXT") << label;
-  }
+    ProgramResult result = Grab(arguments);
+    EXPECT_EQ(result.exitCode, 0) << Contents(result);
+    // Every file the run made, by name.
+    std::string written;
+    for (const auto& entry : std::filesystem::directory_iterator(dir.path())) {
+      std::string name = entry.path().filename().string();
+      if (name != "MAX.CTL") written += (written.empty() ? "" : " ") + name;
+    }
+    return Written{written,
+                   dir.Exists(written) ? ListLines(dir.Read(written)) : std::vector<std::string>{}};
+  });
 }
 
 TEST(Areagrab, FileListStartsInColumn41OrAfterOneSpace) {
@@ -253,56 +266,59 @@ TEST(Areagrab, ReadsIncludesDepthFirstByDosPaths) {
 }
 
 TEST(Areagrab, StopsAtAnIncludeItCannotFollow) {
-  struct Case {
-    const char* name;
-    std::vector<std::pair<std::string, std::string>> files;
-    const char* message;
-    std::vector<std::string> lines;  // what stays in AREALIST.TXT
-  };
+  using Files = std::vector<std::pair<std::string, std::string>>;
+  // The files, each with its text; the message, whether AREALIST.TXT is there and what stays in
+  // it.
+  using Stop = std::tuple<std::string, bool, std::vector<std::string>>;
   const std::string area = Ctl({"FileArea A", "Download C:\\A\\", "End FileArea"});
-  std::vector<std::pair<std::string, std::string>> deepChain = {
-      {"MAX.CTL", area + Ctl({"Include L1.CTL"})}};
+  Files deepChain = {{"MAX.CTL", area + Ctl({"Include L1.CTL"})}};
   for (int level = 1; level <= 20; ++level) {
     deepChain.push_back({"L" + std::to_string(level) + ".CTL",
                          Ctl({"Include L" + std::to_string(level + 1) + ".CTL"})});
   }
-  const Case cases[] = {
-      {"missing root", {}, "Error opening \"MAX.CTL\"... Are you in your Maximus directory?\n", {}},
-      {"missing include",
-       {{"MAX.CTL",
+  const TestCase<Files, Stop> cases[] = {
+      // missing root
+      {{}, {"Error opening \"MAX.CTL\"... Are you in your Maximus directory?\n", false, {}}},
+      // missing include
+      {{{"MAX.CTL",
          area + Ctl({"Include NOPE.CTL", "FileArea B", "Download C:\\B\\", "End FileArea"})}},
-       "Error opening \"NOPE.CTL\"... Are you in your Maximus directory?\n",
-       {kHeader, "Area C:\\A\\"}},
-      {"includes itself",
-       {{"MAX.CTL", area + Ctl({"Include max.ctl"})}},
-       "Error opening \"MAX.CTL\"... It is already open (an INCLUDE loop).\n",
-       {kHeader, "Area C:\\A\\"}},
-      {"includes itself through another file",
-       {{"MAX.CTL", area + Ctl({"Include B.CTL"})}, {"B.CTL", Ctl({"Include .\\MAX.CTL"})}},
-       "Error opening \".\\MAX.CTL\"... It is already open (an INCLUDE loop).\n",
-       {kHeader, "Area C:\\A\\"}},
-      {"a device included",
-       {{"MAX.CTL", area + Ctl({"Include /dev/zero"})}},
-       "Error opening \"/DEV/ZERO\"... not a regular file (DOS error 5).\n",
-       {kHeader, "Area C:\\A\\"}},
-      {"nested too deep",
-       deepChain,
-       "Error opening \"L16.CTL\"... INCLUDE files nest deeper than 16.\n",
-       {kHeader, "Area C:\\A\\"}},
+       {"Error opening \"NOPE.CTL\"... Are you in your Maximus directory?\n",
+        true,
+        {kHeader, "Area C:\\A\\"}}},
+      // includes itself
+      {{{"MAX.CTL", area + Ctl({"Include max.ctl"})}},
+       {"Error opening \"MAX.CTL\"... It is already open (an INCLUDE loop).\n",
+        true,
+        {kHeader, "Area C:\\A\\"}}},
+      // includes itself through another file
+      {{{"MAX.CTL", area + Ctl({"Include B.CTL"})}, {"B.CTL", Ctl({"Include .\\MAX.CTL"})}},
+       {"Error opening \".\\MAX.CTL\"... It is already open (an INCLUDE loop).\n",
+        true,
+        {kHeader, "Area C:\\A\\"}}},
+      // a device included
+      {{{"MAX.CTL", area + Ctl({"Include /dev/zero"})}},
+       {"Error opening \"/DEV/ZERO\"... not a regular file (DOS error 5).\n",
+        true,
+        {kHeader, "Area C:\\A\\"}}},
+      // nested too deep
+      {deepChain,
+       {"Error opening \"L16.CTL\"... INCLUDE files nest deeper than 16.\n",
+        true,
+        {kHeader, "Area C:\\A\\"}}},
   };
-  for (const Case& c : cases) {
+  // The message where the output holds it (the whole output where it does not).
+  CheckTable(cases, [](const Files& files, const Stop& expected) {
     TempDir dir;
-    for (const auto& [name, text] : c.files) dir.Write(name, text);
+    for (const auto& [name, text] : files) dir.Write(name, text);
     ProgramResult result = Grab({"MAX.CTL"});
-    EXPECT_EQ(result.exitCode, 99) << c.name << '\n' << Contents(result);
-    EXPECT_NE(result.output.find(c.message), std::string::npos) << c.name << '\n'
-                                                                << Contents(result);
-    if (c.lines.empty()) {
-      EXPECT_FALSE(dir.Exists("AREALIST.TXT")) << c.name;
-    } else {
-      EXPECT_EQ(ListLines(dir.Read("AREALIST.TXT")), c.lines) << c.name;
-    }
-  }
+    EXPECT_EQ(result.exitCode, 99) << Contents(result);
+    const std::string& message = std::get<0>(expected);
+    bool said = result.output.find(message) != std::string::npos;
+    bool written = dir.Exists("AREALIST.TXT");
+    std::vector<std::string> lines;
+    if (written) lines = ListLines(dir.Read("AREALIST.TXT"));
+    return Stop{said ? message : result.output, written, lines};
+  });
 }
 
 TEST(Areagrab, TheSameFileIncludedTwiceInARowIsNoLoop) {
@@ -334,7 +350,8 @@ TEST(Areagrab, AnOutputFileThatCannotBeWrittenEndsWithItsDosError) {
   std::filesystem::create_directory(dir.path() / "OUT.LST");
   result = Grab({"MAX.CTL", "OUT.LST"});
   EXPECT_EQ(result.exitCode, 5) << Contents(result);
-  EXPECT_NE(result.output.find("I/O error 5 (Is a directory) on create \"OUT.LST\""), std::string::npos)
+  EXPECT_NE(result.output.find("I/O error 5 (Is a directory) on create \"OUT.LST\""),
+            std::string::npos)
       << Contents(result);
 }
 

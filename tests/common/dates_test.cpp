@@ -7,10 +7,12 @@
 #include <ctime>
 #include <filesystem>
 #include <string>
+#include <tuple>
 
 #include <gtest/gtest.h>
 
 #include "tests/support/fake_clock.h"
+#include "tests/support/table.h"
 #include "tests/support/temp_dir.h"
 
 namespace {
@@ -21,10 +23,7 @@ class WithTestClock : public ::testing::Test {
 };
 
 TEST(SizeText, SixCharactersInKOrM) {
-  struct {
-    int64_t count;
-    const char* text;
-  } cases[] = {
+  const TestCase<int64_t, const char*> cases[] = {
       {0, "   .0K"},         {40, "   .0K"},        {50, "   .1K"},
       {51, "   .1K"},        {500, "   .5K"},       {1234, "  1.2K"},
       {45678, " 45.7K"},     {999949, "999.9K"},    {999950, "  1.0M"},  // 1000.0K cannot be shown
@@ -32,22 +31,19 @@ TEST(SizeText, SixCharactersInKOrM) {
       {1049999, "  1.0M"},   {1050000, "  1.1M"},   {999900000, "999.9M"},
       {999900001, "999.9M"}, {INT32_MAX, "999.9M"}, {int64_t{5} << 32, "999.9M"},
   };
-  for (const auto& c : cases) EXPECT_EQ(SizeText(c.count), c.text) << c.count;
+  CheckTable(cases, [](int64_t count) { return SizeText(count); });
 }
 
 TEST(DayNumber, CountsDaysFrom1970WithEveryFourthYearLeap) {
-  struct {
-    uint16_t year, month, day;
-    int32_t number;
-  } cases[] = {
-      {1969, 12, 31, 0},  {1900, 1, 1, 0},    {1970, 1, 1, 1},     {1970, 12, 31, 365},
-      {1971, 1, 1, 366},  {1972, 3, 1, 791},  {1980, 1, 1, 3653},  {1996, 2, 29, 9556},
-      {1996, 3, 1, 9557}, {1997, 3, 1, 9922}, {2100, 3, 1, 47543},  // no century rule
+  // Year, month and day.
+  const TestCase<std::tuple<uint16_t, uint16_t, uint16_t>, int32_t> cases[] = {
+      {{1969, 12, 31}, 0},  {{1900, 1, 1}, 0},    {{1970, 1, 1}, 1},     {{1970, 12, 31}, 365},
+      {{1971, 1, 1}, 366},  {{1972, 3, 1}, 791},  {{1980, 1, 1}, 3653},  {{1996, 2, 29}, 9556},
+      {{1996, 3, 1}, 9557}, {{1997, 3, 1}, 9922}, {{2100, 3, 1}, 47543},  // no century rule
   };
-  for (const auto& c : cases) {
-    EXPECT_EQ(DayNumber(c.year, c.month, c.day), c.number)
-        << c.year << '-' << c.month << '-' << c.day;
-  }
+  CheckTable(cases, [](uint16_t year, uint16_t month, uint16_t day) {
+    return DayNumber(year, month, day);
+  });
   EXPECT_EQ(DayNumber(1996, 3, 1) - DayNumber(1996, 2, 1), 29);
   EXPECT_EQ(DayNumber(1997, 3, 1) - DayNumber(1997, 2, 1), 28);
   // A damaged month never reads outside the year.
@@ -56,11 +52,9 @@ TEST(DayNumber, CountsDaysFrom1970WithEveryFourthYearLeap) {
 }
 
 TEST(NumberTexts, PadAndTwoDigits) {
-  struct {
-    int16_t n;
-    const char* text;
-  } cases[] = {{0, "00"}, {7, "07"}, {9, "09"}, {10, "10"}, {59, "59"}, {1996, "1996"}};
-  for (const auto& c : cases) EXPECT_EQ(TwoDigits(c.n), c.text) << c.n;
+  const TestCase<int16_t, const char*> cases[] = {{0, "00"},  {7, "07"},  {9, "09"},
+                                                  {10, "10"}, {59, "59"}, {1996, "1996"}};
+  CheckTable(cases, [](int16_t n) { return TwoDigits(n); });
   EXPECT_EQ(PadNumber(42, 4, ' '), "  42");
   EXPECT_EQ(PadNumber(12345, 4, ' '), "12345");
   EXPECT_EQ(PadNumber(-5, 2, '0'), "-5");

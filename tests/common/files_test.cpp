@@ -9,6 +9,7 @@
 #include "common/text_file.h"
 #include "platform/dos_fs.h"
 #include "tests/support/run_program.h"
+#include "tests/support/table.h"
 #include "tests/support/temp_dir.h"
 
 namespace {
@@ -27,10 +28,8 @@ std::vector<std::string> LinesOf(const std::string& bytes) {
 TEST(TextReader, LinesByTheTextFileRule) {
   using Lines = std::vector<std::string>;
   const std::string longLine(300, 'L');
-  struct {
-    std::string bytes;
-    Lines lines;
-  } cases[] = {
+  // A file's bytes; its lines.
+  const TestCase<std::string, Lines> cases[] = {
       // CR, CR LF and LF alone end a line; CR then CR LF is an empty line; 1Ah ends the text.
       {"one\r\ntwo\rthree\nfour\r\r\n" + longLine + "\r\nlast\x1Ahidden\r\n",
        {"one", "two", "three", "four", "", longLine.substr(0, 255), "last"}},
@@ -41,8 +40,7 @@ TEST(TextReader, LinesByTheTextFileRule) {
       {"a\r\n\r\nb", {"a", "", "b"}},
       {"a\r\n\x1A", {"a"}},
   };
-  for (const auto& c : cases)
-    EXPECT_EQ(LinesOf(c.bytes), c.lines) << testing::PrintToString(c.bytes);
+  CheckTable(cases, LinesOf);
 }
 
 TEST(TextReader, RawLinesKeepTheirLengthAndEnding) {
@@ -68,10 +66,7 @@ TEST(TextReader, RawLinesKeepTheirLengthAndEnding) {
 TEST(AppendLine, WritesAtTheEndOfTextMark) {
   TempDir dir;
   const std::string tail130(130, 't');
-  struct {
-    std::string before;
-    std::string after;
-  } cases[] = {
+  const TestCase<std::string, std::string> cases[] = {
       {"old\r\n", "old\r\nnew\r\n"},
       {"old\r\n\x1A", "old\r\nnew\r\n"},
       {"old\r\n\x1A\x1A junk", "old\r\nnew\r\n"},
@@ -79,14 +74,14 @@ TEST(AppendLine, WritesAtTheEndOfTextMark) {
       // A mark before the last 128 bytes is not looked for.
       {"\x1A" + tail130, "\x1A" + tail130 + "new\r\n"},
   };
-  for (const auto& c : cases) {
-    dir.Write("LOG.TXT", c.before);
+  CheckTable(cases, [&dir](const std::string& before) {
+    dir.Write("LOG.TXT", before);
     // Changed by hand: opened afresh, as at the start of a run.
     CloseAppends();
     AppendLine("log.txt", "new");
-    EXPECT_EQ(dir.Read("LOG.TXT"), c.after) << '"' << c.before << '"';
     EXPECT_FALSE(dir.Exists("log.txt"));
-  }
+    return dir.Read("LOG.TXT");
+  });
   AppendLine("New.Log", "one");
   AppendLine("NEW.LOG", "two");
   EXPECT_EQ(dir.Read("New.Log"), "one\r\ntwo\r\n");
@@ -95,7 +90,8 @@ TEST(AppendLine, WritesAtTheEndOfTextMark) {
 
 TEST(AppendLine, EachLineIsInTheFileAtOnceAndAFileThisProgramErasesIsMadeAgain) {
   TempDir dir;
-  for (const char* name : {"R.RPT", "L.LOG", "A.TMP", "B.TMP", "N.LST", "R.RPT"}) AppendLine(name, name);
+  for (const char* name : {"R.RPT", "L.LOG", "A.TMP", "B.TMP", "N.LST", "R.RPT"})
+    AppendLine(name, name);
   EXPECT_EQ(dir.Read("R.RPT"), "R.RPT\r\nR.RPT\r\n") << "more files than are kept open";
   EXPECT_EQ(dir.Read("N.LST"), "N.LST\r\n");
   EraseFile("R.RPT");
@@ -111,24 +107,22 @@ TEST(AppendLine, EachLineIsInTheFileAtOnceAndAFileThisProgramErasesIsMadeAgain) 
 }
 
 TEST(FatalIoError, EndsTheProgramWithTheDosNumber) {
-  struct {
-    const char* logSwitch;
-    int exitCode;
-  } cases[] = {
+  // The log switch and the exit code.
+  const TestCase<const char*, int> cases[] = {
       {"-L/missing/dir/x.log", 3}, {"-LLOCKED.LOG", 5},  // read-only, even for root
   };
-  for (const auto& c : cases) {
+  CheckTable(cases, [](const char* logSwitch) {
     TempDir dir;
     std::filesystem::create_directory(dir.path() / "AREA1");
     dir.Write("TWINCULL.CFG", "AREA AREA1\r\n");
     dir.Write("LOCKED.LOG", "kept\r\n");
     std::filesystem::permissions(dir.path() / "LOCKED.LOG", std::filesystem::perms::owner_read);
-    ProgramResult result = RunProgram(TWINCULL_BIN, {c.logSwitch});
-    EXPECT_EQ(result.exitCode, c.exitCode) << result.output;
-    std::string number = "I/O error " + std::to_string(c.exitCode) + " ";
+    ProgramResult result = RunProgram(TWINCULL_BIN, {logSwitch});
+    std::string number = "I/O error " + std::to_string(result.exitCode) + " ";
     EXPECT_NE(result.output.find(number), std::string::npos) << result.output;
     EXPECT_EQ(dir.Read("LOCKED.LOG"), "kept\r\n");
-  }
+    return result.exitCode;
+  });
 }
 
 }  // namespace

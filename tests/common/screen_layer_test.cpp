@@ -6,15 +6,9 @@
 #include "common/screen.h"
 #include "platform/console.h"
 #include "platform/headless_console.h"
+#include "tests/support/table.h"
 
 namespace {
-
-struct ExpandCase {
-  const char* name;
-  std::vector<uint8_t> image;
-  // Cells expected from the first one on; the rest keep the fill 0000h.
-  std::vector<uint16_t> cells;
-};
 
 std::vector<uint16_t> Repeat(uint16_t cell, int count) {
   return std::vector<uint16_t>(count, cell);
@@ -25,28 +19,28 @@ TEST(ExpandScreenImage, ByteCases) {
   std::vector<uint16_t> afterNewRow = row0b;
   afterNewRow.resize(80, 0);
   afterNewRow.push_back(0x1F43);
-  const ExpandCase cases[] = {
-      {"empty image", {}, {}},
-      {"A in white on blue", {0x0F, 0x11, 0x41}, {0x1F41}},
-      {"two blinks cancel", {0x0F, 0x11, 0x1B, 0x1B, 0x41}, {0x1F41}},
-      {"one blink", {0x0F, 0x11, 0x1B, 0x41}, {0x9F41}},
-      {"foreground keeps background and blink", {0x11, 0x1B, 0x0E, 0x41}, {0x9E41}},
-      {"background keeps foreground and blink", {0x0E, 0x1B, 0x14, 0x41}, {0xCE41}},
-      {"run of one space", {0x07, 0x19, 0x00, 0x41}, {0x0720, 0x0741}},
-      {"run of 256 spaces", {0x07, 0x19, 0xFF}, Repeat(0x0720, 256)},
-      {"run of a character", {0x07, 0x1A, 0x02, 0xCD}, Repeat(0x07CD, 3)},
-      {"run of a control character", {0x07, 0x1A, 0x00, 0x18}, {0x0718}},
-      {"new row from the row start", {0x0F, 0x11, 'A', 'B', 0x18, 'C'}, afterNewRow},
-      {"ignored codes", {0x0F, 0x11, 0x1C, 0x1D, 0x1E, 0x1F, 'A'}, {0x1F41}},
-      {"run cut short", {0x07, 'A', 0x1A, 0x05}, {0x0741}},
+  // Each image gives these cells from the first one on; the rest keep the fill 0000h.
+  const TestCase<std::vector<uint8_t>, std::vector<uint16_t>> cases[] = {
+      {{}, {}},                                          // an empty image
+      {{0x0F, 0x11, 0x41}, {0x1F41}},                    // A in white on blue
+      {{0x0F, 0x11, 0x1B, 0x1B, 0x41}, {0x1F41}},        // two blinks cancel
+      {{0x0F, 0x11, 0x1B, 0x41}, {0x9F41}},              // one blink
+      {{0x11, 0x1B, 0x0E, 0x41}, {0x9E41}},              // foreground keeps background and blink
+      {{0x0E, 0x1B, 0x14, 0x41}, {0xCE41}},              // background keeps foreground and blink
+      {{0x07, 0x19, 0x00, 0x41}, {0x0720, 0x0741}},      // run of one space
+      {{0x07, 0x19, 0xFF}, Repeat(0x0720, 256)},         // run of 256 spaces
+      {{0x07, 0x1A, 0x02, 0xCD}, Repeat(0x07CD, 3)},     // run of a character
+      {{0x07, 0x1A, 0x00, 0x18}, {0x0718}},              // run of a control character
+      {{0x0F, 0x11, 'A', 'B', 0x18, 'C'}, afterNewRow},  // new row from the row start
+      {{0x0F, 0x11, 0x1C, 0x1D, 0x1E, 0x1F, 'A'}, {0x1F41}},  // ignored codes
+      {{0x07, 'A', 0x1A, 0x05}, {0x0741}},                    // run cut short
   };
-  for (const ExpandCase& test : cases) {
+  CheckTable(cases, [](const std::vector<uint8_t>& image) {
     std::vector<uint16_t> cells(platform::kScreenCells, 0);
-    ExpandScreenImage(test.image.data(), static_cast<uint16_t>(test.image.size()), cells.data());
-    std::vector<uint16_t> expected = test.cells;
-    expected.resize(platform::kScreenCells, 0);
-    EXPECT_EQ(cells, expected) << test.name;
-  }
+    ExpandScreenImage(image.data(), static_cast<uint16_t>(image.size()), cells.data());
+    while (!cells.empty() && cells.back() == 0) cells.pop_back();
+    return cells;
+  });
 }
 
 TEST(ExpandScreenImage, NeverWritesPastTheScreen) {

@@ -2,39 +2,36 @@
 
 #include <gtest/gtest.h>
 
+#include <tuple>
+
+#include "tests/support/table.h"
+
 namespace {
 
-struct WordCase {
-  const char* text;
-  uint8_t n;
-  const char* word;
-};
-
 TEST(WordN, TakesQuotedAndPlainWords) {
-  const WordCase cases[] = {
-      {"  VIEW   ZIP  \"LIST -v\"  x", 1, "VIEW"},
-      {"  VIEW   ZIP  \"LIST -v\"  x", 2, "ZIP"},
-      {"  VIEW   ZIP  \"LIST -v\"  x", 3, "LIST -v"},
-      {"  VIEW   ZIP  \"LIST -v\"  x", 4, "x"},
-      {"  VIEW   ZIP  \"LIST -v\"  x", 5, ""},
-      {"\"C:\\MY FILES\" X", 1, "\"C:\\MY"},
-      {"\"C:\\MY FILES\" X", 2, "X"},
-      {"a b\"c d\" e", 2, "b\"c"},
-      {"a b\"c d\" e", 3, "e"},
-      {"x \"\" y", 2, ""},
-      {"x \"\" y", 3, "y"},
-      {"a \t b", 2, "b"},
-      {"a \t b", 3, "b"},
-      {"AREA\tC:\\X", 1, "AREAC:\\X"},
-      {"AREA \"C:\\unclosed", 2, "C:\\unclosed"},
-      {"a \"b c", 3, ""},
-      {"anything", 0, ""},
-      {"", 2, ""},
-      {"one", 2, ""},
+  // The text and the number of the word wanted.
+  const TestCase<std::tuple<const char*, uint8_t>, const char*> cases[] = {
+      {{"  VIEW   ZIP  \"LIST -v\"  x", 1}, "VIEW"},
+      {{"  VIEW   ZIP  \"LIST -v\"  x", 2}, "ZIP"},
+      {{"  VIEW   ZIP  \"LIST -v\"  x", 3}, "LIST -v"},
+      {{"  VIEW   ZIP  \"LIST -v\"  x", 4}, "x"},
+      {{"  VIEW   ZIP  \"LIST -v\"  x", 5}, ""},
+      {{"\"C:\\MY FILES\" X", 1}, "\"C:\\MY"},
+      {{"\"C:\\MY FILES\" X", 2}, "X"},
+      {{"a b\"c d\" e", 2}, "b\"c"},
+      {{"a b\"c d\" e", 3}, "e"},
+      {{"x \"\" y", 2}, ""},
+      {{"x \"\" y", 3}, "y"},
+      {{"a \t b", 2}, "b"},
+      {{"a \t b", 3}, "b"},
+      {{"AREA\tC:\\X", 1}, "AREAC:\\X"},
+      {{"AREA \"C:\\unclosed", 2}, "C:\\unclosed"},
+      {{"a \"b c", 3}, ""},
+      {{"anything", 0}, ""},
+      {{"", 2}, ""},
+      {{"one", 2}, ""},
   };
-  for (const WordCase& c : cases) {
-    EXPECT_EQ(WordN(c.text, c.n), c.word) << '"' << c.text << "\" word " << int(c.n);
-  }
+  CheckTable(cases, [](const char* text, uint8_t n) { return WordN(text, n); });
 }
 
 TEST(CleanText, DropsControlBytesAndOuterSpaces) {
@@ -49,13 +46,27 @@ TEST(CleanText, DropsControlBytesAndOuterSpaces) {
 }
 
 TEST(TextToInt, ReadsSignsHexAndLimits) {
-  const std::pair<const char*, int32_t> cases[] = {
-      {" 42 ", 42}, {"-7", -7}, {"+7", 7}, {"$ff", 255}, {"$1F", 31}, {"1 000", 1000},
-      {"", 0}, {"4x", 0}, {"12K", 0}, {"2147483647", 2147483647}, {"2147483648", 0},
-      {"-2147483648", INT32_MIN}, {"-2147483649", 0}, {"$", 0}, {"-", 0}, {"$7FFFFFFF", INT32_MAX},
-      {"$80000000", 0}, {"--1", 0},
+  const TestCase<const char*, int32_t> cases[] = {
+      {" 42 ", 42},
+      {"-7", -7},
+      {"+7", 7},
+      {"$ff", 255},
+      {"$1F", 31},
+      {"1 000", 1000},
+      {"", 0},
+      {"4x", 0},
+      {"12K", 0},
+      {"2147483647", 2147483647},
+      {"2147483648", 0},
+      {"-2147483648", INT32_MIN},
+      {"-2147483649", 0},
+      {"$", 0},
+      {"-", 0},
+      {"$7FFFFFFF", INT32_MAX},
+      {"$80000000", 0},
+      {"--1", 0},
   };
-  for (const auto& [text, value] : cases) EXPECT_EQ(TextToInt(text), value) << '"' << text << '"';
+  CheckTable(cases, [](const char* text) { return TextToInt(text); });
 }
 
 TEST(TextHelpers, CenterAndBackslashRules) {

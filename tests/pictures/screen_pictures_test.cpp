@@ -1,14 +1,20 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <set>
 #include <sstream>
 #include <string>
+#include <tuple>
+#include <utility>
 
 #include "common/screen.h"
 #include "pictures/screen_images.h"
 #include "pictures/screen_source.h"
+#include "tests/support/table.h"
 
 namespace {
+
+using Cell = std::pair<int, int>;  // column, row
 
 ScreenCells Source(const std::string& file) {
   std::ifstream in(std::string(SOURCE_DIR) + "/pictures/" + file, std::ios::binary);
@@ -82,28 +88,35 @@ TEST(StoredPictures, FollowTheFrameConvention) {
 
 TEST(StoredPictures, OptionsScreenCells) {
   ScreenCells cells = Expand(OptionsScreen);
-  struct Label {
-    int column, row;
-    const char* text;
+  // Where a label starts, and its text.
+  const TestCase<Cell, std::string> labels[] = {
+      {{3, 16}, "Options: ( ) Interactive"},
+      {{36, 16}, "Delete Preferences: ( ) Delete First"},
+      {{12, 17}, "( ) Non-Interactive"},
+      {{56, 17}, "( ) Keep Oldest File"},
+      {{12, 18}, "( ) Report Only"},
+      {{56, 18}, "( ) Keep Newest File"},
+      {{56, 19}, "( ) Keep Oldest Dir"},
+      {{3, 20}, "Search Criteria: ( ) Check Size"},
+      {{56, 20}, "( ) Keep Newest Dir"},
+      {{20, 21}, "( ) File Date Same"},
+      {{56, 21}, "( ) Rename Duplicate"},
+      {{20, 22}, "( ) Compare Files"},
+      {{56, 22}, "\xC9\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xBB"},
+      {{20, 23}, "( ) Extension"},
+      {{56, 23}, "\xBA START \xBA"},
+      {{20, 24}, "( ) Ignore Version Numbers"},
+      {{56, 24}, "\xC8\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xBC"},
   };
-  for (Label label :
-       {Label{3, 16, "Options: ( ) Interactive"},
-        Label{36, 16, "Delete Preferences: ( ) Delete First"}, Label{12, 17, "( ) Non-Interactive"},
-        Label{56, 17, "( ) Keep Oldest File"}, Label{12, 18, "( ) Report Only"},
-        Label{56, 18, "( ) Keep Newest File"}, Label{56, 19, "( ) Keep Oldest Dir"},
-        Label{3, 20, "Search Criteria: ( ) Check Size"}, Label{56, 20, "( ) Keep Newest Dir"},
-        Label{20, 21, "( ) File Date Same"}, Label{56, 21, "( ) Rename Duplicate"},
-        Label{20, 22, "( ) Compare Files"}, Label{56, 22, "\xC9\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xBB"},
-        Label{20, 23, "( ) Extension"}, Label{56, 23, "\xBA START \xBA"},
-        Label{20, 24, "( ) Ignore Version Numbers"},
-        Label{56, 24, "\xC8\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xBC"}}) {
-    int length = static_cast<int>(std::string(label.text).size());
-    EXPECT_EQ(Text(cells, label.column, label.row, length), label.text) << label.text;
-    for (int column = label.column; column < label.column + length; ++column) {
-      bool start = label.row == 23 && column >= 58 && column <= 63;
-      EXPECT_EQ(At(cells, column, label.row) >> 8, start ? 0x1A : 0x1F) << label.text << column;
+  CheckTable(labels, [&cells](const Cell& at, const std::string& text) {
+    auto [column, row] = at;
+    int length = static_cast<int>(text.size());
+    for (int each = column; each < column + length; ++each) {
+      bool start = row == 23 && each >= 58 && each <= 63;
+      EXPECT_EQ(At(cells, each, row) >> 8, start ? 0x1A : 0x1F) << each;
     }
-  }
+    return Text(cells, column, row, length);
+  });
   // The logo: only the three block characters, in light cyan, between columns 10 and 79.
   int blocks = 0;
   for (int row = 3; row <= 14; ++row) {
@@ -126,33 +139,35 @@ TEST(StoredPictures, OptionsHelpScreenCells) {
   EXPECT_EQ(Text(cells, 7, 5, 69),
             "Interactive mode: Allows you to pick and choose which duplicate files");
   EXPECT_EQ(Text(cells, 39, 23, 28), "installed later than others.");
-  struct Span {
-    int column, row, length, attribute;
-  };
   // Terms in light green, the report and the example names in yellow; the colons are text.
-  for (Span span :
-       {Span{36, 3, 5, 0x1E}, Span{7, 5, 16, 0x1A}, Span{23, 5, 1, 0x1F}, Span{49, 7, 12, 0x1E},
-        Span{7, 20, 30, 0x1A}, Span{37, 20, 1, 0x1F}, Span{53, 14, 8, 0x1E}, Span{66, 14, 8, 0x1E},
-        Span{59, 15, 9, 0x1A}, Span{64, 19, 12, 0x1A}, Span{63, 19, 1, 0x1F}}) {
-    for (int column = span.column; column < span.column + span.length; ++column) {
-      EXPECT_EQ(At(cells, column, span.row) >> 8, span.attribute) << column << "," << span.row;
+  // A span's column, row and length; the attributes found in it.
+  const TestCase<std::tuple<int, int, int>, std::set<int>> spans[] = {
+      {{36, 3, 5}, {0x1E}},  {{7, 5, 16}, {0x1A}},   {{23, 5, 1}, {0x1F}},  {{49, 7, 12}, {0x1E}},
+      {{7, 20, 30}, {0x1A}}, {{37, 20, 1}, {0x1F}},  {{53, 14, 8}, {0x1E}}, {{66, 14, 8}, {0x1E}},
+      {{59, 15, 9}, {0x1A}}, {{64, 19, 12}, {0x1A}}, {{63, 19, 1}, {0x1F}},
+  };
+  CheckTable(spans, [&cells](int column, int row, int length) {
+    std::set<int> attributes;
+    for (int each = column; each < column + length; ++each) {
+      attributes.insert(At(cells, each, row) >> 8);
     }
-  }
+    return attributes;
+  });
 }
 
 TEST(StoredPictures, SourceFaultsAreNamedWithTheirLine) {
-  const std::pair<const char*, const char*> cases[] = {
+  const TestCase<const char*, std::string> cases[] = {
       {"attribute F 1F\ntext\nshort\n", "line 3: a row must have 80 characters"},
       {"nonsense\n", "line 1: expected \"attribute LETTER HEX\""},
   };
-  for (const auto& [source, message] : cases) {
+  CheckTable(cases, [](const char* source) {
     try {
       ReadScreenSource(source);
-      ADD_FAILURE() << "no fault found in " << source;
+      return std::string("(no fault found)");
     } catch (const std::runtime_error& fault) {
-      EXPECT_EQ(std::string(fault.what()), message);
+      return std::string(fault.what());
     }
-  }
+  });
 }
 
 }  // namespace

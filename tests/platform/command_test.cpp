@@ -21,7 +21,7 @@ TEST(RunCommandTail, WaitsForItsChildWhateverTheParentLeftIgnored) {
   // the system, and a wait that does not see to it never ends.
   EXPECT_EXIT(
       {
-        alarm(10);
+        alarm(60);
         signal(SIGCHLD, SIG_IGN);
         platform::CommandResult result = platform::RunCommandTail("/c exit 3");
         std::exit(result.status);

@@ -2,12 +2,14 @@
 
 #include <fcntl.h>
 #include <stdlib.h>
+#include <sys/mount.h>
 #include <sys/stat.h>
 
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -16,6 +18,7 @@
 #include "common/files.h"
 #include "platform/dos_replace.h"
 #include "tests/support/fault_hook.h"
+#include "tests/support/table.h"
 #include "tests/support/temp_dir.h"
 
 namespace {
@@ -83,20 +86,18 @@ TEST_F(BoardTree, ExactSpellingWinsOverAnotherCase) {
   dir.Write("files/Case/FOO.ZIP", "1");
   dir.Write("files/Case/Foo.zip", "22");
   dir.Write("files/Case/foo.zip", "333");
-  struct {
-    const char* path;
-    const char* name;
-  } cases[] = {
+  // The path asked for and the name of the entry it finds.
+  const TestCase<const char*, const char*> cases[] = {
       {"C:\\FILES\\CASE\\foo.zip", "foo.zip"},
       {"C:\\FILES\\CASE\\Foo.zip", "Foo.zip"},
       {"C:\\FILES\\CASE\\FOO.ZIP", "FOO.ZIP"},
       {"C:\\FILES\\CASE\\fOO.zIP", "FOO.ZIP"},  // no exact spelling: the first in byte order
   };
-  for (const auto& c : cases) {
+  CheckTable(cases, [](const char* path) {
     dos::DirEntry entry;
-    EXPECT_EQ(dos::GetEntry(c.path, entry), dos::kOk) << c.path;
-    EXPECT_EQ(entry.name, c.name) << c.path;
-  }
+    EXPECT_EQ(dos::GetEntry(path, entry), dos::kOk);
+    return entry.name;
+  });
   // A new file takes the spelling of the entry it matches.
   dos::File file;
   ASSERT_EQ(file.Open("C:\\FILES\\CASE\\FOO.zip", dos::File::Mode::kCreate), dos::kOk);
@@ -108,40 +109,34 @@ TEST_F(BoardTree, ExactSpellingWinsOverAnotherCase) {
 }
 
 TEST_F(BoardTree, WildcardsMatchAsDosMatches) {
-  struct {
-    const char* pattern;
-    uint8_t mask;
-    std::vector<std::string> names;
-  } cases[] = {
-      {"*.ZIP", 0, {"FOOBAR.ZIP", "fo.zip", "foo.zip"}},
-      {"FOO*.ZIP", 0, {"FOOBAR.ZIP", "foo.zip"}},
-      {"F*X.ZIP", 0, {"FOOBAR.ZIP", "fo.zip", "foo.zip"}},  // '*' ends the part
-      {"FO?.ZIP", 0, {"fo.zip", "foo.zip"}},                // '?' may match nothing at the end
-      {"?.ZIP", 0, {}},
-      {"*", 0, {"README"}},  // no extension only
-      {"*.*", 0, {"FOOBAR.ZIP", "README", "fo.zip", "foo.zip", "notes.txt"}},
-      {"*.*", 0x3F, {"FOOBAR.ZIP", "README", "Sub", "fo.zip", "foo.zip", "notes.txt"}},
-      {"NOTES.T?T", 0, {"notes.txt"}},
-      {"S*", 0, {}},
-      {"S*", 0x10, {"Sub"}},
+  // The pattern and the attribute mask; the names found.
+  const TestCase<std::tuple<const char*, uint8_t>, std::vector<std::string>> cases[] = {
+      {{"*.ZIP", 0}, {"FOOBAR.ZIP", "fo.zip", "foo.zip"}},
+      {{"FOO*.ZIP", 0}, {"FOOBAR.ZIP", "foo.zip"}},
+      {{"F*X.ZIP", 0}, {"FOOBAR.ZIP", "fo.zip", "foo.zip"}},  // '*' ends the part
+      {{"FO?.ZIP", 0}, {"fo.zip", "foo.zip"}},                // '?' may match nothing at the end
+      {{"?.ZIP", 0}, {}},
+      {{"*", 0}, {"README"}},  // no extension only
+      {{"*.*", 0}, {"FOOBAR.ZIP", "README", "fo.zip", "foo.zip", "notes.txt"}},
+      {{"*.*", 0x3F}, {"FOOBAR.ZIP", "README", "Sub", "fo.zip", "foo.zip", "notes.txt"}},
+      {{"NOTES.T?T", 0}, {"notes.txt"}},
+      {{"S*", 0}, {}},
+      {{"S*", 0x10}, {"Sub"}},
   };
-  for (const auto& c : cases) {
-    EXPECT_EQ(Found(std::string("C:\\FILES\\GAMES\\") + c.pattern, c.mask), c.names) << c.pattern;
-  }
+  CheckTable(cases, [](const char* pattern, uint8_t mask) {
+    return Found(std::string("C:\\FILES\\GAMES\\") + pattern, mask);
+  });
 }
 
 TEST_F(BoardTree, FileExistsPassesOverPlainDirectories) {
-  struct {
-    const char* path;
-    bool exists;
-  } cases[] = {
+  const TestCase<const char*, bool> cases[] = {
       {"C:\\FILES\\GAMES\\FOO.ZIP", true}, {"C:\\FILES\\GAMES", false},
       {"C:\\FILES\\GAMES\\SUB", false},    {"C:\\FILES\\GAMES\\", false},
       {"C:\\FILES\\GAMES\\*.ZIP", true},   {"C:\\FILES\\GAMES\\S*.*", false},
       {"C:\\FILES\\OTHER\\*.ZIP", false},  {"C:\\FILES\\GAMES\\NOPE.ZIP", false},
       {"C:\\NOPE\\FOO.ZIP", false},        {"Q:\\FILES\\GAMES\\FOO.ZIP", false},
   };
-  for (const auto& c : cases) EXPECT_EQ(FileExists(c.path), c.exists) << c.path;
+  CheckTable(cases, [](const char* path) { return FileExists(path); });
   uint8_t attr = 0;
   ASSERT_EQ(dos::GetAttributes("C:\\FILES\\GAMES\\SUB", attr), dos::kOk);
   EXPECT_EQ(attr, dos::kAttrDirectory);
@@ -150,21 +145,20 @@ TEST_F(BoardTree, FileExistsPassesOverPlainDirectories) {
 }
 
 TEST_F(BoardTree, FailuresGiveDosErrorNumbers) {
-  struct {
-    const char* path;
-    int error;
-  } cases[] = {
+  // The path opened and the DOS error.
+  const TestCase<const char*, int> cases[] = {
       {"C:\\FILES\\GAMES\\NOPE.ZIP", dos::kFileNotFound},
       {"C:\\FILES\\NOPE\\FOO.ZIP", dos::kPathNotFound},
       {"C:\\FILES\\GAMES\\FOO.ZIP\\X", dos::kPathNotFound},  // a file where a directory should be
       {"Q:\\FILES\\GAMES\\FOO.ZIP", dos::kInvalidDrive},
       {"C:\\FILES\\GAMES\\SUB", dos::kAccessDenied},  // a directory opened as a file
   };
-  for (const auto& c : cases) {
+  CheckTable(cases, [](const char* path) {
     dos::File file;
-    EXPECT_EQ(file.Open(c.path, dos::File::Mode::kRead), c.error) << c.path;
-    EXPECT_FALSE(file.IsOpen()) << c.path;
-  }
+    int error = file.Open(path, dos::File::Mode::kRead);
+    EXPECT_FALSE(file.IsOpen());
+    return error;
+  });
   dos::DirEntry entry;
   EXPECT_EQ(dos::GetEntry("C:\\FILES\\NOPE\\FOO.ZIP", entry), dos::kPathNotFound);
   EXPECT_EQ(dos::Delete("C:\\FILES\\GAMES\\NOPE.ZIP"), dos::kFileNotFound);
@@ -288,10 +282,38 @@ TEST_F(BoardTree, SameFileSeesThroughCaseAndLinks) {
   EXPECT_FALSE(dos::SameFile("C:\\FILES\\GAMES\\FOO.ZIP", "C:\\FILES\\GAMES\\NOPE.ZIP"));
 }
 
+TEST_F(BoardTree, AWritableDirectoryIsOneInWhichAFileCanBeMade) {
+  setenv("TWINCULL_DRIVE_E", Host("gone").c_str(), 1);
+  struct {
+    const char* path;
+    int error;
+  } cases[] = {
+      {"C:\\FILES\\GAMES\\SUB\\", dos::kOk},
+      {"c:/files/games", dos::kOk},
+      {"C:\\FILES\\NOPE\\", dos::kPathNotFound},
+      {"C:\\FILES\\GAMES\\FOO.ZIP\\", dos::kPathNotFound},  // a file, not a directory
+      {"Q:\\HOLD\\", dos::kInvalidDrive},
+      {"E:\\", dos::kPathNotFound},
+  };
+  for (const auto& c : cases) EXPECT_EQ(dos::CheckWritableDirectory(c.path), c.error) << c.path;
+  unsetenv("TWINCULL_DRIVE_E");
+  // Asking leaves nothing behind.
+  EXPECT_TRUE(fs::is_empty(Host("files/Games/Sub")));
+  // Not even root may write on a read-only mount.
+  fs::create_directories(Host("cdrom"));
+  if (mount("tmpfs", Host("cdrom").c_str(), "tmpfs", MS_RDONLY, "size=64k") != 0) {
+    GTEST_SKIP() << "tmpfs cannot be mounted here";
+  }
+  int readOnly = dos::CheckWritableDirectory("C:\\CDROM\\");
+  umount2(Host("cdrom").c_str(), MNT_DETACH);
+  EXPECT_EQ(readOnly, dos::kAccessDenied);
+}
+
 TEST_F(BoardTree, FaultHookFailsTheNamedOperation) {
   dos::File file;
   {
-    ScopedFaultHook fullDisk([](std::string_view op) { return op == "write" ? dos::kWriteError : 0; });
+    ScopedFaultHook fullDisk(
+        [](std::string_view op) { return op == "write" ? dos::kWriteError : 0; });
     ASSERT_EQ(file.Open("C:\\FILES\\GAMES\\FOO.ZIP", dos::File::Mode::kWrite), dos::kOk);
     EXPECT_EQ(file.Write("x", 1), dos::kWriteError);
   }

@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <tuple>
+#include <vector>
 
 #include "platform/internal/key_decoder.h"
 #include "platform/internal/terminal_quirks.h"
+#include "tests/support/table.h"
 
 namespace {
 
@@ -18,19 +21,17 @@ std::string Extended(uint8_t scanCode) {
   return std::string(1, '\0') + static_cast<char>(scanCode);
 }
 
-struct KeyCase {
-  const char* bytes;
-  std::string keys;
-};
+// The bytes a terminal sends and the keys they become.
+using KeyCase = TestCase<std::string, std::string>;
 
 void ExpectKeys(const std::vector<platform::KeyString>& terminalKeys,
                 const std::vector<KeyCase>& cases) {
-  for (const KeyCase& test : cases) {
+  CheckTable(cases, [&terminalKeys](const std::string& bytes) {
     platform::KeyDecoder decoder(terminalKeys);
-    EXPECT_EQ(Decode(decoder, test.bytes), test.keys)
-        << testing::PrintToString(std::string(test.bytes));
-    EXPECT_FALSE(decoder.Incomplete()) << testing::PrintToString(std::string(test.bytes));
-  }
+    std::string keys = Decode(decoder, bytes);
+    EXPECT_FALSE(decoder.Incomplete());
+    return keys;
+  });
 }
 
 TEST(KeyDecoder, XtermKeys) {
@@ -94,25 +95,23 @@ TEST(KeyDecoder, LoneEscapeAfterTheDelay) {
 }
 
 TEST(KeyDecoder, MouseReports) {
-  struct MouseCase {
-    const char* bytes;
-    uint8_t buttons, column, row;
+  // The report's bytes; the buttons, column and row it tells.
+  using Mouse = std::tuple<int, int, int>;
+  const TestCase<std::string, Mouse> cases[] = {
+      {"\x1b[<0;1;1M", {1, 1, 1}},      {"\x1b[<2;80;25M", {2, 80, 25}},
+      {"\x1b[<1;40;12M", {4, 40, 12}},  {"\x1b[<0;1;1m", {0, 1, 1}},
+      {"\x1b[<0;200;99M", {1, 80, 25}}, {"\x1b[<64;5;5M", {0, 5, 5}},
+      {"\x1b[M !!", {1, 1, 1}},         {"\x1b[M\"p9", {2, 80, 25}},
+      {"\x1b[M#p9", {0, 80, 25}},
   };
-  const MouseCase cases[] = {
-      {"\x1b[<0;1;1M", 1, 1, 1}, {"\x1b[<2;80;25M", 2, 80, 25},  {"\x1b[<1;40;12M", 4, 40, 12},
-      {"\x1b[<0;1;1m", 0, 1, 1}, {"\x1b[<0;200;99M", 1, 80, 25}, {"\x1b[<64;5;5M", 0, 5, 5},
-      {"\x1b[M !!", 1, 1, 1},    {"\x1b[M\"p9", 2, 80, 25},      {"\x1b[M#p9", 0, 80, 25},
-  };
-  for (const MouseCase& test : cases) {
+  CheckTable(cases, [](const std::string& bytes) {
     platform::KeyDecoder decoder;
-    EXPECT_EQ(Decode(decoder, test.bytes), "") << testing::PrintToString(std::string(test.bytes));
+    EXPECT_EQ(Decode(decoder, bytes), "");
     EXPECT_TRUE(decoder.TakeMouseReport());
     EXPECT_FALSE(decoder.TakeMouseReport());
     platform::MouseState mouse = decoder.Mouse();
-    EXPECT_EQ(mouse.buttons, test.buttons) << test.bytes + 1;
-    EXPECT_EQ(mouse.column, test.column) << test.bytes + 1;
-    EXPECT_EQ(mouse.row, test.row) << test.bytes + 1;
-  }
+    return Mouse{mouse.buttons, mouse.column, mouse.row};
+  });
   platform::KeyDecoder decoder;
   Decode(decoder, "\x1b[<0;3;4M\x1b[<2;3;4M\x1b[<0;3;4m");
   EXPECT_EQ(decoder.Mouse().buttons, 2);

@@ -2,9 +2,11 @@
 
 #include <array>
 #include <string>
+#include <tuple>
 
 #include "platform/internal/terminal_quirks.h"
 #include "platform/internal/terminal_renderer.h"
+#include "tests/support/table.h"
 
 namespace {
 
@@ -34,34 +36,31 @@ TEST(TerminalRenderer, SendsOnlyWhatChanged) {
 }
 
 TEST(TerminalRenderer, AttributesBecomeSgrCodes) {
-  struct Case {
-    const char* term;
-    uint16_t cell;
-    const char* sgr;
-  };
-  const Case cases[] = {
-      {"xterm-256color", 0x1F41, "\x1b[0;97;44m"},
-      {"xterm-256color", 0x4E41, "\x1b[0;93;41m"},
-      {"xterm-256color", 0x9A41, "\x1b[0;5;92;44m"},
-      {"xterm", 0x1E41, "\x1b[0;1;33;44m"},
-      {"linux", 0x0341, "\x1b[0;36;40m"},
-      {"xterm-mono", 0x7041, "\x1b[0;7;39;49m"},
+  // The terminal and a cell; the codes that start the cell.
+  const TestCase<std::tuple<const char*, uint16_t>, std::string> cases[] = {
+      {{"xterm-256color", 0x1F41}, "\x1b[0;97;44m"},
+      {{"xterm-256color", 0x4E41}, "\x1b[0;93;41m"},
+      {{"xterm-256color", 0x9A41}, "\x1b[0;5;92;44m"},
+      {{"xterm", 0x1E41}, "\x1b[0;1;33;44m"},
+      {{"linux", 0x0341}, "\x1b[0;36;40m"},
+      {{"xterm-mono", 0x7041}, "\x1b[0;7;39;49m"},
       // Monochrome: what the colours tell apart stays apart.
-      {"vt100", 0x1F41, "\x1b[0;1;39;49m"},
-      {"vt100", 0x1E41, "\x1b[0;1;39;49m"},
-      {"vt100", 0x1A41, "\x1b[0;39;49m"},
-      {"vt100", 0x1341, "\x1b[0;4;39;49m"},
-      {"vt100", 0x4E41, "\x1b[0;1;7;39;49m"},
-      {"vt100", 0x9A41, "\x1b[0;5;39;49m"},
-      {"vt100", 0x0741, "\x1b[0;39;49m"},
+      {{"vt100", 0x1F41}, "\x1b[0;1;39;49m"},
+      {{"vt100", 0x1E41}, "\x1b[0;1;39;49m"},
+      {{"vt100", 0x1A41}, "\x1b[0;39;49m"},
+      {{"vt100", 0x1341}, "\x1b[0;4;39;49m"},
+      {{"vt100", 0x4E41}, "\x1b[0;1;7;39;49m"},
+      {{"vt100", 0x9A41}, "\x1b[0;5;39;49m"},
+      {{"vt100", 0x0741}, "\x1b[0;39;49m"},
   };
-  for (const Case& test : cases) {
-    platform::TerminalRenderer renderer(platform::ReadTerminalQuirks(test.term));
+  CheckTable(cases, [](const char* term, uint16_t cell) {
+    platform::TerminalRenderer renderer(platform::ReadTerminalQuirks(term));
     auto cells = BlankCells();
-    cells.fill(test.cell);
+    cells.fill(cell);
     std::string out = renderer.Render({cells.data(), 1, 1, false, {}});
-    EXPECT_EQ(out.substr(out.find("H") + 1, std::string(test.sgr).size()), test.sgr) << test.term;
-  }
+    // The codes run from the cursor's move to the cell's glyph.
+    return out.substr(out.find("H") + 1, out.find('A', out.find("H")) - out.find("H") - 1);
+  });
 }
 
 TEST(TerminalRenderer, Cp437Glyphs) {

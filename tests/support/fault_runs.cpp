@@ -4,9 +4,12 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <gtest/gtest.h>
+
 #include <cstdio>
 #include <fstream>
 #include <sstream>
+#include <utility>
 
 ChildRun RunInChild(const std::function<int()>& work) {
   int counted[2];
@@ -35,16 +38,25 @@ ChildRun RunInChild(const std::function<int()>& work) {
 
 namespace {
 
-// How often the program makes the system call, counted from a trace of it alone.
-int CountCalls(const std::string& strace, const std::string& syscall,
-               const std::vector<std::string>& command) {
+// Runs the command under strace with `options`, tracing the system call alone; what the run
+// did and its trace.
+std::pair<ProgramResult, std::string> Trace(const std::string& strace, const std::string& syscall,
+                                            std::vector<std::string> options,
+                                            const std::vector<std::string>& command) {
   std::vector<std::string> tracing = {"-f", "-o", "TRACE", "-e", "trace=" + syscall};
+  tracing.insert(tracing.end(), options.begin(), options.end());
   tracing.insert(tracing.end(), command.begin(), command.end());
-  RunProgram(strace, tracing);
+  ProgramResult result = RunProgram(strace, tracing);
   std::stringstream trace;
   trace << std::ifstream("TRACE").rdbuf();
   std::remove("TRACE");
-  const std::string text = trace.str(), call = syscall + "(";
+  return {result, trace.str()};
+}
+
+// How often the program makes the system call.
+int CountCalls(const std::string& strace, const std::string& syscall,
+               const std::vector<std::string>& command) {
+  const std::string text = Trace(strace, syscall, {}, command).second, call = syscall + "(";
   int calls = 0;
   for (size_t at = text.find(call); at != std::string::npos; at = text.find(call, at + 1)) ++calls;
   return calls;
@@ -52,23 +64,31 @@ int CountCalls(const std::string& strace, const std::string& syscall,
 
 }  // namespace
 
-int StraceEveryCall(const std::string& strace, std::span<const SystemCallFault> faults,
-                    const std::vector<std::string>& command, const std::function<void()>& reset,
-                    const std::function<void(const ProgramResult& result, const SystemCallFault& fault,
-                                             bool killed, const std::string& inject)>& check) {
+int StraceEveryCall(
+    const std::string& strace, std::span<const SystemCallFault> faults,
+    const std::vector<std::string>& command, const std::function<void()>& reset,
+    const std::function<void(const ProgramResult& result, const SystemCallFault& fault, bool killed,
+                             const std::string& inject)>& check) {
   int runs = 0;
   for (const SystemCallFault& fault : faults) {
     reset();
     int calls = CountCalls(strace, fault.syscall, command);
+    // A call the program never makes would leave the fault untried.
+    EXPECT_GT(calls, 0) << fault.syscall << " is never called by "
+                        << testing::PrintToString(command);
     for (int n = 1; n <= calls; ++n) {
       for (bool killed : {false, true}) {
         reset();
-        std::string inject = std::string("inject=") + fault.syscall + ":" +
-                             (killed ? std::string("signal=SIGKILL") : std::string("error=") + fault.error) +
-                             ":when=" + std::to_string(n);
-        std::vector<std::string> all = {"-f", "-o", "/dev/null", "-e", inject};
-        all.insert(all.end(), command.begin(), command.end());
-        check(RunProgram(strace, all), fault, killed, inject);
+        std::string inject =
+            std::string("inject=") + fault.syscall + ":" +
+            (killed ? std::string("signal=SIGKILL") : std::string("error=") + fault.error) +
+            ":when=" + std::to_string(n);
+        auto [result, trace] = Trace(strace, fault.syscall, {"-e", inject}, command);
+        // strace marks a failed call; a killed program ends its trace so.
+        EXPECT_NE(trace.find(killed ? "+++ killed by SIGKILL +++" : " (INJECTED)"),
+                  std::string::npos)
+            << inject << ": nothing injected";
+        check(result, fault, killed, inject);
         ++runs;
       }
     }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <functional>
+#include <ostream>
 #include <span>
 #include <string>
 #include <vector>
@@ -25,10 +26,16 @@ struct SystemCallFault {
   const char* error;  // the errno the call fails with, when the program is not killed instead
 };
 
+inline void PrintTo(const SystemCallFault& fault, std::ostream* out) {
+  *out << fault.syscall << " failing with " << fault.error;
+}
+
 // Runs `command` under strace once per call of each fault's system call, the call failing
 // or the program killed there; `reset` sets the board up before each run and `check` looks
-// at it after (the inject argument handed to strace says where). Answers how many runs were made.
-int StraceEveryCall(const std::string& strace, std::span<const SystemCallFault> faults,
-                    const std::vector<std::string>& command, const std::function<void()>& reset,
-                    const std::function<void(const ProgramResult& result, const SystemCallFault& fault,
-                                             bool killed, const std::string& inject)>& check);
+// at it after (the inject argument handed to strace says where). Fails the test when a fault's
+// call is never made or a run had nothing injected. Answers how many runs were made.
+int StraceEveryCall(
+    const std::string& strace, std::span<const SystemCallFault> faults,
+    const std::vector<std::string>& command, const std::function<void()>& reset,
+    const std::function<void(const ProgramResult& result, const SystemCallFault& fault, bool killed,
+                             const std::string& inject)>& check);

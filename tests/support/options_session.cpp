@@ -21,7 +21,7 @@ MarkCell MarkOf(int item) {
 
 OptionsSession::OptionsSession(const std::vector<std::string>& environment,
                                const std::vector<std::string>& arguments)
-    : terminal(TWINCULL_BIN, arguments, environment), modesBefore(terminal.Modes()) {}
+    : terminal(TWINCULL_BIN, arguments, environment) {}
 
 std::string OptionsSession::Text(int column, int row, int length) const {
   std::string text;

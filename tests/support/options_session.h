@@ -2,6 +2,7 @@
 // options screen by keys and by the terminal's mouse reports (SGR form).
 #pragma once
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -35,12 +36,13 @@ class OptionsSession {
   int Leave();
 
   PtyTerminal terminal;
-  // The terminal's modes as the program found them.
-  termios modesBefore;
 };
 
 // The mark cell of an options-screen item (1-15; 14 is START, where the cursor waits).
 struct MarkCell {
   int column, row;
 };
+inline void PrintTo(const MarkCell& cell, std::ostream* out) {
+  *out << cell.column << "," << cell.row;
+}
 MarkCell MarkOf(int item);

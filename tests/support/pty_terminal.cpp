@@ -63,11 +63,13 @@ PtyTerminal::PtyTerminal(const std::string& program, const std::vector<std::stri
   unlockpt(master_);
   winsize size{static_cast<unsigned short>(terminalSize.rows),
                static_cast<unsigned short>(terminalSize.columns), 0, 0};
-  std::string slaveName = ptsname(master_);
+  slaveName_ = ptsname(master_);
+  // The master answers for its slave's modes.
+  modesAtStart_ = Modes();
   child_ = fork();
   if (child_ == 0) {
     setsid();
-    int slave = open(slaveName.c_str(), O_RDWR);
+    int slave = open(slaveName_.c_str(), O_RDWR);
     ioctl(slave, TIOCSCTTY, 0);
     ioctl(slave, TIOCSWINSZ, &size);
     dup2(slave, 0);
@@ -230,6 +232,15 @@ void PtyTerminal::Continue() {
 
 void PtyTerminal::Send(const std::string& keys) {
   [[maybe_unused]] ssize_t written = write(master_, keys.data(), keys.size());
+}
+
+int PtyTerminal::Unread() const {
+  // Only the program's side of the terminal knows what waits there for it.
+  int slave = open(slaveName_.c_str(), O_RDWR | O_NOCTTY | O_CLOEXEC);
+  int unread = 0;
+  if (slave < 0 || ioctl(slave, FIONREAD, &unread) != 0) unread = 0;
+  if (slave >= 0) close(slave);
+  return unread;
 }
 
 bool PtyTerminal::Exited() {

@@ -48,6 +48,9 @@ class PtyTerminal {
   void Continue();
   // Types keys into the terminal.
   void Send(const std::string& keys);
+  // How many bytes typed the terminal holds for the program, not yet read (in raw mode; a
+  // terminal in line mode counts whole lines only).
+  int Unread() const;
   bool Exited();
   // The program started in the terminal (a shell, for job-control tests).
   pid_t Pid() const { return child_; }
@@ -64,18 +67,22 @@ class PtyTerminal {
   int MouseReports() const { return flags_.mouseReports; }
   // The cursor's cell, from 1.
   const std::string& Output() const { return output_; }
-  // The terminal's modes as the pseudo-terminal has them now.
+  // The terminal's modes as the pseudo-terminal has them now, and as it had them before the
+  // program started (read then: once started, the program may have changed them already).
   termios Modes() const;
+  const termios& ModesAtStart() const { return modesAtStart_; }
 
  private:
   void Feed(const char* bytes, size_t length);
 
   int master_ = -1;
+  std::string slaveName_;
   pid_t child_ = -1;
   int exitCode_ = -1;
   struct VTerm* vterm_ = nullptr;
   std::string output_;
   Flags flags_;
+  termios modesAtStart_{};
 };
 
 // Shows a rendition by name in a failed expectation.

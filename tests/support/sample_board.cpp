@@ -60,3 +60,13 @@ std::set<std::string> FileNames(const std::filesystem::path& folder) {
   }
   return names;
 }
+
+std::map<std::string, std::string> BoardFiles(const TempDir& board) {
+  std::map<std::string, std::string> files;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(board.path())) {
+    std::string relative = std::filesystem::relative(entry.path(), board.path()).string();
+    if (entry.is_regular_file() && relative != "TWINCULL.LOG")
+      files[relative] = board.Read(relative);
+  }
+  return files;
+}

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <filesystem>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -10,6 +11,24 @@
 #include "tests/support/temp_dir.h"
 
 void CopySampleBoard(const TempDir& dir);
+
+// The areas of the sample board that list files: how a report names their files, their folder
+// and their list.
+struct SampleArea {
+  const char* reportDir;
+  const char* folder;
+  const char* list;
+};
+inline constexpr SampleArea kSampleAreas[] = {
+    {"C:\\FILES\\UPLOADS\\", "FILES/UPLOADS", "FILES/UPLOADS/FILES.BBS"},
+    {"C:\\FILES\\UTILS\\", "FILES/UTILS", "FILES/UTILS/FILES.BBS"},
+    {"C:\\FILES\\ARCHIVE\\", "FILES/ARCHIVE", "FILES/LISTS/ARCHIVE.LST"},
+    {"C:\\FILES\\CDROM\\", "FILES/CDROM", "FILES/CDROM/FILES.BBS"},
+    {"LINUX-FILES\\", "linux-files", "linux-files/files.bbs"},
+};
+
+// Every file below the board but its log (TWINCULL.LOG), with its bytes.
+std::map<std::string, std::string> BoardFiles(const TempDir& board);
 
 // The environment a run on the copy needs: drive C: there, no beeps.
 std::vector<std::string> SampleBoardEnvironment(const TempDir& dir);

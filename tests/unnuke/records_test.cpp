@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <tuple>
 #include <vector>
 
+#include "tests/support/table.h"
 #include "tests/support/temp_dir.h"
 #include "twincull/removal/list_text.h"
 #include "twincull/removal/nuked_records.h"
@@ -21,12 +23,10 @@ DescriptionList TextOf(const std::string& bytes) {
   return ReadDescriptionFile("NUKED");
 }
 
-struct Expected {
-  std::string path, directory, name;
-  std::vector<std::string> entryLines;
-  bool replaced = false;
-  std::string heldName = {};  // the name when empty
-};
+// A record's path, directory, name, entry lines, whether a later one replaced its held copy, and
+// the name that copy is held under.
+using Record =
+    std::tuple<std::string, std::string, std::string, std::vector<std::string>, bool, std::string>;
 
 TEST(NukedRecords, FoundByTheShapeOfTheirLines) {
   const std::string nuked =
@@ -46,45 +46,42 @@ TEST(NukedRecords, FoundByTheShapeOfTheirLines) {
       "C:FOO.ZIP\r\n"
       "FOO.ZIP  on drive C:'s own folder\r\n"
       // Held under another name, its first copy's name taken.
-      "C:\\MY FILES\\PKZ204G.EXE (held as PKZ204~1.EXE)\r\n"
+      "C:\\MY FILES\\PKZ204G.EXE (held as pkz204~1.exe)\r\n"
       "PKZ204G.EXE  the second one\r\n"
       // Not a mark: the name part of a path never holds a space, nor a held name a separator.
       "ONE\\ODD.ZIP (held as A/B.ZIP)\r\n"
       "ONE\\LAST.ZIP";
-  const std::vector<Expected> expected = {
+  const std::vector<Record> expected = {
       {"C:\\FILES\\UPLOADS\\PKZ204G.EXE",
        "C:\\FILES\\UPLOADS\\",
        "PKZ204G.EXE",
-       {"PKZ204G.EXE  PKZIP", " | bar", "+ plus", k32 + "C:\\DOCS\\READ.ME tells more"}},
-      {"ONE\\NOENTRY.ZIP", "ONE\\", "NOENTRY.ZIP", {}},
+       {"PKZ204G.EXE  PKZIP", " | bar", "+ plus", k32 + "C:\\DOCS\\READ.ME tells more"},
+       false,
+       "PKZ204G.EXE"},
+      {"ONE\\NOENTRY.ZIP", "ONE\\", "NOENTRY.ZIP", {}, false, "NOENTRY.ZIP"},
       {"/srv/bbs/files/foo.zip",
        "/srv/bbs/files/",
        "foo.zip",
        {"foo.zip      the Linux copy"},
-       true},
-      {"C:\\MY FILES\\BLANK.ZIP", "C:\\MY FILES\\", "BLANK.ZIP", {}},
-      {"C:FOO.ZIP", "C:", "FOO.ZIP", {"FOO.ZIP  on drive C:'s own folder"}},
+       true,
+       "foo.zip"},
+      {"C:\\MY FILES\\BLANK.ZIP", "C:\\MY FILES\\", "BLANK.ZIP", {}, false, "BLANK.ZIP"},
+      {"C:FOO.ZIP", "C:", "FOO.ZIP", {"FOO.ZIP  on drive C:'s own folder"}, false, "FOO.ZIP"},
       {"C:\\MY FILES\\PKZ204G.EXE",
        "C:\\MY FILES\\",
        "PKZ204G.EXE",
        {"PKZ204G.EXE  the second one"},
        false,
-       "PKZ204~1.EXE"},
-      {"ONE\\ODD.ZIP (held as A/B.ZIP)", "ONE\\ODD.ZIP (held as A/", "B.ZIP)", {}},
-      {"ONE\\LAST.ZIP", "ONE\\", "LAST.ZIP", {}},
+       "pkz204~1.exe"},
+      {"ONE\\ODD.ZIP (held as A/B.ZIP)", "ONE\\ODD.ZIP (held as A/", "B.ZIP)", {}, false, "B.ZIP)"},
+      {"ONE\\LAST.ZIP", "ONE\\", "LAST.ZIP", {}, false, "LAST.ZIP"},
   };
-  std::vector<NukedRecord> records = FindNukedRecords(TextOf(nuked));
-  ASSERT_EQ(records.size(), expected.size());
-  for (size_t i = 0; i < records.size(); ++i) {
-    SCOPED_TRACE(expected[i].path);
-    EXPECT_EQ(records[i].path, expected[i].path);
-    EXPECT_EQ(records[i].directory, expected[i].directory);
-    EXPECT_EQ(records[i].name, expected[i].name);
-    EXPECT_EQ(records[i].entryLines, expected[i].entryLines);
-    EXPECT_EQ(records[i].replaced, expected[i].replaced);
-    EXPECT_EQ(records[i].heldName,
-              expected[i].heldName.empty() ? expected[i].name : expected[i].heldName);
+  std::vector<Record> found;
+  for (const NukedRecord& record : FindNukedRecords(TextOf(nuked))) {
+    found.emplace_back(record.path, record.directory, record.name, record.entryLines,
+                       record.replaced, record.heldName);
   }
+  EXPECT_EQ(found, expected);
 }
 
 TEST(NukedRecords, LeavingRecordsKeepsEveryOtherByte) {
@@ -106,11 +103,8 @@ TEST(RecordPatterns, NameByDosWildcardsDirectoryAsWritten) {
   NukedRecord record;
   record.directory = "C:\\FILES\\UPLOADS\\";
   record.name = "PKZ204G.EXE";
-  struct Case {
-    const char* pattern;
-    bool matches;
-  };
-  const Case cases[] = {
+  // A pattern and whether it picks the record.
+  const TestCase<const char*, bool> cases[] = {
       {"PKZ204G.EXE", true},
       {"pkz204g.exe", true},
       {"*.*", true},
@@ -130,28 +124,25 @@ TEST(RecordPatterns, NameByDosWildcardsDirectoryAsWritten) {
       {"UPLOADS\\PKZ204G.EXE", false},
       {"", false},
   };
-  for (const Case& c : cases) EXPECT_EQ(MatchesPattern(c.pattern, record), c.matches) << c.pattern;
+  CheckTable(cases, [&record](const char* pattern) { return MatchesPattern(pattern, record); });
 }
 
 TEST(ListText, LinesGoAtTheEndEndedAsTheListEndsItsOwn) {
-  struct Case {
-    const char* what;
-    std::string before, after;
+  // A list's bytes before and after.
+  const TestCase<std::string, std::string> cases[] = {
+      {"A.ZIP a\r\n", "A.ZIP a\r\nNEW.ZIP n\r\n | more\r\n"},                // a DOS list
+      {"a.zip a\nb.zip b\r\n", "a.zip a\nb.zip b\r\nNEW.ZIP n\n | more\n"},  // a Linux list
+      {"A.ZIP a", "A.ZIP a\r\nNEW.ZIP n\r\n | more\r\n"},  // no line end after the last line
+      // before the end-of-text mark
+      {"A.ZIP a\r\n\x1A junk", "A.ZIP a\r\nNEW.ZIP n\r\n | more\r\n\x1A junk"},
+      {"", "NEW.ZIP n\r\n | more\r\n"},  // an empty list
   };
-  const Case cases[] = {
-      {"a DOS list", "A.ZIP a\r\n", "A.ZIP a\r\nNEW.ZIP n\r\n | more\r\n"},
-      {"a Linux list", "a.zip a\nb.zip b\r\n", "a.zip a\nb.zip b\r\nNEW.ZIP n\n | more\n"},
-      {"no line end after the last line", "A.ZIP a", "A.ZIP a\r\nNEW.ZIP n\r\n | more\r\n"},
-      {"before the end-of-text mark", "A.ZIP a\r\n\x1A junk",
-       "A.ZIP a\r\nNEW.ZIP n\r\n | more\r\n\x1A junk"},
-      {"an empty list", "", "NEW.ZIP n\r\n | more\r\n"},
-  };
-  for (const Case& c : cases) {
-    DescriptionList list = TextOf(c.before);
-    EXPECT_EQ(ListBytes(list), c.before) << c.what;
+  CheckTable(cases, [](const std::string& before) {
+    DescriptionList list = TextOf(before);
+    EXPECT_EQ(ListBytes(list), before);
     AppendLines(list, {"NEW.ZIP n", " | more"});
-    EXPECT_EQ(ListBytes(list), c.after) << c.what;
-  }
+    return ListBytes(list);
+  });
 }
 
 }  // namespace

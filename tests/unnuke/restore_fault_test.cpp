@@ -14,7 +14,9 @@
 #include <optional>
 #include <sstream>
 #include <string>
+#include <tuple>
 
+#include "common/board_lock.h"
 #include "platform/dos_errors.h"
 #include "tests/support/fault_hook.h"
 #include "tests/support/fault_runs.h"
@@ -40,6 +42,14 @@ constexpr int kKilled = 137;
 // this record alone and no list yet (so NUKED goes and the list is made).
 enum class Board { kNukedStays, kNukedGoes };
 
+std::string BoardName(Board board) {
+  return board == Board::kNukedStays ? "NukedStays" : "NukedGoes";
+}
+
+void PrintTo(Board board, std::ostream* out) {
+  *out << BoardName(board);
+}
+
 struct Fault {
   int failAt = 0;
   int error = 0;
@@ -62,9 +72,11 @@ class RestoreFaultTest : public testing::Test {
     if (!mounted_.empty()) umount2(mounted_.c_str(), MNT_DETACH);
   }
 
+  // Every run starts from the same board: a killed run's lock goes too, or the next run's calls
+  // would differ from those counted.
   void ResetBoard(Board board) {
     for (const char* stale :
-         {"ONE", "HOLD", "OUT", "T.LOG", "TRACE", "$$LIST.TMP", "$$NUKED.TMP"}) {
+         {"ONE", "HOLD", "OUT", "T.LOG", "TRACE", "$$LIST.TMP", "$$NUKED.TMP", kBoardLockFile}) {
       fs::remove_all(dir_.path() / stale);
     }
     fs::create_directories(dir_.path() / "ONE");
@@ -206,53 +218,76 @@ class RestoreFaultTest : public testing::Test {
   std::string mounted_;
 };
 
-TEST_F(RestoreFaultTest, EveryCallOfARestoreFailedOrKilled) {
+// A restore with NUKED staying or going, and the holding area on the area's file system or on
+// another (true).
+class RestoreStepTest : public RestoreFaultTest,
+                        public testing::WithParamInterface<std::tuple<Board, bool>> {};
+
+TEST_P(RestoreStepTest, EveryCallFailedOrKilled) {
+  auto [board, crossDevice] = GetParam();
   int injected = 0;
   NextStartFindings found;
-  for (Board board : {Board::kNukedStays, Board::kNukedGoes}) {
-    for (bool crossDevice : {false, true}) {
-      for (int error : {dos::kAccessDenied, dos::kWriteError}) {
-        injected += StepOverEveryCall(board, crossDevice, error, false, found);
-      }
-      injected += StepOverEveryCall(board, crossDevice, 0, true, found);
-    }
+  for (int error : {dos::kAccessDenied, dos::kWriteError}) {
+    injected += StepOverEveryCall(board, crossDevice, error, false, found);
   }
+  injected += StepOverEveryCall(board, crossDevice, 0, true, found);
   found.Report(injected);
 }
 
-// The real program, its system calls failed or killed by strace; an EXDEV on the first
-// renameat2 sends the file the way of another file system.
-TEST_F(RestoreFaultTest, StraceFailsOrKillsEverySystemCallOfARestore) {
+std::string StepName(const testing::TestParamInfo<std::tuple<Board, bool>>& param) {
+  return BoardName(std::get<0>(param.param)) +
+         (std::get<1>(param.param) ? "AcrossFileSystems" : "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Restore, RestoreStepTest,
+                         testing::Combine(testing::Values(Board::kNukedStays, Board::kNukedGoes),
+                                          testing::Bool()),
+                         StepName);
+
+// The real program, its calls of one system call failed or killed by strace in turn; an EXDEV
+// on the first renameat2 sends the file the way of another file system.
+class StraceRestoreTest : public RestoreFaultTest,
+                          public testing::WithParamInterface<std::tuple<Board, SystemCallFault>> {};
+
+TEST_P(StraceRestoreTest, FailsOrKillsEveryCall) {
+  auto [board, fault] = GetParam();
   std::string strace = ToolPath("strace");
   if (strace.empty()) GTEST_SKIP() << "strace is not installed";
-  ResetBoard(Board::kNukedStays);
+  ResetBoard(board);
   if (RunProgram(strace, {"-f", "-o", "/dev/null", UNNUKE_BIN, "--version"}).exitCode != 0) {
     GTEST_SKIP() << "strace cannot trace here";
   }
-  const SystemCallFault faults[] = {
-      {"openat", "EACCES"}, {"read", "EIO"},        {"write", "ENOSPC"},
-      {"fsync", "EIO"},     {"close", "ENOSPC"},    {"fchmod", "EPERM"},
-      {"rename", "EACCES"}, {"renameat2", "EXDEV"}, {"unlink", "EACCES"}};
-  int injected = 0;
   NextStartFindings found;
-  for (Board board : {Board::kNukedStays, Board::kNukedGoes}) {
-    injected += StraceEveryCall(
-        strace, faults, {UNNUKE_BIN, "FOO.ZIP"}, [this, board] { ResetBoard(board); },
-        [this, board, &found](const ProgramResult& result, const SystemCallFault& fault,
-                              bool killed, const std::string& inject) {
-          bool crossDevice = std::string(fault.syscall) == "renameat2" && !killed;
-          bool done = CheckNothingLost(board, killed, crossDevice, inject);
-          CheckAfterNextStart(board, killed, crossDevice, found, inject);
-          // A program that could not even start (its libraries unread) changed nothing.
-          if (!killed && !done && result.exitCode != 127) {
-            EXPECT_TRUE(result.output.find("(DOS error ") != std::string::npos ||
-                        result.output.find("I/O error ") != std::string::npos)
-                << inject << ": " << result.output;
-          }
-        });
-  }
+  int injected = StraceEveryCall(
+      strace, {&fault, 1}, {UNNUKE_BIN, "FOO.ZIP"}, [this, board] { ResetBoard(board); },
+      [this, board, &found](const ProgramResult& result, const SystemCallFault& tried,
+                            bool killed, const std::string& inject) {
+        bool crossDevice = std::string(tried.syscall) == "renameat2" && !killed;
+        bool done = CheckNothingLost(board, killed, crossDevice, inject);
+        CheckAfterNextStart(board, killed, crossDevice, found, inject);
+        // A program that could not even start (its libraries unread) changed nothing.
+        if (!killed && !done && result.exitCode != 127) {
+          EXPECT_TRUE(result.output.find("(DOS error ") != std::string::npos ||
+                      result.output.find("I/O error ") != std::string::npos)
+              << inject << ": " << result.output;
+        }
+      });
   found.Report(injected);
 }
+
+const SystemCallFault kCalls[] = {
+    {"openat", "EACCES"}, {"read", "EIO"},        {"write", "ENOSPC"},
+    {"fsync", "EIO"},     {"close", "ENOSPC"},    {"fchmod", "EPERM"},
+    {"rename", "EACCES"}, {"renameat2", "EXDEV"}, {"unlink", "EACCES"}};
+
+std::string CallName(const testing::TestParamInfo<std::tuple<Board, SystemCallFault>>& param) {
+  return BoardName(std::get<0>(param.param)) + "_" + std::get<1>(param.param).syscall;
+}
+
+INSTANTIATE_TEST_SUITE_P(Restore, StraceRestoreTest,
+                         testing::Combine(testing::Values(Board::kNukedStays, Board::kNukedGoes),
+                                          testing::ValuesIn(kCalls)),
+                         CallName);
 
 // The area on a full file system of its own: the copy from the holding area cannot be made,
 // and the message gives the host's own words for that.

@@ -7,10 +7,12 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "tests/support/pty_terminal.h"
 #include "tests/support/run_program.h"
+#include "tests/support/table.h"
 #include "tests/support/temp_dir.h"
 
 namespace {
@@ -98,167 +100,139 @@ TEST_F(UnnukeProgram, AtATerminalAListingLineEndsAtTheScreensEdge) {
 }
 
 TEST_F(UnnukeProgram, AHoldingAreaThatCannotBeReachedSaysWhyAndEndsWithItsError) {
-  struct Case {
-    const char* what;
-    std::string config;
-    std::string nukedFolder;  // made a folder, not a file
-    int exitCode;
-    std::string lastLine;
+  // The configuration and a NUKED made a folder, not a file; the exit code and the last line,
+  // the same for a listing and a restore.
+  using Stop = std::tuple<int, std::string>;
+  const TestCase<std::tuple<std::string, std::string>, Stop> cases[] = {
+      // a drive without its variable
+      {{"TEMPAREA C:\\HOLD\r\nAREA ONE\r\n", ""},
+       {15, "I/O error 15 (TWINCULL_DRIVE_C is not set) on open \"C:\\HOLD\\NUKED\""}},
+      // no such folder
+      {{"TEMPAREA GONE\r\nAREA ONE\r\n", ""},
+       {3, "I/O error 3 (No such file or directory) on open \"GONE\\NUKED\""}},
+      // NUKED that is a folder
+      {{kConfig, "HOLD/NUKED"}, {5, "I/O error 5 (Is a directory) on open \"HOLD\\NUKED\""}},
   };
-  const Case cases[] = {
-      {"a drive without its variable", "TEMPAREA C:\\HOLD\r\nAREA ONE\r\n", "", 15,
-       "I/O error 15 (TWINCULL_DRIVE_C is not set) on open \"C:\\HOLD\\NUKED\""},
-      {"no such folder", "TEMPAREA GONE\r\nAREA ONE\r\n", "", 3,
-       "I/O error 3 (No such file or directory) on open \"GONE\\NUKED\""},
-      {"NUKED that is a folder", kConfig, "HOLD/NUKED", 5,
-       "I/O error 5 (Is a directory) on open \"HOLD\\NUKED\""},
-  };
-  for (const Case& c : cases) {
+  CheckTable(cases, [this](const std::string& config, const std::string& nukedFolder) {
     for (const auto& entry : fs::directory_iterator(dir_.path())) fs::remove_all(entry.path());
     MakeBoard(kFooRecord);
-    dir_.Write("TWINCULL.CFG", c.config);
-    if (!c.nukedFolder.empty()) {
-      fs::remove(dir_.path() / c.nukedFolder);
-      fs::create_directories(dir_.path() / c.nukedFolder);
+    dir_.Write("TWINCULL.CFG", config);
+    if (!nukedFolder.empty()) {
+      fs::remove(dir_.path() / nukedFolder);
+      fs::create_directories(dir_.path() / nukedFolder);
     }
     auto before = Tree();
+    std::vector<Stop> stops;
     for (const std::vector<std::string>& arguments : {std::vector<std::string>{}, {"*.*"}}) {
-      SCOPED_TRACE(std::string(c.what) + (arguments.empty() ? ", listing" : ", restoring"));
-      EXPECT_EQ(Run(arguments, c.exitCode), c.lastLine + "\n");
+      ProgramResult result = RunProgram(UNNUKE_BIN, arguments);
+      EXPECT_TRUE(result.output.starts_with(kBanner)) << result.output;
+      std::string said = result.output.substr(std::min(kBanner.size(), result.output.size()));
+      // One line, closed by its line end.
+      stops.emplace_back(result.exitCode, said.ends_with('\n') ? said.substr(0, said.size() - 1)
+                                                               : said + " (no line end)");
       EXPECT_EQ(Tree(), before);
     }
-  }
+    EXPECT_EQ(stops[0], stops[1]) << "a listing and a restore";
+    return stops[1];
+  });
 }
 
 TEST_F(UnnukeProgram, RestoresOrSaysWhyNot) {
   using Files = std::map<std::string, std::optional<std::string>>;
-  struct Case {
-    const char* what;
-    std::string nuked;
-    Files setUp;
-    std::vector<std::string> arguments;
-    std::string said;
-    Files after;  // nullopt: the file is not there
-  };
   const std::string restored = "Restoring: ONE\\FOO.ZIP, entry to ONE\\FILES.BBS\n";
   const std::string left = "Skipped: ONE\\FOO.ZIP: ";
   const Files unchanged = {
       {"ONE/FOO.ZIP", std::nullopt}, {"HOLD/FOO.ZIP", "foo's bytes"}, {"ONE/FILES.BBS", kOneList}};
-  const Case cases[] = {
-      {"into its area and its list; NUKED goes with its last record",
-       kFooRecord,
-       {},
-       {"FOO.ZIP"},
-       restored + "1 restored, 0 skipped.\n",
-       {{"ONE/FOO.ZIP", "foo's bytes"},
-        {"HOLD/FOO.ZIP", std::nullopt},
-        {"ONE/FILES.BBS", kOneList + kFoo},
-        {"HOLD/NUKED", std::nullopt}}},
-      {"an alternate list, made new; other records stay",
-       "X:\\STAY.ZIP\r\nSTAY.ZIP s\r\nTWO\\FOO.ZIP\r\n" + kFoo,
-       {},
-       {"two\\*.*"},
-       "Restoring: TWO\\FOO.ZIP, entry to LISTS\\TWO.LST (a new list)\n1 restored, 0 skipped.\n",
-       {{"TWO/FOO.ZIP", "foo's bytes"},
-        {"HOLD/FOO.ZIP", std::nullopt},
-        {"LISTS/TWO.LST", kFoo},
-        {"HOLD/NUKED", "X:\\STAY.ZIP\r\nSTAY.ZIP s\r\n"}}},
-      {"a list that cannot be made: everything as it was",
-       "TWO\\FOO.ZIP\r\n" + kFoo,
-       {{"LISTS", std::nullopt}},
-       {"*.*"},
-       "Restoring: TWO\\FOO.ZIP, entry to LISTS\\TWO.LST (a new list)\n"
-       "Unable to replace LISTS\\TWO.LST (DOS error 3: No such file or directory)\n"
-       "0 restored, 0 skipped, 1 failed.\n",
-       {}},
-      {"named as its entry spells it, in a Linux list",
-       "ONE\\FOO.ZIP\r\nfoo.zip lower\r\n",
-       {{"ONE/FILES.BBS", "a.zip a\n"}},
-       {"*.zip"},
-       "Restoring: ONE\\FOO.ZIP, entry to ONE\\FILES.BBS\n1 restored, 0 skipped.\n",
-       {{"ONE/foo.zip", "foo's bytes"},
-        {"HOLD/FOO.ZIP", std::nullopt},
-        {"ONE/FILES.BBS", "a.zip a\nfoo.zip lower\n"},
-        {"HOLD/NUKED", std::nullopt}}},
-      {"held under the spelling it had on disk",
-       kFooRecord,
-       {{"HOLD/FOO.ZIP", std::nullopt}, {"HOLD/foo.zip", "foo's bytes"}},
-       {"*.*"},
-       restored + "1 restored, 0 skipped.\n",
-       {{"ONE/foo.zip", "foo's bytes"},
-        {"HOLD/foo.zip", std::nullopt},
-        {"ONE/FILES.BBS", kOneList + kFoo},
-        {"HOLD/NUKED", std::nullopt}}},
-      {"a record cut short: its entry line names no file",
-       "ONE\\FOO.ZIP\r\nFOO.Z        foo\r\n",
-       {},
-       {"*.*"},
-       left + "its entry line does not name FOO.ZIP\n0 restored, 1 skipped.\n",
-       {}},
-      {"without an entry: the list stays",
-       "ONE\\FOO.ZIP\r\n",
-       {},
-       {"ONE\\"},
-       "Restoring: ONE\\FOO.ZIP (no entry to list)\n1 restored, 0 skipped.\n",
-       {{"ONE/FOO.ZIP", "foo's bytes"},
-        {"HOLD/FOO.ZIP", std::nullopt},
-        {"HOLD/NUKED", std::nullopt}}},
-      {"a file of that name in another case",
-       kFooRecord,
-       {{"ONE/foo.zip", "another"}},
-       {"*.*"},
-       left + "something of that name is there\n0 restored, 1 skipped.\n",
-       {{"ONE/foo.zip", "another"}, {"HOLD/FOO.ZIP", "foo's bytes"}, {"HOLD/NUKED", kFooRecord}}},
-      {"listed already",
-       kFooRecord,
-       {{"ONE/FILES.BBS", "foo.zip listed\r\n"}},
-       {"*.*"},
-       left + "ONE\\FILES.BBS has an entry for it already\n0 restored, 1 skipped.\n",
-       {{"ONE/FOO.ZIP", std::nullopt},
-        {"ONE/FILES.BBS", "foo.zip listed\r\n"},
-        {"HOLD/NUKED", kFooRecord}}},
-      {"no AREA line",
-       "C:\\ELSEWHERE\\FOO.ZIP\r\n" + kFoo,
-       {},
-       {"*.*"},
-       "Skipped: C:\\ELSEWHERE\\FOO.ZIP: no AREA line for C:\\ELSEWHERE\\\n0 restored, 1 "
-       "skipped.\n",
-       unchanged},
-      {"no longer held",
-       kFooRecord,
-       {{"HOLD/FOO.ZIP", std::nullopt}},
-       {"*.*"},
-       left + "no longer held\n0 restored, 1 skipped.\n",
-       {{"HOLD/NUKED", kFooRecord}}},
-      {"held twice: only from the last record",
-       kFooRecord + "TWO\\FOO.ZIP\r\n" + kFoo,
-       {},
-       {"*.*"},
-       left + "held copy replaced by a later one\n"
-              "Restoring: TWO\\FOO.ZIP, entry to LISTS\\TWO.LST (a new list)\n1 restored, 1 "
-              "skipped.\n",
-       {{"TWO/FOO.ZIP", "foo's bytes"},
-        {"HOLD/FOO.ZIP", std::nullopt},
-        {"LISTS/TWO.LST", kFoo},
-        {"HOLD/NUKED", kFooRecord}}},
-      {"report only",
-       kFooRecord,
-       {},
-       {"-R", "FOO.ZIP"},
-       "Would restore: ONE\\FOO.ZIP, entry to ONE\\FILES.BBS\n1 would be restored, 0 skipped.\n",
-       unchanged},
-      {"a pattern that names no record",
-       kFooRecord,
-       {},
-       {"*.ARJ", "TWO\\FOO.ZIP"},
-       "No record matches \"*.ARJ\"\nNo record matches \"TWO\\FOO.ZIP\"\n0 restored, 0 skipped.\n",
-       unchanged},
+  // NUKED, the board's files changed before the run, and the arguments; what the program said
+  // and the files after (nullopt: the file is not there).
+  using Board = std::tuple<std::string, Files, std::vector<std::string>>;
+  using Outcome = std::tuple<std::string, Files>;
+  const TestCase<Board, Outcome> cases[] = {
+      // into its area and its list; NUKED goes with its last record
+      {{kFooRecord, {}, {"FOO.ZIP"}},
+       {restored + "1 restored, 0 skipped.\n",
+        {{"ONE/FOO.ZIP", "foo's bytes"},
+         {"HOLD/FOO.ZIP", std::nullopt},
+         {"ONE/FILES.BBS", kOneList + kFoo},
+         {"HOLD/NUKED", std::nullopt}}}},
+      // an alternate list, made new; other records stay
+      {{"X:\\STAY.ZIP\r\nSTAY.ZIP s\r\nTWO\\FOO.ZIP\r\n" + kFoo, {}, {"two\\*.*"}},
+       {"Restoring: TWO\\FOO.ZIP, entry to LISTS\\TWO.LST (a new list)\n1 restored, 0 skipped.\n",
+        {{"TWO/FOO.ZIP", "foo's bytes"},
+         {"HOLD/FOO.ZIP", std::nullopt},
+         {"LISTS/TWO.LST", kFoo},
+         {"HOLD/NUKED", "X:\\STAY.ZIP\r\nSTAY.ZIP s\r\n"}}}},
+      // a list that cannot be made: everything as it was
+      {{"TWO\\FOO.ZIP\r\n" + kFoo, {{"LISTS", std::nullopt}}, {"*.*"}},
+       {"Restoring: TWO\\FOO.ZIP, entry to LISTS\\TWO.LST (a new list)\n"
+        "Unable to replace LISTS\\TWO.LST (DOS error 3: No such file or directory)\n"
+        "0 restored, 0 skipped, 1 failed.\n",
+        {}}},
+      // named as its entry spells it, in a Linux list
+      {{"ONE\\FOO.ZIP\r\nfoo.zip lower\r\n", {{"ONE/FILES.BBS", "a.zip a\n"}}, {"*.zip"}},
+       {"Restoring: ONE\\FOO.ZIP, entry to ONE\\FILES.BBS\n1 restored, 0 skipped.\n",
+        {{"ONE/foo.zip", "foo's bytes"},
+         {"HOLD/FOO.ZIP", std::nullopt},
+         {"ONE/FILES.BBS", "a.zip a\nfoo.zip lower\n"},
+         {"HOLD/NUKED", std::nullopt}}}},
+      // held under the spelling it had on disk
+      {{kFooRecord, {{"HOLD/FOO.ZIP", std::nullopt}, {"HOLD/foo.zip", "foo's bytes"}}, {"*.*"}},
+       {restored + "1 restored, 0 skipped.\n",
+        {{"ONE/foo.zip", "foo's bytes"},
+         {"HOLD/foo.zip", std::nullopt},
+         {"ONE/FILES.BBS", kOneList + kFoo},
+         {"HOLD/NUKED", std::nullopt}}}},
+      // a record cut short: its entry line names no file
+      {{"ONE\\FOO.ZIP\r\nFOO.Z        foo\r\n", {}, {"*.*"}},
+       {left + "its entry line does not name FOO.ZIP\n0 restored, 1 skipped.\n", {}}},
+      // without an entry: the list stays
+      {{"ONE\\FOO.ZIP\r\n", {}, {"ONE\\"}},
+       {"Restoring: ONE\\FOO.ZIP (no entry to list)\n1 restored, 0 skipped.\n",
+        {{"ONE/FOO.ZIP", "foo's bytes"},
+         {"HOLD/FOO.ZIP", std::nullopt},
+         {"HOLD/NUKED", std::nullopt}}}},
+      // a file of that name in another case
+      {{kFooRecord, {{"ONE/foo.zip", "another"}}, {"*.*"}},
+       {left + "something of that name is there\n0 restored, 1 skipped.\n",
+        {{"ONE/foo.zip", "another"}, {"HOLD/FOO.ZIP", "foo's bytes"}, {"HOLD/NUKED", kFooRecord}}}},
+      // listed already
+      {{kFooRecord, {{"ONE/FILES.BBS", "foo.zip listed\r\n"}}, {"*.*"}},
+       {left + "ONE\\FILES.BBS has an entry for it already\n0 restored, 1 skipped.\n",
+        {{"ONE/FOO.ZIP", std::nullopt},
+         {"ONE/FILES.BBS", "foo.zip listed\r\n"},
+         {"HOLD/NUKED", kFooRecord}}}},
+      // no AREA line
+      {{"C:\\ELSEWHERE\\FOO.ZIP\r\n" + kFoo, {}, {"*.*"}},
+       {"Skipped: C:\\ELSEWHERE\\FOO.ZIP: no AREA line for C:\\ELSEWHERE\\\n0 restored, 1 "
+        "skipped.\n",
+        unchanged}},
+      // no longer held
+      {{kFooRecord, {{"HOLD/FOO.ZIP", std::nullopt}}, {"*.*"}},
+       {left + "no longer held\n0 restored, 1 skipped.\n", {{"HOLD/NUKED", kFooRecord}}}},
+      // held twice: only from the last record
+      {{kFooRecord + "TWO\\FOO.ZIP\r\n" + kFoo, {}, {"*.*"}},
+       {left + "held copy replaced by a later one\n"
+               "Restoring: TWO\\FOO.ZIP, entry to LISTS\\TWO.LST (a new list)\n1 restored, 1 "
+               "skipped.\n",
+        {{"TWO/FOO.ZIP", "foo's bytes"},
+         {"HOLD/FOO.ZIP", std::nullopt},
+         {"LISTS/TWO.LST", kFoo},
+         {"HOLD/NUKED", kFooRecord}}}},
+      // report only
+      {{kFooRecord, {}, {"-R", "FOO.ZIP"}},
+       {"Would restore: ONE\\FOO.ZIP, entry to ONE\\FILES.BBS\n1 would be restored, 0 skipped.\n",
+        unchanged}},
+      // a pattern that names no record
+      {{kFooRecord, {}, {"*.ARJ", "TWO\\FOO.ZIP"}},
+       {"No record matches \"*.ARJ\"\nNo record matches \"TWO\\FOO.ZIP\"\n0 restored, 0 skipped.\n",
+        unchanged}},
   };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.what);
+  // The files the case names as they are after the run, and every other file the run changed.
+  CheckTable(cases, [this](const Board& board, const Outcome& expected) {
+    const auto& [nuked, setUp, arguments] = board;
     for (const auto& entry : fs::directory_iterator(dir_.path())) fs::remove_all(entry.path());
-    MakeBoard(c.nuked);
-    for (const auto& [path, bytes] : c.setUp) {
+    MakeBoard(nuked);
+    for (const auto& [path, bytes] : setUp) {
       if (bytes) {
         dir_.Write(path, *bytes);
       } else {
@@ -266,13 +240,22 @@ TEST_F(UnnukeProgram, RestoresOrSaysWhyNot) {
       }
     }
     auto before = Tree();
-    EXPECT_EQ(Run(c.arguments), c.said);
-    Files expected(before.begin(), before.end());
-    for (const auto& [path, bytes] : c.after) expected[path] = bytes;
-    std::erase_if(expected, [](const auto& file) { return !file.second; });
+    std::string said = Run(arguments);
     auto after = Tree();
-    EXPECT_EQ(Files(after.begin(), after.end()), expected);
-  }
+    Files seen;
+    auto now = [&after](const std::string& path) {
+      auto found = after.find(path);
+      return found == after.end() ? std::nullopt : std::optional<std::string>(found->second);
+    };
+    for (const auto& named : std::get<1>(expected)) seen[named.first] = now(named.first);
+    for (const auto& [path, bytes] : before) {
+      if (now(path) != bytes) seen.try_emplace(path, now(path));
+    }
+    for (const auto& [path, bytes] : after) {
+      if (!before.contains(path)) seen.try_emplace(path, bytes);
+    }
+    return Outcome{said, seen};
+  });
 }
 
 // A record written before its file moved, the program stopped before the move: the file never
@@ -312,34 +295,42 @@ TEST(UnnukeArguments, HelpVersionAndBadInput) {
   ProgramResult version = RunProgram(UNNUKE_BIN, {"--version"});
   EXPECT_EQ(version.exitCode, 0);
   EXPECT_EQ(version.output, "Unnuke 1.0 (Twincull 2.8)\n");
-  for (const char* help : {"?", "/?", "-?"}) {
+  for (const char* help : {"?", "/?", "-?", "-h", "--help"}) {
     ProgramResult result = RunProgram(UNNUKE_BIN, {help});
     EXPECT_EQ(result.exitCode, 0) << help;
     EXPECT_TRUE(result.output.starts_with(kBanner + "\nUsage:   UNNUKE [-C...]")) << result.output;
   }
-  struct Case {
-    std::string config;
-    std::vector<std::string> arguments;
-    std::string lastLine;
+  // The configuration and the arguments; the program's last line.
+  const TestCase<std::tuple<std::string, std::vector<std::string>>, std::string> cases[] = {
+      {{kConfig, {"-X"}}, "Unknown Command: \"-X\""},
+      {{kConfig, {"/go"}}, "Unknown Command: \"-GO\""},
+      {{kConfig, {"-RX"}}, "Unknown Command: \"-RX\""},
+      {{kConfig, {"/x"}}, "Unknown Command: \"-X\""},
+      {{kConfig + "JUNK\r\n", {}}, "Unknown .CFG line: \"JUNK\"..."},
+      {{kConfig, {"-O0"}}, "Offset 0 is out of range: use 1 to 79 spaces..."},
+      {{"AREA ONE\r\n", {}}, "No holding area: set TEMPAREA in TWINCULL.CFG, or use -T..."},
+      {{"TEMPAREA HOLD\r\n", {"*.*"}}, "ERROR: No AREAs defined!  See TWINCULL.CFG for details..."},
   };
-  const Case cases[] = {
-      {"", {}, "Unable to open \"TWINCULL.CFG\" as a .CFG file..."},
-      {kConfig, {"-X"}, "Unknown Command: \"-X\""},
-      {kConfig, {"/go"}, "Unknown Command: \"-GO\""},
-      {kConfig, {"-RX"}, "Unknown Command: \"-RX\""},
-      {kConfig, {"/x"}, "Unknown Command: \"-X\""},
-      {kConfig + "JUNK\r\n", {}, "Unknown .CFG line: \"JUNK\"..."},
-      {kConfig, {"-O0"}, "Offset 0 is out of range: use 1 to 79 spaces..."},
-      {"AREA ONE\r\n", {}, "No holding area: set TEMPAREA in TWINCULL.CFG, or use -T..."},
-      {"TEMPAREA HOLD\r\n", {"*.*"}, "ERROR: No AREAs defined!  See TWINCULL.CFG for details..."},
-  };
-  for (const Case& c : cases) {
+  CheckTable(cases, [&dir](const std::string& config, const std::vector<std::string>& arguments) {
     std::filesystem::remove(dir.path() / "TWINCULL.CFG");
-    if (!c.config.empty()) dir.Write("TWINCULL.CFG", c.config);
-    ProgramResult result = RunProgram(UNNUKE_BIN, c.arguments, {"TWINCULL_QUIET=1"});
-    EXPECT_EQ(result.exitCode, 99) << c.lastLine;
-    EXPECT_TRUE(result.output.ends_with("\n" + c.lastLine + "\n")) << result.output;
-  }
+    if (!config.empty()) dir.Write("TWINCULL.CFG", config);
+    ProgramResult result = RunProgram(UNNUKE_BIN, arguments, {"TWINCULL_QUIET=1"});
+    EXPECT_EQ(result.exitCode, 99) << result.output;
+    // The last line, closed by its line end; the whole output when it is not so.
+    const std::string& out = result.output;
+    size_t start = out.size() < 2 ? std::string::npos : out.rfind('\n', out.size() - 2);
+    if (start == std::string::npos || !out.ends_with('\n')) return out;
+    return out.substr(start + 1, out.size() - start - 2);
+  });
+  // Without a configuration, as twincull: the message, then where the sample is.
+  std::filesystem::remove(dir.path() / "TWINCULL.CFG");
+  ProgramResult missing = RunProgram(UNNUKE_BIN, {}, {"TWINCULL_QUIET=1"});
+  EXPECT_EQ(missing.exitCode, 99);
+  EXPECT_NE(missing.output.find("\nUnable to open \"TWINCULL.CFG\" as a .CFG file...\n"
+                                "A sample configuration: /"),
+            std::string::npos)
+      << missing.output;
+  EXPECT_TRUE(missing.output.ends_with("/share/doc/twincull/TWINCULL.CFG\n")) << missing.output;
   // A Linux path is a pattern, a switch after "/" only when no other "/" follows.
   dir.Write("TWINCULL.CFG", kConfig);
   ProgramResult result = RunProgram(UNNUKE_BIN, {"-T" + dir.path().string() + "/", "/srv/bbs/*.*"});

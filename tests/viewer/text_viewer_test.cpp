@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "platform/console.h"
 #include "platform/headless_console.h"
+#include "tests/support/table.h"
 #include "tests/support/temp_dir.h"
 #include "viewer/text_viewer.h"
 
@@ -47,81 +49,65 @@ class Viewer : public ::testing::Test {
 };
 
 TEST_F(Viewer, LoadsWithinItsBudgetAndScrollsAsFarAsTheLinesGo) {
-  struct Case {
-    const char* name;
-    std::string content;
-    std::vector<std::string> keys;
-    std::vector<std::string> ranges;  // before each key
-    const char* loadMessage;
-    const char* fileLine;
-  };
+  // The file, its bytes and the keys pressed one by one; the ranges shown before each key, the
+  // line written on loading and the screen's file line.
+  using Viewing = std::tuple<std::string, std::string, std::vector<std::string>>;
+  using Seen = std::tuple<std::vector<std::string>, std::string, std::string>;
   const std::string longLine(100, 'x');
-  const Case cases[] = {
-      {"TEN.TXT",
-       Lines(10, "line ", true),
-       {kDown, kEnd, kPageDown, kHome, kEsc},
-       {"1..10", "1..10", "1..10", "1..10", "1..10"},
-       " All 10 Lines of TEN.TXT read.",
-       "File: TEN.TXT, 10 Lines,  20400 Bytes free."},
-      {"PAGE.TXT",
-       Lines(23, "line ", true),
-       {kHome, kEnd, kEsc},
-       {"1..23", "1..23", "1..23"},
-       " All 23 Lines of PAGE.TXT read.",
-       "File: PAGE.TXT, 23 Lines,  20296 Bytes free."},
-      {"HUNDRED.TXT",
-       Lines(100, "line ", true),
-       {kEnd, kDown, kHome, kPageDown, kPageUp, kUp, kEsc},
-       {"1..23", "78..100", "78..100", "1..23", "23..45", "1..23", "1..23"},
-       " All 100 Lines of HUNDRED.TXT read.",
-       "File: HUNDRED.TXT, 100 Lines,  19672 Bytes free."},
+  const TestCase<Viewing, Seen> cases[] = {
+      {{"TEN.TXT", Lines(10, "line ", true), {kDown, kEnd, kPageDown, kHome, kEsc}},
+       {{"1..10", "1..10", "1..10", "1..10", "1..10"},
+        " All 10 Lines of TEN.TXT read.",
+        "File: TEN.TXT, 10 Lines,  20400 Bytes free."}},
+      {{"PAGE.TXT", Lines(23, "line ", true), {kHome, kEnd, kEsc}},
+       {{"1..23", "1..23", "1..23"},
+        " All 23 Lines of PAGE.TXT read.",
+        "File: PAGE.TXT, 23 Lines,  20296 Bytes free."}},
+      {{"HUNDRED.TXT",
+        Lines(100, "line ", true),
+        {kEnd, kDown, kHome, kPageDown, kPageUp, kUp, kEsc}},
+       {{"1..23", "78..100", "78..100", "1..23", "23..45", "1..23", "1..23"},
+        " All 100 Lines of HUNDRED.TXT read.",
+        "File: HUNDRED.TXT, 100 Lines,  19672 Bytes free."}},
       // 232 lines of 88 bytes fill 20416 bytes; 64 are left, too few for another.
-      {"FULL.TXT",
-       Lines(232, longLine, false),
-       {kEnd, kEsc},
-       {"1..23", "210..232"},
-       " All 232 Lines of FULL.TXT read.",
-       "File: FULL.TXT, 232 Lines,  64 Bytes free."},
-      {"LONG.TXT",
-       Lines(300, longLine, false),
-       {kPageDown, kEsc},
-       {"1..23", "23..45"},
-       " Sorry, only 232 Lines of LONG.TXT read.",
-       "File: LONG.TXT, 232 Lines,  64 Bytes free."},
+      {{"FULL.TXT", Lines(232, longLine, false), {kEnd, kEsc}},
+       {{"1..23", "210..232"},
+        " All 232 Lines of FULL.TXT read.",
+        "File: FULL.TXT, 232 Lines,  64 Bytes free."}},
+      {{"LONG.TXT", Lines(300, longLine, false), {kPageDown, kEsc}},
+       {{"1..23", "23..45"},
+        " Sorry, only 232 Lines of LONG.TXT read.",
+        "File: LONG.TXT, 232 Lines,  64 Bytes free."}},
       // Empty lines cost 8 bytes each: 2550 of them leave 80 bytes, where reading stops.
-      {"EMPTY2550.TXT",
-       Lines(2550, "", false),
-       {kEnd, kEsc},
-       {"1..23", "2528..2550"},
-       " All 2550 Lines of EMPTY2550.TXT read.",
-       "File: EMPTY2550.TXT, 2550 Lines,  80 Bytes free."},
-      {"EMPTY.TXT",
-       Lines(2600, "", false),
-       {kEnd, kDown, kEsc},
-       {"1..23", "2528..2550", "2528..2550"},
-       " Sorry, only 2550 Lines of EMPTY.TXT read.",
-       "File: EMPTY.TXT, 2550 Lines,  80 Bytes free."},
+      {{"EMPTY2550.TXT", Lines(2550, "", false), {kEnd, kEsc}},
+       {{"1..23", "2528..2550"},
+        " All 2550 Lines of EMPTY2550.TXT read.",
+        "File: EMPTY2550.TXT, 2550 Lines,  80 Bytes free."}},
+      {{"EMPTY.TXT", Lines(2600, "", false), {kEnd, kDown, kEsc}},
+       {{"1..23", "2528..2550", "2528..2550"},
+        " Sorry, only 2550 Lines of EMPTY.TXT read.",
+        "File: EMPTY.TXT, 2550 Lines,  80 Bytes free."}},
   };
-  for (const Case& test : cases) {
-    SCOPED_TRACE(test.name);
+  CheckTable(cases, [&](const std::string& name, const std::string& content,
+                        const std::vector<std::string>& keys) {
     platform::HeadlessConsole screen;
-    dir.Write(test.name, test.content);
-    std::vector<std::string> ranges = View(screen, test.name, test.keys);
-    EXPECT_EQ(ranges, test.ranges);
+    dir.Write(name, content);
+    std::vector<std::string> ranges = View(screen, name, keys);
     // Written as a line before the viewer's screen took its place.
-    ASSERT_FALSE(screen.PlainLines().empty());
-    EXPECT_EQ(screen.PlainLines().front(), test.loadMessage);
+    EXPECT_FALSE(screen.PlainLines().empty());
+    std::string loadMessage = screen.PlainLines().empty() ? "" : screen.PlainLines().front();
     const platform::ScreenShot& shown = screen.WaitScreens().front();
-    std::string fileLine = test.fileLine;
-    EXPECT_EQ(shown.Text(2, 1, static_cast<int>(fileLine.size()) + 1), fileLine + " ");
+    std::string fileLine = shown.Line(1).substr(1);
+    fileLine.erase(fileLine.find_last_not_of(' ') + 1);
     EXPECT_EQ(shown.Text(1, 25, 69),
               "  Page Up/Dn,Home,End,Arrow \x18\x19 keys,<ESC> Quits               Lines: ");
     // Lines are cut to 80 characters: the next row holds the next line.
-    if (test.content.starts_with(longLine)) {
+    if (content.starts_with(longLine)) {
       EXPECT_EQ(shown.Line(2), std::string(80, 'x'));
       EXPECT_EQ(shown.Line(3), std::string(80, 'x'));
     }
-  }
+    return Seen{ranges, loadMessage, fileLine};
+  });
 }
 
 TEST_F(Viewer, ShowsItsScreenInItsColoursAndLeavesItClear) {

@@ -14,6 +14,7 @@
 #include "twincull/filelist/area_codes.h"
 #include "twincull/filelist/description_reader.h"
 #include "twincull/filelist/file_list_writer.h"
+#include "twincull/filelist/own_files.h"
 #include "twincull/filelist/run_files.h"
 #include "twincull/run/log.h"
 #include "twincull/run/run_options.h"
@@ -133,6 +134,7 @@ std::vector<AreaLine> CheckAreas() {
 
 FileListBuilt BuildFileList(const std::vector<AreaLine>& areas, FileListObserver& observer) {
   FileListBuilt built;
+  OwnFiles ownFiles(areas);
   for (const AreaLine& area : areas) {
     if (built.areas == 0) WriteLog("Creating File List");
     observer.AreaStarted(area.directory);
@@ -144,8 +146,10 @@ FileListBuilt BuildFileList(const std::vector<AreaLine>& areas, FileListObserver
     AlternateLists().Append(area.alternateList);
     TakeAreaAge(found);
     OutcomeNote note =
-        ReadDescriptionList(RunTotals.NextAreaIndex, found, area.ListPath(), observer);
-    if (note.kind != OutcomeNote::Kind::kNone) ++built.unreadable;
+        ReadDescriptionList(RunTotals.NextAreaIndex, found, area.ListPath(), ownFiles, observer);
+    if (note.kind != OutcomeNote::Kind::kNone && built.unreadable++ == 0) {
+      built.firstUnreadable = note;
+    }
     observer.AreaRead(note);
     ++built.areas;
     ++RunTotals.NextAreaIndex;

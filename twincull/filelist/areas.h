@@ -17,6 +17,7 @@ extern int16_t CurrentArea;
 struct FileListBuilt {
   int areas = 0;
   int unreadable = 0;  // areas whose description list could not be opened
+  OutcomeNote firstUnreadable;  // why the first of them could not be
 };
 
 // Stops the program when the area list defines no area, or more than codes can tell apart;

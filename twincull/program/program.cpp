@@ -1,5 +1,7 @@
 #include "twincull/program/program.h"
 
+#include <optional>
+
 #include "common/fatal.h"
 #include "common/first_argument.h"
 #include "common/screen.h"
@@ -9,6 +11,7 @@
 #include "platform/keyboard.h"
 #include "platform/process.h"
 #include "twincull/filelist/area_line.h"
+#include "twincull/check/check_program.h"
 #include "twincull/filelist/areas.h"
 #include "twincull/removal/stop_recovery.h"
 #include "twincull/ui/banner.h"
@@ -56,6 +59,12 @@ void EndOfProgram() {
 
 int TwincullMain(int argc, char** argv) {
   platform::SetArguments(argc, argv);
+  const char* first = argc > 1 ? argv[1] : nullptr;
+  // The upload check answers a script: no banner, no screen.
+  if (!IsVersionRequest(first) && !IsHelpRequest(first)) {
+    if (std::optional<CheckRequest> check = ReadCheckRequest(platform::Arguments()))
+      return RunUploadCheck(*check);
+  }
   StartScreenLayer();
   if (argc > 1 && IsVersionRequest(argv[1])) {
     twincull::PrintVersion();
@@ -71,11 +80,12 @@ int TwincullMain(int argc, char** argv) {
   LoadOptions();
   CheckedAreas() = CheckAreas();
   for (const ShortString& line : FinishWhatAStopLeft(CheckedAreas(), true)) ShowAndLog(line);
+  int exitCode = 0;
   if (RunOptions.Go) {
-    RunNonInteractive(CheckedAreas());
+    exitCode = RunNonInteractive(CheckedAreas());
   } else {
     ChooseRuns();
   }
   EndOfProgram();
-  return 0;
+  return exitCode;
 }

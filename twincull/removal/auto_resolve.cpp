@@ -4,6 +4,7 @@
 #include "twincull/filelist/area_ages.h"
 #include "twincull/removal/delete_dupe.h"
 #include "twincull/removal/rename_dupe.h"
+#include "twincull/removal/rename_unique.h"
 #include "twincull/run/report.h"
 #include "twincull/run/run_options.h"
 #include "twincull/run/run_totals.h"
@@ -39,8 +40,30 @@ AutoChoice PreferredChoice(const FileListLine& first, const FileListLine& second
 
 // A copy as the report names it: "PATH(SIZE,MM-DD-YYYY)".
 ShortString ReportedCopy(const FileListLine& copy) {
-  const FileFacts& facts = copy.Facts();
-  return copy.Path() + "(" + std::to_string(facts.size) + "," + DateText(facts) + ")";
+  return copy.Path() + ReportedFacts(copy.Facts());
+}
+
+// What a run that removes did with the copy, after its pair in the report.
+ShortString OutcomeInReport(const FileOutcome& outcome, const ShortString& newName) {
+  ShortString text;
+  switch (outcome.kind) {
+    case FileOutcome::Kind::kHeld:
+      text = ", held in " + RunOptions.TempArea;
+      break;
+    case FileOutcome::Kind::kRemoved:
+      text = ", deleted";
+      break;
+    case FileOutcome::Kind::kRenamed:
+      text = ", renamed to " + newName;
+      break;
+    default:
+      text = RunOptions.RenameInstead ? ", not renamed" : ", not removed";
+      if (outcome.note.kind == OutcomeNote::Kind::kNone) return text;
+      return text + ": " + outcome.note.Text();
+  }
+  // It went, but its list could not follow.
+  if (outcome.note.kind != OutcomeNote::Kind::kNone) text += "; " + outcome.note.Text();
+  return text;
 }
 
 }  // namespace
@@ -60,22 +83,35 @@ AutoChoice ChooseCopyToGo(const FileListLine& first, const FileListLine& second)
 
 FileOutcome AutoResolvePair(const FileListLine& first, const FileListLine& second,
                             AutoChoice choice) {
-  // Every pair counts, whatever becomes of it.
-  ++RunTotals.DuplicatesDeleted;
   if (choice == AutoChoice::kBothLocked) {
+    // Reporting only, every pair counts; a run that removes counts what went, and nothing did.
+    if (RunOptions.ReportOnly) ++RunTotals.DuplicatesDeleted;
     ReportLine(ReportedCopy(first) + " dupe of " + ReportedCopy(second) + ", but both are locked!");
     return {};
   }
   const FileListLine& chosen = choice == AutoChoice::kFirstGoes ? first : second;
   const FileListLine& kept = choice == AutoChoice::kFirstGoes ? second : first;
+  ShortString pair = ReportedCopy(chosen) + " dupe of " + ReportedCopy(kept);
+  ShortString newName;
   FileOutcome outcome;
   if (RunOptions.RenameInstead) {
-    outcome = RenameWithoutAsking(chosen);
+    newName = MakeUniqueName(chosen.name);
+    outcome = RenameDupe(chosen, newName);
   } else {
-    RunTotals.SpaceSaved += chosen.Facts().size;
     outcome = DeleteDupe(chosen);
   }
-  // Only a report-only run writes it, and it has changed nothing since the copies were looked at.
-  if (RunOptions.ReportOnly) ReportLine(ReportedCopy(chosen) + " dupe of " + ReportedCopy(kept));
+  // Reporting only, a pair counts as what would go; otherwise a copy counts once it went.
+  if (RunOptions.ReportOnly || outcome.Dealt()) {
+    ++RunTotals.DuplicatesDeleted;
+    if (!RunOptions.RenameInstead) RunTotals.SpaceSaved += chosen.Facts().size;
+  } else if (chosen.Path() != RunTotals.LastNotRemoved) {
+    ++RunTotals.CopiesNotRemoved;
+    RunTotals.LastNotRemoved = chosen.Path();
+  }
+  if (RunOptions.ReportOnly) {
+    ReportLine(pair);
+  } else if (RunOptions.Clean) {
+    ReportLine(pair + OutcomeInReport(outcome, newName));
+  }
   return outcome;
 }

@@ -18,6 +18,8 @@
 namespace {
 
 constexpr size_t kSwitchTextMax = 99;
+// The one switch of the Linux kind, taken only as written.
+constexpr const char* kCleanSwitch = "--clean";
 // Continuation lines are marked by 1 to 79 leading spaces; 0 would mark every line.
 constexpr unsigned kOffsetMax = 79;
 
@@ -192,12 +194,29 @@ bool ApplySwitch(const ShortString& argument) {
 
 void ApplySwitches(const std::vector<std::string>& arguments) {
   for (const std::string& given : arguments) {
+    if (given == kCleanSwitch) {
+      RunOptions.Clean = true;
+      continue;
+    }
     ShortString argument = UpperCase(Short(given));
     if (argument.empty() || (argument[0] != '-' && argument[0] != '/')) {
       StopOnBadInput("Unknown Command: \"" + argument + "\"");
     }
     argument[0] = '-';
     if (!ApplySwitch(argument)) StopOnBadInput("Unknown Command: \"" + argument + "\"");
+  }
+}
+
+// --clean turns Report Only off for the -GO run, and only with a holding area, so that every
+// copy that goes can be brought back.
+void TakeClean() {
+  if (!RunOptions.Clean) return;
+  if (!RunOptions.Go) StopOnBadInput("--clean works only with -GO.");
+  RunOptions.ReportOnly = false;
+  if (RunOptions.TempArea.empty()) {
+    StopOnBadInput(
+        "--clean needs a holding area: set TEMPAREA (or -T) to a folder that exists and can be "
+        "written.");
   }
 }
 
@@ -242,10 +261,14 @@ void LoadOptions(const std::vector<std::string>& arguments) {
   TakeConfigFileName(arguments);
   if (!FileExists(RunOptions.ConfigFile)) {
     AlarmTones();
-    StopOnBadInput("Unable to open \"" + RunOptions.ConfigFile + "\" as a .CFG file...");
+    platform::ConsoleWriteLine("Unable to open \"" + RunOptions.ConfigFile +
+                               "\" as a .CFG file...");
+    // A new sysop's first start: where to copy one from.
+    StopOnBadInput("A sample configuration: " TWINCULL_SAMPLE_CONFIG);
   }
   ReadConfigFile();
   ApplySwitches(arguments);
+  TakeClean();
   CheckGoWithNoNums();
   CheckOffset();
 }

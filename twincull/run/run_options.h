@@ -23,6 +23,8 @@ struct RunOptionsRecord {
   bool ReportOnly = true;
   bool Interactive = true;
   bool Go = false;
+  // --clean: the -GO run removes (into the holding area) and reports what went.
+  bool Clean = false;
   bool CheckSize = false;
   bool SameDate = false;
   bool CompareFiles = false;

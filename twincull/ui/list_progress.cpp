@@ -31,7 +31,7 @@ class AreaLineProgress final : public FileListObserver {
 
 }  // namespace
 
-void BuildFileListShown(const std::vector<AreaLine>& areas) {
+FileListBuilt BuildFileListShown(const std::vector<AreaLine>& areas) {
   platform::ConsoleWriteLine("Reading file areas...");
   AreaLineProgress progress;
   FileListBuilt built = BuildFileList(areas, progress);
@@ -41,6 +41,7 @@ void BuildFileListShown(const std::vector<AreaLine>& areas) {
     ShowAndLog(IntToText(built.unreadable) + " of " + IntToText(built.areas) +
                " areas could not be read");
   }
+  return built;
 }
 
 void SortFileListShown() {

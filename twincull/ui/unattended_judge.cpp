@@ -73,3 +73,9 @@ ScanJudge::Verdict UnattendedJudge::Decide(const FileListLine& first, const File
   ShowOutcome(AutoResolvePair(first, second, choice));
   return choice == AutoChoice::kFirstGoes ? Verdict::kFirstGoes : Verdict::kFirstStays;
 }
+
+void UnattendedJudge::Finish() {
+  ShowScanCounters(false);
+  bool whole = !RunTotals.Aborted && RunTotals.TotalFiles > 0;
+  ShowProgressBar(whole ? static_cast<int>(ProgressBarText.size()) : BarLength(), kMessageArea);
+}

@@ -11,6 +11,9 @@ class UnattendedJudge final : public ScanJudge {
   void Progress(int32_t linesRead) override;
   // Shows and logs the copy chosen to go, then what became of it.
   Verdict Decide(const FileListLine& first, const FileListLine& second) override;
+  // Once the scan is over: the fields again, counting the last pair, and the whole bar unless
+  // the scan was ended early.
+  void Finish();
 
  private:
   int barDrawn_ = 0;

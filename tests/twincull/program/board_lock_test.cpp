@@ -19,21 +19,8 @@
 
 namespace {
 
-namespace fs = std::filesystem;
-
 constexpr int kAnotherRun = 32;
 const std::string kHoldingArea = "TEMPAREA C:\\HOLD\r\n";
-
-// Every file of the board but the log, with its bytes.
-std::map<std::string, std::string> BoardFiles(const TempDir& board) {
-  std::map<std::string, std::string> files;
-  for (const auto& entry : fs::recursive_directory_iterator(board.path())) {
-    std::string relative = fs::relative(entry.path(), board.path()).string();
-    if (entry.is_regular_file() && relative != "TWINCULL.LOG")
-      files[relative] = board.Read(relative);
-  }
-  return files;
-}
 
 std::string LastLine(const std::string& output) {
   std::vector<std::string> lines = Lines(output);

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "tests/support/run_program.h"
@@ -32,7 +33,7 @@ TEST(FirstArgument, VersionAnywhereElseIsAnUnknownCommand) {
 
 TEST(FirstArgument, HelpBoxStaysAsItWas) {
   TempDir dir;
-  for (const char* help : {"?", "/?", "-?"}) {
+  for (const char* help : {"?", "/?", "-?", "-h", "--help"}) {
     ProgramResult result = RunProgram(TWINCULL_BIN, {help});
     EXPECT_EQ(result.exitCode, 0) << help;
     // As plain lines the box's first line stands where the banner's bottom border was:
@@ -43,6 +44,19 @@ TEST(FirstArgument, HelpBoxStaysAsItWas) {
               std::string::npos)
         << result.output;
     EXPECT_EQ(result.output.find("version"), std::string::npos) << result.output;
+  }
+}
+
+TEST(FirstArgument, HelpOnlyAsTheFirstArgumentAndSpelledExactly) {
+  TempDir dir;
+  dir.Write("TWINCULL.CFG", "AREA A1\r\n");
+  const std::pair<std::vector<std::string>, const char*> cases[] = {
+      {{"-GO", "--help"}, "--HELP"}, {{"-H"}, "-H"}, {{"--HELP"}, "--HELP"}, {{"-help"}, "-HELP"}};
+  for (const auto& [arguments, shown] : cases) {
+    ProgramResult result = RunProgram(TWINCULL_BIN, arguments);
+    EXPECT_EQ(result.exitCode, 99) << shown;
+    EXPECT_TRUE(result.output.ends_with("\nUnknown Command: \"" + std::string(shown) + "\"\n"))
+        << result.output;
   }
 }
 

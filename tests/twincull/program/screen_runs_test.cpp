@@ -18,19 +18,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The areas of the sample board: how a report names their files, their folder and their list.
-struct Area {
-  const char* reportDir;
-  const char* folder;
-  const char* list;
-};
-constexpr Area kAreas[] = {
-    {"C:\\FILES\\UPLOADS\\", "FILES/UPLOADS", "FILES/UPLOADS/FILES.BBS"},
-    {"C:\\FILES\\UTILS\\", "FILES/UTILS", "FILES/UTILS/FILES.BBS"},
-    {"C:\\FILES\\ARCHIVE\\", "FILES/ARCHIVE", "FILES/LISTS/ARCHIVE.LST"},
-    {"C:\\FILES\\CDROM\\", "FILES/CDROM", "FILES/CDROM/FILES.BBS"},
-    {"LINUX-FILES\\", "linux-files", "linux-files/files.bbs"},
-};
+const auto& kAreas = kSampleAreas;
 
 using Names = std::set<std::string>;
 
@@ -54,7 +42,7 @@ std::string ReadFile(const fs::path& file) {
   return content.str();
 }
 
-AreaState StateOf(const TempDir& board, const Area& area) {
+AreaState StateOf(const TempDir& board, const SampleArea& area) {
   AreaState state{FileNames(board.path() / area.folder),
                   ListedNames(board.path() / area.list),
                   {},

@@ -2,6 +2,7 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/ioctl.h>
 #include <sys/stat.h>
 #include <termios.h>
 #include <unistd.h>
@@ -11,12 +12,18 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <tuple>
+#include <vector>
 
 #include "tests/support/pty_terminal.h"
 #include "tests/support/run_program.h"
+#include "tests/support/sample_board.h"
+#include "tests/support/table.h"
 #include "tests/support/temp_dir.h"
 
 namespace {
+
+using Cell = std::tuple<int, int>;  // column, row
 
 // The end of what the program wrote, for a failure message.
 std::string Tail(const PtyTerminal& terminal) {
@@ -109,41 +116,38 @@ TEST_F(BoardRun, ProgressScreenInATerminalAndTheTerminalGivenBackAfterAStop) {
   std::filesystem::permissions(board.path() / "hang.sh", std::filesystem::perms::owner_all);
   PtyTerminal terminal(TWINCULL_BIN, {"-GO"},
                        Environment("COMSPEC=" + (board.path() / "hang.sh").string()));
-  termios before = terminal.Modes();
   // The sample board's NOLIST area has no list: its line says why, and a count follows.
   ASSERT_TRUE(terminal.ReadUntil([&] {
     return terminal.AlternateScreen() && terminal.Row(1).find("V2.8") != std::string::npos &&
            terminal.Row(11).find("Sorting list...") != std::string::npos;
   })) << terminal.Output();
-  EXPECT_NE(terminal.Row(7).find("Unable to open C:\\FILES\\NOLIST\\FILES.BBS (DOS error 2: No suc"),
-            std::string::npos);
+  EXPECT_NE(
+      terminal.Row(7).find("Unable to open C:\\FILES\\NOLIST\\FILES.BBS (DOS error 2: No suc"),
+      std::string::npos);
   EXPECT_NE(terminal.Row(10).find("1 of 6 areas could not be read"), std::string::npos);
   EXPECT_EQ(terminal.Row(1).substr(0, 3), "╔");
   EXPECT_EQ(terminal.Glyph(20, 1) + terminal.Glyph(36, 1), "╡╞");
   EXPECT_EQ(terminal.Glyph(80, 25), "╝");
   EXPECT_EQ(terminal.Glyph(1, 5) + terminal.Glyph(2, 5) + terminal.Glyph(80, 5), "╠═╣");
   EXPECT_EQ(terminal.Glyph(38, 22) + terminal.Glyph(39, 22), "▒5");
-  struct Cell {
-    int column, row, attribute;
+  // A cell's column and row; its attribute.
+  const TestCase<Cell, int> attributes[] = {
+      {{1, 1}, 0x1F},   {{80, 12}, 0x1F}, {{1, 25}, 0x1E}, {{31, 1}, 0x1E},
+      {{10, 3}, 0x1E},  {{41, 4}, 0x1E},  {{2, 22}, 0x1E}, {{28, 24}, 0x1A},
+      {{80, 24}, 0x0F}, {{32, 25}, 0x13}, {{2, 9}, 0x1A},
   };
-  for (Cell cell : {Cell{1, 1, 0x1F}, Cell{80, 12, 0x1F}, Cell{1, 25, 0x1E}, Cell{31, 1, 0x1E},
-                    Cell{10, 3, 0x1E}, Cell{41, 4, 0x1E}, Cell{2, 22, 0x1E}, Cell{28, 24, 0x1A},
-                    Cell{80, 24, 0x0F}, Cell{32, 25, 0x13}, Cell{2, 9, 0x1A}}) {
-    EXPECT_EQ(terminal.Attribute(cell.column, cell.row), cell.attribute)
-        << cell.column << "," << cell.row;
-  }
+  CheckTable(attributes, [&](int column, int row) { return terminal.Attribute(column, row); });
   // Progress bar cells in 4Eh come with the scan; they are drawn by the same renderer.
   terminal.Signal(SIGTERM);
   EXPECT_EQ(terminal.Wait(), 128 + SIGTERM);
   EXPECT_FALSE(terminal.AlternateScreen());
   EXPECT_TRUE(terminal.CursorVisible());
-  EXPECT_TRUE(SameModes(terminal.Modes(), before));
+  EXPECT_TRUE(SameModes(terminal.Modes(), terminal.ModesAtStart()));
   EXPECT_NE(terminal.Row(1).find("┌"), std::string::npos);
 }
 
 TEST_F(BoardRun, ARunToItsEndGivesTheTerminalBack) {
   PtyTerminal terminal(TWINCULL_BIN, {"-GO"}, Environment());
-  termios before = terminal.Modes();
   // The run ends on the space bar once it says so.
   bool prompted = false;
   terminal.ReadUntil([&] {
@@ -157,7 +161,9 @@ TEST_F(BoardRun, ARunToItsEndGivesTheTerminalBack) {
   EXPECT_NE(terminal.Output().find("\x1b[?1049h"), std::string::npos);
   EXPECT_FALSE(terminal.AlternateScreen());
   EXPECT_TRUE(terminal.CursorVisible());
-  EXPECT_TRUE(SameModes(terminal.Modes(), before));
+  // The modes compared against are the cooked ones the program found, not its raw ones.
+  EXPECT_TRUE(terminal.ModesAtStart().c_lflag & ICANON);
+  EXPECT_TRUE(SameModes(terminal.Modes(), terminal.ModesAtStart()));
 }
 
 TEST(TerminalRun, ProgressScreenShowsTheCountersAndTheBarAtTheEnd) {
@@ -182,40 +188,72 @@ TEST(TerminalRun, ProgressScreenShowsTheCountersAndTheBarAtTheEnd) {
     }
     return doneRow != 0;
   })) << terminal.Output();
-  // The fields were last written at the second pair: line 3, one pair decided before it.
+  // Once the scan is over the fields count both pairs, of four lines read, and the bar is whole.
   struct Field {
     int column, row;
     const char* text;
   };
-  for (Field field : {Field{29, 3, "3 "}, Field{23, 4, "5 "}, Field{62, 3, "1 "},
-                      Field{75, 3, "33"}, Field{54, 4, "  2.5K"}}) {
+  for (Field field : {Field{29, 3, "3 "}, Field{23, 4, "5 "}, Field{62, 3, "2 "},
+                      Field{75, 3, "50"}, Field{54, 4, "  5.0K"}}) {
     EXPECT_EQ(text(field.column, field.row, static_cast<int>(std::strlen(field.text))), field.text)
         << field.column << "," << field.row;
     EXPECT_EQ(terminal.Attribute(field.column, field.row), 0x1A)
         << field.column << "," << field.row;
   }
-  // Four lines read of five: 62 of the bar's 78 characters, the rest of the picture after them.
   std::string bar;
   for (int n = 0; n < 37; ++n) bar += "░";
   bar += "%50";
-  for (int n = 0; n < 22; ++n) bar += "░";
-  EXPECT_EQ(text(2, 22, 62), bar);
+  for (int n = 0; n < 38; ++n) bar += "░";
+  EXPECT_EQ(text(2, 22, 78), bar);
   for (int column = 2; column <= 79; ++column) {
-    EXPECT_EQ(terminal.Attribute(column, 22), column <= 63 ? 0x4E : 0x1E) << column;
+    EXPECT_EQ(terminal.Attribute(column, 22), 0x4E) << column;
   }
-  EXPECT_EQ(terminal.Glyph(64, 22), "▒");
   terminal.Send(" ");
   EXPECT_EQ(terminal.Wait(), 0);
   EXPECT_FALSE(terminal.AlternateScreen());
 }
 
+TEST(TerminalRun, TheSampleBoardsFinalScreenSaysWhatItsPlainLinesAndReportSay) {
+  TempDir board;
+  CopySampleBoard(board);
+  ProgramResult plain = RunProgram(TWINCULL_BIN, {"-GO"}, SampleBoardEnvironment(board));
+  ASSERT_EQ(plain.exitCode, 0) << plain.output;
+  std::vector<std::string> lines = Lines(plain.output);
+  ASSERT_GE(lines.size(), 3u);
+  EXPECT_EQ(std::vector<std::string>(lines.end() - 3, lines.end() - 1),
+            (std::vector<std::string>{"Duplicates Deleted: 11", "Space Saved: 7.9K"}));
+  std::string report = board.Read("TWINCULL.RPT");
+  size_t pairs = 0;
+  for (const std::string& line : Lines(report))
+    pairs += line.find(" dupe of ") != std::string::npos;
+  EXPECT_EQ(pairs, 11u);
+
+  PtyTerminal terminal(TWINCULL_BIN, {"-GO"}, SampleBoardEnvironment(board));
+  ASSERT_TRUE(terminal.ReadUntil([&] { return FindRow(terminal, "Press SPACE to continue", 6); }))
+      << Tail(terminal);
+  // Labels and values as the screen has them, blanks between them closed up.
+  auto closedUp = [&](int row, int from, int to) {
+    std::string shown;
+    for (int column = from; column <= to; ++column) {
+      std::string glyph = terminal.Glyph(column, row);
+      if (glyph != " " || (!shown.empty() && shown.back() != ' ')) shown += glyph;
+    }
+    while (!shown.empty() && shown.back() == ' ') shown.pop_back();
+    return shown;
+  };
+  EXPECT_EQ(closedUp(3, 41, 66), "Duplicates Deleted: 11");
+  EXPECT_EQ(closedUp(4, 41, 66), "Space Saved: 7.9K");
+  EXPECT_EQ(terminal.Attribute(79, 22), 0x4E);
+  terminal.Send(" ");
+  EXPECT_EQ(terminal.Wait(), 0);
+}
+
 TEST_F(BoardRun, AStopOnBadInputStaysInPlainLines) {
   PtyTerminal terminal(TWINCULL_BIN, {"-Q"}, Environment());
-  termios before = terminal.Modes();
   EXPECT_EQ(terminal.Wait(), 99);
   EXPECT_EQ(terminal.Output().find("\x1b[?1049h"), std::string::npos);
   EXPECT_NE(terminal.Row(1).find("┌"), std::string::npos);
-  EXPECT_TRUE(SameModes(terminal.Modes(), before));
+  EXPECT_TRUE(SameModes(terminal.Modes(), terminal.ModesAtStart()));
 }
 
 TEST_F(BoardRun, WithoutATerminalAGoRunWritesPlainLines) {
@@ -251,7 +289,8 @@ TEST_F(BoardRun, CtrlZStopsTheRunAndFgDrawsTheWholeScreenAgain) {
   EXPECT_EQ(shell.Attribute(2, 22), 0x4E);
   shell.Send(" ");
   // The program's last bytes may still be on their way when its process is gone.
-  EXPECT_TRUE(shell.ReadUntil([&] { return ProcessState(program) == 0 && !shell.AlternateScreen(); }));
+  EXPECT_TRUE(
+      shell.ReadUntil([&] { return ProcessState(program) == 0 && !shell.AlternateScreen(); }));
   shell.Send("exit\r");
   EXPECT_EQ(shell.Wait(), 0);
 }
@@ -303,18 +342,17 @@ TEST_F(BoardRun, AMonochromeTerminalKeepsApartWhatTheColoursTellApart) {
   ASSERT_TRUE(terminal.ReadUntil([&] { return FindRow(terminal, "Press SPACE", 6) != 0; }));
   using Rendition = PtyTerminal::Rendition;
   const Rendition bold{true, false, false, false}, plain{}, underline{false, true, false, false};
-  struct Cell {
-    int column, row;
-    Rendition rendition;
-    const char* what;
+  const TestCase<Cell, Rendition> renditions[] = {
+      {{1, 1}, bold},                         // frame 1F
+      {{10, 3}, bold},                        // label 1E
+      {{29, 3}, plain},                       // value 1A
+      {{22, 24}, bold},                       // key line 1E
+      {{28, 24}, plain},                      // key name 1A
+      {{2, 22}, {true, false, true, false}},  // bar 4E
+      {{79, 22}, {true, false, true, false}},  // the bar, whole at the end 4E
+      {{32, 25}, underline},                  // caption 13
   };
-  for (Cell cell :
-       {Cell{1, 1, bold, "frame 1F"}, Cell{10, 3, bold, "label 1E"}, Cell{29, 3, plain, "value 1A"},
-        Cell{22, 24, bold, "key line 1E"}, Cell{28, 24, plain, "key name 1A"},
-        Cell{2, 22, {true, false, true, false}, "bar 4E"}, Cell{79, 22, bold, "bar's rest 1E"},
-        Cell{32, 25, underline, "caption 13"}}) {
-    EXPECT_EQ(terminal.RenditionAt(cell.column, cell.row), cell.rendition) << cell.what;
-  }
+  CheckTable(renditions, [&](int column, int row) { return terminal.RenditionAt(column, row); });
   int reportOnly = FindRow(terminal, "REPORT ONLY MODE", 6);
   ASSERT_NE(reportOnly, 0);
   EXPECT_EQ(terminal.RenditionAt(2, reportOnly), (Rendition{false, false, false, true}));
@@ -358,14 +396,20 @@ TEST(TerminalRun, TheScreenKeepsUpWithASlowCompare) {
   std::filesystem::path pipe = board.path() / "A2/BIG.DAT";
   ASSERT_EQ(mkfifo(pipe.c_str(), 0644), 0);
   int feed = open(pipe.c_str(), O_RDWR | O_CLOEXEC);
+  auto unread = [&] {
+    int bytes = 0;
+    return ioctl(feed, FIONREAD, &bytes) == 0 ? bytes : -1;
+  };
   PtyTerminal terminal(TWINCULL_BIN, {"-GO"}, {"TWINCULL_QUIET=1"});
   ASSERT_TRUE(terminal.ReadUntil([&] { return HoldsOpen(terminal.Pid(), pipe); }));
-  usleep(200000);
-  std::string block(2048, 'x');
-  ASSERT_EQ(write(feed, block.data(), block.size()), 2048);
-  // The compare goes on (and waits again), the screen shows where the run stands.
+  // The compare waits on the empty pipe; the screen shows where the run stands.
   EXPECT_TRUE(terminal.ReadUntil([&] { return FindRow(terminal, "Checking for Dupes...") != 0; }))
       << terminal.Output();
+  std::string block(2048, 'x');
+  ASSERT_EQ(write(feed, block.data(), block.size()), 2048);
+  // The compare takes the block, goes on and waits again; the screen stays as it was.
+  ASSERT_TRUE(terminal.ReadUntil([&] { return unread() == 0; }));
+  EXPECT_NE(FindRow(terminal, "Checking for Dupes..."), 0) << terminal.Output();
   std::string rest(6144, 'x');
   ASSERT_EQ(write(feed, rest.data(), rest.size()), 6144);
   close(feed);
@@ -375,28 +419,40 @@ TEST(TerminalRun, TheScreenKeepsUpWithASlowCompare) {
   EXPECT_EQ(terminal.Wait(), 0);
 }
 
-// Two pairs, sorted by a sort that takes a second: time to press ESC before the short scan.
+// Two pairs, sorted by a sort that waits for the test's word on a pipe: ESC is typed before
+// the short scan.
 class EscapeDuringSort : public ::testing::Test {
  protected:
-  static bool WriteBoard(const TempDir& board) {
+  static int WriteBoard(const TempDir& board) {
     board.Write("TWINCULL.CFG", "AREA A1\r\nAREA A2\r\n");
     for (const char* area : {"A1", "A2"}) {
       board.Write(std::string(area) + "/FILES.BBS", "FOO.ZIP\r\nBAR.ZIP\r\n");
       board.Write(std::string(area) + "/FOO.ZIP", "foo");
       board.Write(std::string(area) + "/BAR.ZIP", "bar");
     }
-    MakeExecutable(board, "SLOWSORT.SH", "#!/bin/sh\nsleep 1\nLC_ALL=C exec sort\n");
-    return true;
+    std::filesystem::path go = board.path() / "GO";
+    if (mkfifo(go.c_str(), 0644) != 0) return -1;
+    MakeExecutable(board, "SLOWSORT.SH",
+                   "#!/bin/sh\nread word < '" + go.string() + "'\nLC_ALL=C exec sort\n");
+    // Held open for writing, the pipe lets the sort open it at once and wait for the word.
+    return open(go.c_str(), O_RDWR | O_CLOEXEC);
+  }
+  ~EscapeDuringSort() override {
+    if (go >= 0) close(go);
   }
   // Presses ESC while the list is being sorted; the run goes on to a question or to its end.
   void PressEscapeDuringTheSort() {
+    ASSERT_GE(go, 0);
     ASSERT_TRUE(terminal.ReadUntil([&] { return FindRow(terminal, "Sorting list...") != 0; }));
     terminal.Send("\x1b");
+    // The key waits in the terminal before the sort may end.
+    ASSERT_TRUE(terminal.ReadUntil([&] { return terminal.Unread() > 0; }));
+    ASSERT_EQ(write(go, "go\n", 3), 3);
     ASSERT_TRUE(terminal.ReadUntil(
         [&] { return FindRow(terminal, "Are you SURE") != 0 || AtClosingWait(terminal); }));
   }
   TempDir board;
-  bool written = WriteBoard(board);
+  int go = WriteBoard(board);
   PtyTerminal terminal{TWINCULL_BIN, {"-GO", "-S./SLOWSORT.SH"}, {"TWINCULL_QUIET=1"}};
 };
 
@@ -453,6 +509,5 @@ TEST_F(BoardRun, ATooSmallTerminalShowsOneLineUntilItIsLargeEnough) {
   terminal.Send(" ");
   EXPECT_EQ(terminal.Wait(), 0);
 }
-
 
 }  // namespace

@@ -3,8 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "common/screen.h"
@@ -124,21 +126,31 @@ TEST(UnattendedScan, ThreeCopiesOfANameMeetTheCopyThatStays) {
   }
 }
 
-TEST(UnattendedScan, FieldsShowTheCountsBeforeEachPairIsDecided) {
+TEST(UnattendedScan, FieldsShowTheCountsBeforeEachPairIsDecidedAndEveryPairAtTheEnd) {
   Board board;
   board.Area("A1", {"A.ZIP", "FOO.ZIP"});
   board.Area("A2", {"FOO.ZIP"});
   board.Area("A3", {"FOO.ZIP", "Z.ZIP"});
+  // Held at the last line, after the second pair: the fields were last written before it.
+  board.console.Keys("xxx ");
+  board.console.KeysAt(kAnswerTick, " ");
   board.Run();
   EXPECT_EQ(RunTotals.DuplicatesDeleted, 2);
   EXPECT_EQ(RunTotals.SpaceSaved, 5000);
-  // The second pair came at line 3, with one pair decided: 1 x 100 / 3.
+  const std::string paused = std::string(16, ' ') + "[PAUSED]" + std::string(16, ' ');
+  const platform::ScreenShot* held = board.Shown(paused, 20, 24);
+  ASSERT_TRUE(held);
   struct Field {
     int column, row;
     std::string text;
   };
-  for (const Field& field : {Field{29, 3, "3 "}, Field{23, 4, "5 "}, Field{62, 3, "1 "},
-                             Field{75, 3, "33"}, Field{54, 4, "  2.5K"}}) {
+  // Before the second pair, at line 3: 1 x 100 / 3; at the end both pairs, line 4: 2 x 100 / 4.
+  for (const Field& field : {Field{62, 3, "1 "}, Field{75, 3, "33"}, Field{54, 4, "  2.5K"}}) {
+    EXPECT_EQ(held->Text(field.column, field.row, static_cast<int>(field.text.size())), field.text)
+        << field.column << "," << field.row;
+  }
+  for (const Field& field : {Field{29, 3, "3 "}, Field{23, 4, "5 "}, Field{62, 3, "2 "},
+                             Field{75, 3, "50"}, Field{54, 4, "  5.0K"}}) {
     EXPECT_EQ(board.Ending().Text(field.column, field.row, static_cast<int>(field.text.size())),
               field.text)
         << field.column << "," << field.row;
@@ -146,23 +158,34 @@ TEST(UnattendedScan, FieldsShowTheCountsBeforeEachPairIsDecided) {
   }
 }
 
-TEST(UnattendedScan, TheBarFollowsTheLinesReadAndAListWithoutPairsSaysSo) {
+TEST(UnattendedScan, TheBarFollowsTheLinesReadIsWholeAtTheEndAndAListWithoutPairsSaysSo) {
   struct Case {
     int lines;
-    int bar;  // LinesRead x 78 / lines, rounded
+    int bar;  // at the last line read: LinesRead x 78 / lines, rounded
   };
   for (auto [lines, bar] : {Case{0, 0}, Case{1, 78}, Case{2, 39}, Case{3, 52}, Case{7, 67}}) {
     Board board;
     std::vector<std::string> names;
     for (int n = 0; n < lines; ++n) names.push_back("F" + std::to_string(n) + ".ZIP");
     board.Area("A1", names);
+    // One key is read per line: the scan is held at its last line.
+    int linesRead = std::max(lines - 1, 1);
+    board.console.Keys(std::string(static_cast<size_t>(linesRead - 1), 'x') + " ");
+    board.console.KeysAt(kAnswerTick, " ");
     board.Run();
-    EXPECT_EQ(RunTotals.LinesRead, std::max(lines - 1, 1)) << lines;
-    const platform::ScreenShot& shot = board.Ending();
-    EXPECT_EQ(shot.Text(2, 22, bar), ProgressBarText.substr(0, static_cast<size_t>(bar))) << lines;
-    for (int column = 2; column <= 79; ++column) {
-      EXPECT_EQ(shot.Attribute(column, 22), column < 2 + bar ? 0x4E : 0x1E)
-          << lines << "," << column;
+    EXPECT_EQ(RunTotals.LinesRead, linesRead) << lines;
+    const platform::ScreenShot* held =
+        board.Shown(std::string(16, ' ') + "[PAUSED]" + std::string(16, ' '), 20, 24);
+    ASSERT_TRUE(held) << lines;
+    // A list of files ends with the whole bar; an empty one draws none.
+    int whole = lines == 0 ? 0 : 78;
+    for (auto [shot, length] : {std::pair{held, bar}, std::pair{&board.Ending(), whole}}) {
+      EXPECT_EQ(shot->Text(2, 22, length), ProgressBarText.substr(0, static_cast<size_t>(length)))
+          << lines;
+      for (int column = 2; column <= 79; ++column) {
+        EXPECT_EQ(shot->Attribute(column, 22), column < 2 + length ? 0x4E : 0x1E)
+            << lines << "," << column << "," << length;
+      }
     }
     EXPECT_TRUE(board.Shows("No DUPES found...")) << lines;
     EXPECT_TRUE(board.Shows("Done.   Press SPACE to continue...")) << lines;

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "common/files.h"
 #include "tests/support/board.h"
 #include "twincull/filelist/areas.h"
@@ -181,6 +183,83 @@ TEST_F(AutoResolveTest, AnswersWhatItChoseAndWhatBecameOfItAndShowsNothing) {
   EXPECT_EQ(outcome.kind, FileOutcome::Kind::kKept);
   EXPECT_EQ(outcome.note.kind, OutcomeNote::Kind::kNone);
   EXPECT_TRUE(dir_.Exists("ONE/FOO.ZIP") && dir_.Exists("TWO/FOO.ZIP"));
+}
+
+}  // namespace
+
+namespace {
+
+// A run that removes counts a copy once it went, and apart a copy that could not go; a --clean
+// run's report says of each pair what became of the copy.
+TEST_F(AutoResolveTest, ARunThatRemovesCountsWhatWentAndReportsItUnderClean) {
+  const std::string pair = "TWO\\FOO.ZIP(5,05-17-1996) dupe of ONE\\FOO.ZIP(5,05-17-1996)";
+  struct Case {
+    const char* what;
+    bool holdFolder, renameInstead, clean;
+    int32_t deleted, notRemoved;
+    int64_t saved;
+    const char* reportStart;  // after the pair; empty: no report line
+    const char* reportHas;
+  };
+  const Case cases[] = {
+      {"held", true, false, true, 1, 0, 5, ", held in HOLD\\", ""},
+      {"no holding folder", false, false, true, 0, 1, 0,
+       ", not removed: Unable to move TWO\\FOO.ZIP to HOLD\\", "(DOS error 3: "},
+      {"renamed", true, true, true, 1, 0, 0, ", renamed to FOO!.ZIP", ""},
+      // Outside --clean a run that removes frames no report.
+      {"no holding folder, options screen", false, false, false, 0, 1, 0, nullptr, nullptr},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::filesystem::remove_all(dir_.path() / "HOLD");
+    if (c.holdFolder) std::filesystem::create_directory(dir_.path() / "HOLD");
+    dir_.Write("ONE/FOO.ZIP", "12345");
+    dir_.Write("TWO/FOO.ZIP", "12345");
+    dir_.Write("TWO/FILES.BBS", "FOO.ZIP two\r\n");
+    SetFileDate(dir_.path() / "ONE/FOO.ZIP", 1996, 5, 17);
+    SetFileDate(dir_.path() / "TWO/FOO.ZIP", 1996, 5, 17);
+    UseBoardSettings();
+    RunOptions.TempArea = "HOLD\\";
+    RunOptions.RenameInstead = c.renameInstead;
+    RunOptions.Clean = c.clean;
+    EraseFile("R.RPT");
+    ReadAreas();
+    ResolveFoo();
+    EXPECT_EQ(RunTotals.DuplicatesDeleted, c.deleted);
+    EXPECT_EQ(RunTotals.CopiesNotRemoved, c.notRemoved);
+    EXPECT_EQ(RunTotals.SpaceSaved, c.saved);
+    std::string report = dir_.Exists("R.RPT") ? dir_.Read("R.RPT") : "";
+    if (!c.reportStart) {
+      EXPECT_EQ(report, "");
+      continue;
+    }
+    if (c.reportHas[0] == '\0') {
+      EXPECT_EQ(report, pair + c.reportStart + "\r\n");
+    } else {
+      EXPECT_TRUE(report.starts_with(pair + c.reportStart)) << report;
+      EXPECT_NE(report.find(c.reportHas), std::string::npos) << report;
+    }
+  }
+
+  // A first copy that stays meets the next copy of its name: it counts once.
+  std::filesystem::remove_all(dir_.path() / "HOLD");
+  UseBoardSettings();
+  RunOptions.TempArea = "HOLD\\";
+  RunOptions.DeleteFirst = true;
+  ReadAreas();
+  ResolveFoo();
+  ResolveFoo();
+  EXPECT_EQ(RunTotals.CopiesNotRemoved, 1);
+
+  // Both copies locked: nothing went, and nothing failed.
+  UseBoardSettings();
+  dir_.Write("TWO/FOO.ZIP", "12345");
+  chmod((dir_.path() / "ONE/FOO.ZIP").c_str(), 0444);
+  chmod((dir_.path() / "TWO/FOO.ZIP").c_str(), 0444);
+  ReadAreas();
+  ResolveFoo();
+  EXPECT_EQ(RunTotals.DuplicatesDeleted, 0);
+  EXPECT_EQ(RunTotals.CopiesNotRemoved, 0);
 }
 
 }  // namespace

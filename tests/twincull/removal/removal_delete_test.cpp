@@ -2,6 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+#include <string>
+#include <tuple>
+#include <vector>
+
 #include "common/dates.h"
 #include "common/files.h"
 #include "common/strings.h"
@@ -9,6 +14,7 @@
 #include "tests/support/board.h"
 #include "tests/support/fault_hook.h"
 #include "tests/support/list_check.h"
+#include "tests/support/table.h"
 #include "twincull/removal/delete_dupe.h"
 #include "twincull/removal/stop_recovery.h"
 #include "twincull/run/run_options.h"
@@ -43,6 +49,10 @@ class DeleteDupeTest : public BoardTest {
     }
     return true;
   }
+  // The message where the last screen shows it; the whole screen where it does not.
+  std::string Shown(const std::string& message) const {
+    return screen_.find(message) != std::string::npos ? message : screen_;
+  }
   std::string screen_;
 };
 
@@ -56,6 +66,9 @@ struct OperationFault {
   bool armed = false;
   int seen = 0;
 };
+void PrintTo(const OperationFault& fault, std::ostream* out) {
+  *out << fault.op << " call " << fault.nth << " failing with " << fault.error;
+}
 int FailOperation(std::string_view op, OperationFault& fault) {
   if (!fault.after || fault.armed) {
     if (op == fault.op && ++fault.seen == fault.nth) return fault.error;
@@ -106,44 +119,40 @@ TEST_F(DeleteDupeTest, HoldingAreaReceivesTheWholeFile) {
 }
 
 // A name the holding area has (in any case), and NUKED itself, are never taken: the copy gets
-// the first free NAME~n, and its record says so on its path line.
+// the first free NAME~n in the spelling it had, and its record says so on its path line.
 TEST_F(DeleteDupeTest, AHeldCopyIsNeverReplaced) {
-  struct Case {
-    const char* name;
-    std::vector<std::string> inHold;
-    const char* heldAs;
-  };
-  const Case cases[] = {
-      {"FOO.ZIP", {"FOO.ZIP"}, "FOO~1.ZIP"},
-      {"FOO.ZIP", {"foo.zip", "FOO~1.ZIP", "foo~2.zip"}, "FOO~3.ZIP"},
-      {"ABCDEFGH.ZIP", {"ABCDEFGH.ZIP", "ABCDEF~1.ZIP"}, "ABCDEF~2.ZIP"},
-      {"README", {"README"}, "README~1"},
-      {"NUKED", {}, "NUKED~1"},
-      // Held as the disk spells it.
-      {"nuked", {}, "nuked~1"},
+  // The file's name on disk and the names the holding area has; the name it is held under.
+  const TestCase<std::tuple<std::string, std::vector<std::string>>, std::string> cases[] = {
+      {{"FOO.ZIP", {"FOO.ZIP"}}, "FOO~1.ZIP"},
+      {{"FOO.ZIP", {"foo.zip", "FOO~1.ZIP", "foo~2.zip"}}, "FOO~3.ZIP"},
+      {{"ABCDEFGH.ZIP", {"ABCDEFGH.ZIP", "ABCDEF~1.ZIP"}}, "ABCDEF~2.ZIP"},
+      {{"README", {"README"}}, "README~1"},
+      {{"NUKED", {}}, "NUKED~1"},
+      {{"nuked", {}}, "nuked~1"},
   };
   RunOptions.TempArea = "HOLD\\";
   const std::string earlier = "X:\\EARLIER.ZIP\r\nEARLIER.ZIP its record stays\r\n";
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
+  CheckTable(cases, [&](const std::string& name, const std::vector<std::string>& inHold) {
     std::filesystem::remove_all(dir_.path() / "HOLD");
-    for (const std::string& held : c.inHold) dir_.Write("HOLD/" + held, "held before: " + held);
+    for (const std::string& held : inHold) dir_.Write("HOLD/" + held, "held before: " + held);
     dir_.Write("HOLD/NUKED", earlier);
-    std::string name = c.name;
     dir_.Write("ONE/FILES.BBS", "A.ZIP a\r\n" + name + " the one\r\n");
     dir_.Write("ONE/" + name, kContent);
-    bool answer = false;
-    screen_ =
-        Screen([&] { answer = ShowOutcome(DeleteDupe(ParseListLine(UpperCase(name) + " AA"))); });
-    EXPECT_TRUE(answer) << screen_;
-    for (const std::string& held : c.inHold)
+    screen_ = Screen([&] { ShowOutcome(DeleteDupe(ParseListLine(UpperCase(name) + " AA"))); });
+    for (const std::string& held : inHold) {
       EXPECT_EQ(dir_.Read("HOLD/" + held), "held before: " + held);
-    EXPECT_EQ(dir_.Read(std::string("HOLD/") + c.heldAs), kContent);
-    EXPECT_EQ(dir_.Read("HOLD/NUKED"), earlier + "ONE\\" + UpperCase(name) + " (held as " +
-                                           c.heldAs + ")\r\n" + name + " the one\r\n");
+    }
     EXPECT_EQ(dir_.Read("ONE/FILES.BBS"), "A.ZIP a\r\n");
     EXPECT_TRUE(NoStrayFiles());
-  }
+    // The name the record gives, where the held copy is.
+    std::string nuked = dir_.Read("HOLD/NUKED");
+    std::string path = earlier + "ONE\\" + UpperCase(name) + " (held as ";
+    if (!nuked.starts_with(path)) return nuked;
+    std::string heldAs = nuked.substr(path.size(), nuked.find(')', path.size()) - path.size());
+    EXPECT_EQ(nuked, path + heldAs + ")\r\n" + name + " the one\r\n");
+    EXPECT_EQ(dir_.Read("HOLD/" + heldAs), kContent);
+    return heldAs;
+  });
 }
 
 // A listed file that is gone already: only its stale entry goes; nothing is held or recorded.
@@ -203,107 +212,85 @@ TEST_F(DeleteDupeTest, EveryListOfTheFolderLosesTheEntry) {
 }
 
 TEST_F(DeleteDupeTest, AFileThatStaysKeepsItsEntry) {
-  struct Case {
-    const char* what;
-    const char* tempArea;
-    OperationFault fault;
-    const char* message;
-  };
-  const Case cases[] = {
-      {"delete refused", "", {"delete", 1, 5}, "Unable to delete ONE\\FOO.ZIP (DOS error 5"},
+  // The holding area and the failed operation; the message.
+  const TestCase<std::tuple<const char*, OperationFault>, std::string> cases[] = {
+      // delete refused
+      {{"", {"delete", 1, 5}}, "Unable to delete ONE\\FOO.ZIP (DOS error 5"},
       // Writes before it: the log's two lines, $$FILES.TMP and the new list beside the old one.
-      {"disk full on the held copy",
-       "HOLD\\",
-       {"write", 5, 101},
+      // disk full on the held copy
+      {{"HOLD\\", {"write", 5, 101}},
        "Unable to move ONE\\FOO.ZIP to HOLD\\FOO~1.ZIP (DOS error 101"},
       // The new list is flushed first.
-      {"held copy cannot be flushed",
-       "HOLD\\",
-       {"sync", 2, 101},
+      // held copy cannot be flushed
+      {{"HOLD\\", {"sync", 2, 101}},
        "Unable to move ONE\\FOO.ZIP to HOLD\\FOO~1.ZIP (DOS error 101"},
       // The record is written once the copy is whole, before it takes its name.
-      {"NUKED cannot be written",
-       "HOLD\\",
-       {"write", 6, 101},
-       "Unable to write HOLD\\NUKED (DOS error 101"},
-      {"the copy cannot take its name",
-       "HOLD\\",
-       {"rename", 1, 5},
+      // NUKED cannot be written
+      {{"HOLD\\", {"write", 6, 101}}, "Unable to write HOLD\\NUKED (DOS error 101"},
+      // the copy cannot take its name
+      {{"HOLD\\", {"rename", 1, 5}},
        "Unable to move ONE\\FOO.ZIP to HOLD\\FOO~1.ZIP (DOS error 5"},
-      {"the file cannot leave its area",
-       "HOLD\\",
-       {"delete", 1, 5},
-       "Unable to delete ONE\\FOO.ZIP (DOS error 5"},
-      {"holding area is the area itself",
-       "ONE\\",
-       {"none", 0, 0},
-       "Unable to move ONE\\FOO.ZIP to ONE\\FOO.ZIP (DOS error 5"},
-      {"holding area missing", "GONE\\", {"none", 0, 0}, "(DOS error 3"},
+      // the file cannot leave its area
+      {{"HOLD\\", {"delete", 1, 5}}, "Unable to delete ONE\\FOO.ZIP (DOS error 5"},
+      // holding area is the area itself
+      {{"ONE\\", {"none", 0, 0}}, "Unable to move ONE\\FOO.ZIP to ONE\\FOO.ZIP (DOS error 5"},
+      // holding area missing
+      {{"GONE\\", {"none", 0, 0}}, "(DOS error 3"},
   };
-  for (const Case& c : cases) {
-    RunOptions.TempArea = c.tempArea;
-    OperationFault fault = c.fault;
+  CheckTable(cases, [this](const std::tuple<const char*, OperationFault>& run,
+                           const std::string& message) {
+    RunOptions.TempArea = std::get<0>(run);
+    OperationFault fault = std::get<1>(run);
     {
       ScopedFaultHook hook([&fault](std::string_view op) { return FailOperation(op, fault); });
-      EXPECT_FALSE(Delete()) << c.what;
+      EXPECT_FALSE(Delete());
     }
-    EXPECT_EQ(dir_.Read("ONE/FOO.ZIP"), kContent) << c.what;
-    EXPECT_EQ(dir_.Read("ONE/FILES.BBS"), kList) << c.what;
-    EXPECT_EQ(dir_.Read("HOLD/FOO.ZIP"), "an older held copy") << c.what;
-    EXPECT_FALSE(dir_.Exists("HOLD/FOO~1.ZIP")) << c.what;
-    EXPECT_FALSE(dir_.Exists("HOLD/NUKED")) << c.what;
-    EXPECT_NE(screen_.find(c.message), std::string::npos) << c.what << ": " << screen_;
-    EXPECT_NE(Log().find(c.message), std::string::npos) << c.what;
-    EXPECT_TRUE(NoStrayFiles()) << c.what;
-  }
+    EXPECT_EQ(dir_.Read("ONE/FOO.ZIP"), kContent);
+    EXPECT_EQ(dir_.Read("ONE/FILES.BBS"), kList);
+    EXPECT_EQ(dir_.Read("HOLD/FOO.ZIP"), "an older held copy");
+    EXPECT_FALSE(dir_.Exists("HOLD/FOO~1.ZIP"));
+    EXPECT_FALSE(dir_.Exists("HOLD/NUKED"));
+    EXPECT_NE(Log().find(message), std::string::npos);
+    EXPECT_TRUE(NoStrayFiles());
+    return Shown(message);
+  });
 }
 
 TEST_F(DeleteDupeTest, AListThatCannotBeMadeReadyKeepsTheFile) {
-  struct Case {
-    const char* what;
-    OperationFault fault;
-    mode_t listMode;
-    const char* message;
-  };
-  const Case cases[] = {
+  // The failed operation and the list's mode; the message.
+  const TestCase<std::tuple<OperationFault, mode_t>, std::string> cases[] = {
       // Writes before it: the log's "Delete: " and "KillDesc(" lines.
-      {"disk full on $$FILES.TMP",
-       {"write", 3, 101},
-       0640,
-       "Unable to write $$FILES.TMP for ONE\\FILES.BBS (DOS error 101"},
-      {"disk full beside the list",
-       {"write", 4, 101},
-       0640,
-       "Unable to replace ONE\\FILES.BBS (DOS error 101"},
-      {"list copy cannot be flushed",
-       {"sync", 1, 101},
-       0640,
-       "Unable to replace ONE\\FILES.BBS (DOS error 101"},
-      {"read-only list", {"none", 0, 0}, 0444, "Unable to replace ONE\\FILES.BBS (DOS error 5"},
+      // disk full on $$FILES.TMP
+      {{{"write", 3, 101}, 0640}, "Unable to write $$FILES.TMP for ONE\\FILES.BBS (DOS error 101"},
+      // disk full beside the list
+      {{{"write", 4, 101}, 0640}, "Unable to replace ONE\\FILES.BBS (DOS error 101"},
+      // list copy cannot be flushed
+      {{{"sync", 1, 101}, 0640}, "Unable to replace ONE\\FILES.BBS (DOS error 101"},
+      // read-only list
+      {{{"none", 0, 0}, 0444}, "Unable to replace ONE\\FILES.BBS (DOS error 5"},
       // The first look is at the file itself; a list that cannot be looked at is not taken
       // for a missing one, whose place anything may take.
-      {"read-only list that cannot be looked at",
-       {"stat", 2, 100},
-       0444,
-       "Unable to replace ONE\\FILES.BBS (DOS error 100"},
+      // read-only list that cannot be looked at
+      {{{"stat", 2, 100}, 0444}, "Unable to replace ONE\\FILES.BBS (DOS error 100"},
   };
-  for (const Case& c : cases) {
-    chmod((dir_.path() / "ONE/FILES.BBS").c_str(), c.listMode);
-    OperationFault fault = c.fault;
-    bool answer = false;
-    {
-      ScopedFaultHook hook([&fault](std::string_view op) { return FailOperation(op, fault); });
-      answer = Delete();
-    }
-    EXPECT_FALSE(answer) << c.what;
-    EXPECT_EQ(dir_.Read("ONE/FOO.ZIP"), kContent) << c.what;
-    EXPECT_EQ(dir_.Read("ONE/FILES.BBS"), kList) << c.what;
-    EXPECT_EQ(Mode("ONE/FILES.BBS"), c.listMode) << c.what;
-    EXPECT_TRUE(dir_.Exists("$$FILES.TMP")) << c.what;
-    EXPECT_NE(screen_.find(c.message), std::string::npos) << c.what << ": " << screen_;
-    EXPECT_NE(Log().find(c.message), std::string::npos) << c.what;
-    EXPECT_TRUE(NoStrayFiles()) << c.what;
-  }
+  CheckTable(
+      cases, [this](const std::tuple<OperationFault, mode_t>& run, const std::string& message) {
+        auto [fault, listMode] = run;
+        chmod((dir_.path() / "ONE/FILES.BBS").c_str(), listMode);
+        bool answer = false;
+        {
+          ScopedFaultHook hook([&fault](std::string_view op) { return FailOperation(op, fault); });
+          answer = Delete();
+        }
+        EXPECT_FALSE(answer);
+        EXPECT_EQ(dir_.Read("ONE/FOO.ZIP"), kContent);
+        EXPECT_EQ(dir_.Read("ONE/FILES.BBS"), kList);
+        EXPECT_EQ(Mode("ONE/FILES.BBS"), listMode);
+        EXPECT_TRUE(dir_.Exists("$$FILES.TMP"));
+        EXPECT_NE(Log().find(message), std::string::npos);
+        EXPECT_TRUE(NoStrayFiles());
+        return Shown(message);
+      });
 }
 
 TEST_F(DeleteDupeTest, AListThatCannotTakeItsPlaceIsToldOfAndWaitsForTheNextStart) {

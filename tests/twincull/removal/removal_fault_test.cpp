@@ -43,6 +43,14 @@ int Step(StepHook& hook) {
 
 enum class Action { kDelete, kHold, kRename };
 
+const char* ActionName(Action action) {
+  return action == Action::kDelete ? "Delete" : action == Action::kHold ? "Hold" : "Rename";
+}
+
+void PrintTo(Action action, std::ostream* out) {
+  *out << ActionName(action);
+}
+
 class FaultStepTest : public BoardTest {
  protected:
   void SetUp() override {
@@ -197,14 +205,22 @@ class FaultStepTest : public BoardTest {
   }
 };
 
-TEST_F(FaultStepTest, EveryCallOfARemovalFailedOrKilled) {
+class RemovalStepTest : public FaultStepTest, public testing::WithParamInterface<Action> {};
+
+TEST_P(RemovalStepTest, EveryCallFailedOrKilled) {
   int injected = 0;
   NextStartFindings found;
-  for (Action action : {Action::kDelete, Action::kHold, Action::kRename}) {
-    for (int error : {5, 101}) injected += StepOverEveryCall(action, error, false, found);
-    injected += StepOverEveryCall(action, 0, true, found);
-  }
+  for (int error : {5, 101}) injected += StepOverEveryCall(GetParam(), error, false, found);
+  injected += StepOverEveryCall(GetParam(), 0, true, found);
   found.Report(injected);
 }
+
+std::string StepName(const testing::TestParamInfo<Action>& param) {
+  return ActionName(param.param);
+}
+
+INSTANTIATE_TEST_SUITE_P(Removal, RemovalStepTest,
+                         testing::Values(Action::kDelete, Action::kHold, Action::kRename),
+                         StepName);
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "common/files.h"
 #include "tests/support/board.h"
+#include "tests/support/table.h"
 #include "twincull/filelist/areas.h"
 #include "twincull/removal/delete_dupe.h"
 #include "twincull/removal/description_lookup.h"
@@ -39,44 +40,57 @@ class KillDescTest : public BoardTest {
 };
 
 TEST_F(KillDescTest, EntryAndItsContinuationLinesLeaveEveryOtherByteStays) {
-  struct Case {
-    const char* what;
-    std::string before, after;
-  };
-  const Case cases[] = {
-      {"entry as last line", "A.ZIP a\r\nFOO.ZIP foo\r\n", "A.ZIP a\r\n"},
-      {"last continuation ends the list", "A.ZIP a\r\nFOO.ZIP foo\r\n | more", "A.ZIP a\r\n"},
-      {"empty line ends the entry", "FOO.ZIP foo\r\n\r\n | orphan\r\nB.ZIP\r\n",
-       "\r\n | orphan\r\nB.ZIP\r\n"},
-      {"Offset 32 against 31 spaces", "FOO.ZIP foo\r\n" + k32 + "x\r\n" + k31 + "y\r\n", k31 + "y\r\n"},
-      {"a line of exactly Offset spaces", "FOO.ZIP foo\r\n" + k32 + "\r\nB.ZIP\r\n", "B.ZIP\r\n"},
-      {"plus, arrow and bar rules",
-       "FOO.ZIP foo\r\n+p\r\n +p\r\n>a\r\n >a\r\n" + k31 + "| bar\r\n   > a\r\n  +two\r\nB.ZIP\r\n",
+  // A list's bytes before and after.
+  const TestCase<std::string, std::string> cases[] = {
+      // entry as last line
+      {"A.ZIP a\r\nFOO.ZIP foo\r\n", "A.ZIP a\r\n"},
+      // last continuation ends the list
+      {"A.ZIP a\r\nFOO.ZIP foo\r\n | more", "A.ZIP a\r\n"},
+      // empty line ends the entry
+      {"FOO.ZIP foo\r\n\r\n | orphan\r\nB.ZIP\r\n", "\r\n | orphan\r\nB.ZIP\r\n"},
+      // Offset 32 against 31 spaces
+      {"FOO.ZIP foo\r\n" + k32 + "x\r\n" + k31 + "y\r\n", k31 + "y\r\n"},
+      // a line of exactly Offset spaces
+      {"FOO.ZIP foo\r\n" + k32 + "\r\nB.ZIP\r\n", "B.ZIP\r\n"},
+      // plus, arrow and bar rules
+      {"FOO.ZIP foo\r\n+p\r\n +p\r\n>a\r\n >a\r\n" + k31 + "| bar\r\n   > a\r\n  +two\r\nB.ZIP\r\n",
        "  +two\r\nB.ZIP\r\n"},
-      {"bar joined to its text", "FOO.ZIP foo\r\n |joined\r\n", " |joined\r\n"},
-      {"lower-case entry found", "foo.zip lower\r\n | c\r\nB.ZIP\r\n", "B.ZIP\r\n"},
-      {"exact spelling wins over an earlier caseless one", "foo.zip l\r\nFOO.ZIP u\r\n", "foo.zip l\r\n"},
-      {"a TAB joins name and text", "FOO.ZIP\tdesc\r\nFOO.ZIP real\r\n", "FOO.ZIP\tdesc\r\n"},
-      {"only the first entry goes", "FOO.ZIP 1\r\nFOO.ZIP 2\r\n", "FOO.ZIP 2\r\n"},
-      {"long lines carried whole", kLong + "\r\nFOO.ZIP x\r\n" + k32 + kLong + "\r\n" + kLong,
-       kLong + "\r\n" + kLong},
-      {"a Linux list keeps LF", "A.ZIP a\nFOO.ZIP foo\n | c\nB.ZIP b\n", "A.ZIP a\nB.ZIP b\n"},
-      {"a last line without a line end keeps none", "A.ZIP a\nFOO.ZIP foo\nB.ZIP b", "A.ZIP a\nB.ZIP b"},
-      {"the entry held the only line end", "FOO.ZIP foo\nB.ZIP b", "B.ZIP b"},
-      {"an indented line naming the file is no entry",
-       "BAR.ZIP bar\r\n" + k32 + "FOO.ZIP is needed to run this\r\n | more\r\nFOO.ZIP foo\r\n | c\r\nB.ZIP\r\n",
+      // bar joined to its text
+      {"FOO.ZIP foo\r\n |joined\r\n", " |joined\r\n"},
+      // lower-case entry found
+      {"foo.zip lower\r\n | c\r\nB.ZIP\r\n", "B.ZIP\r\n"},
+      // exact spelling wins over an earlier caseless one
+      {"foo.zip l\r\nFOO.ZIP u\r\n", "foo.zip l\r\n"},
+      // a TAB joins name and text
+      {"FOO.ZIP\tdesc\r\nFOO.ZIP real\r\n", "FOO.ZIP\tdesc\r\n"},
+      // only the first entry goes
+      {"FOO.ZIP 1\r\nFOO.ZIP 2\r\n", "FOO.ZIP 2\r\n"},
+      // long lines carried whole
+      {kLong + "\r\nFOO.ZIP x\r\n" + k32 + kLong + "\r\n" + kLong, kLong + "\r\n" + kLong},
+      // a Linux list keeps LF
+      {"A.ZIP a\nFOO.ZIP foo\n | c\nB.ZIP b\n", "A.ZIP a\nB.ZIP b\n"},
+      // a last line without a line end keeps none
+      {"A.ZIP a\nFOO.ZIP foo\nB.ZIP b", "A.ZIP a\nB.ZIP b"},
+      // the entry held the only line end
+      {"FOO.ZIP foo\nB.ZIP b", "B.ZIP b"},
+      // an indented line naming the file is no entry
+      {"BAR.ZIP bar\r\n" + k32 +
+           "FOO.ZIP is needed to run this\r\n | more\r\nFOO.ZIP foo\r\n | c\r\nB.ZIP\r\n",
        "BAR.ZIP bar\r\n" + k32 + "FOO.ZIP is needed to run this\r\n | more\r\nB.ZIP\r\n"},
-      {"an indented entry alone is none", "A.ZIP a\r\n FOO.ZIP foo\r\n", "A.ZIP a\r\n FOO.ZIP foo\r\n"},
-      {"a TAB-indented line naming the file is no entry",
-       "BAR.ZIP bar\r\n\t\tFOO.ZIP is needed\r\nFOO.ZIP foo\r\n", "BAR.ZIP bar\r\n\t\tFOO.ZIP is needed\r\n"},
-      {"mixed line ends and blank lines kept", "\r\nA.ZIP a\n\r\nFOO.ZIP f\r\nB\r", "\r\nA.ZIP a\n\r\nB\r"},
-      {"end-of-text mark and what follows kept", "A.ZIP a\r\nFOO.ZIP f\r\n\x1A junk\r\n",
-       "A.ZIP a\r\n\x1A junk\r\n"},
+      // an indented entry alone is none
+      {"A.ZIP a\r\n FOO.ZIP foo\r\n", "A.ZIP a\r\n FOO.ZIP foo\r\n"},
+      // a TAB-indented line naming the file is no entry
+      {"BAR.ZIP bar\r\n\t\tFOO.ZIP is needed\r\nFOO.ZIP foo\r\n", "BAR.ZIP bar\r\n\t\tFOO.ZIP is needed\r\n"},
+      // mixed line ends and blank lines kept
+      {"\r\nA.ZIP a\n\r\nFOO.ZIP f\r\nB\r", "\r\nA.ZIP a\n\r\nB\r"},
+      // end-of-text mark and what follows kept
+      {"A.ZIP a\r\nFOO.ZIP f\r\n\x1A junk\r\n", "A.ZIP a\r\n\x1A junk\r\n"},
   };
-  for (const Case& c : cases) {
-    EXPECT_EQ(Kill(c.before), c.after) << c.what;
-    EXPECT_FALSE(dir_.Exists("$$FILES.TMP")) << c.what;
-  }
+  CheckTable(cases, [this](const std::string& before) {
+    std::string after = Kill(before);
+    EXPECT_FALSE(dir_.Exists("$$FILES.TMP"));
+    return after;
+  });
 }
 
 TEST_F(KillDescTest, ListWithoutTheEntryKeepsEveryByte) {
@@ -140,24 +154,29 @@ TEST_F(LookupTest, DescriptionLinesFollowTheListRules) {
   using Lines = std::vector<std::string>;
   std::string ten;
   for (int i = 0; i < 10; ++i) ten += " | " + std::to_string(i) + "\r\n";
-  struct Case {
-    const char* what;
-    std::string list;
-    Lines expected;
-  };
-  const Case cases[] = {
-      {"name field of 12", "FOO.ZIP     Text  \r\n |  more  \r\n   > arrow\r\nB.ZIP\r\n",
+  // A list; the description lines it gives FOO.ZIP.
+  const TestCase<std::string, Lines> cases[] = {
+      // name field of 12
+      {"FOO.ZIP     Text  \r\n |  more  \r\n   > arrow\r\nB.ZIP\r\n",
        {"Text  ", "|  more", "> arrow"}},
-      {"name followed by one space", "FOO.ZIP Text\r\n", {}},
-      {"lower-case entry", "foo.zip     lower\r\n", {"lower"}},
-      {"second entry adds below", "FOO.ZIP     a\r\nB.ZIP\r\nFOO.ZIP     b\r\n", {"a", "b"}},
-      {"the line ending an entry is no match", "FOO.ZIP     a\r\nFOO.ZIP     b\r\n", {"a"}},
-      {"nine lines at most", "FOO.ZIP     a\r\n" + ten, {"a", "| 0", "| 1", "| 2", "| 3", "| 4", "| 5", "| 6", "| 7"}},
-      {"a bare name", "FOO.ZIP\r\n | c\r\n", {"| c"}},
-      {"an indented line is no entry", k32 + "FOO.ZIP     x\r\n", {}},
-      {"78 characters", "FOO.ZIP     " + std::string(100, 'd') + "\r\n", {std::string(78, 'd')}},
+      // name followed by one space
+      {"FOO.ZIP Text\r\n", {}},
+      // lower-case entry
+      {"foo.zip     lower\r\n", {"lower"}},
+      // second entry adds below
+      {"FOO.ZIP     a\r\nB.ZIP\r\nFOO.ZIP     b\r\n", {"a", "b"}},
+      // the line ending an entry is no match
+      {"FOO.ZIP     a\r\nFOO.ZIP     b\r\n", {"a"}},
+      // nine lines at most
+      {"FOO.ZIP     a\r\n" + ten, {"a", "| 0", "| 1", "| 2", "| 3", "| 4", "| 5", "| 6", "| 7"}},
+      // a bare name
+      {"FOO.ZIP\r\n | c\r\n", {"| c"}},
+      // an indented line is no entry
+      {k32 + "FOO.ZIP     x\r\n", {}},
+      // 78 characters
+      {"FOO.ZIP     " + std::string(100, 'd') + "\r\n", {std::string(78, 'd')}},
   };
-  for (const Case& c : cases) EXPECT_EQ(Lookup(c.list), c.expected) << c.what;
+  CheckTable(cases, [this](const std::string& list) { return Lookup(list); });
   std::filesystem::remove(dir_.path() / "ONE/FILES.BBS");
   LookupDescription(ParseListLine("FOO.ZIP AA"));
   EXPECT_EQ(DescriptionLines[0], "");

@@ -9,11 +9,16 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <string>
+#include <string_view>
+#include <tuple>
+#include <vector>
 
 #include "tests/support/fault_runs.h"
 #include "tests/support/list_check.h"
 #include "tests/support/next_start.h"
 #include "tests/support/run_program.h"
+#include "tests/support/table.h"
 #include "tests/support/temp_dir.h"
 
 namespace {
@@ -171,22 +176,25 @@ TEST_F(SystemRemovalTest, WithoutRootsPowerOverPermissions) {
   chmod((dir_.path() / "ONE").c_str(), 0755);
 
   // The list's directory is not writable: the list cannot be replaced, so the file stays too.
-  struct ListPlace {
-    std::string file, alternate, dir, shown;
+  // The list, its alternate list setting and its directory; the list as the message names it.
+  const TestCase<std::tuple<std::string, std::string, std::string>, std::string> places[] = {
+      {{"ONE/FILES.BBS", "", "ONE"}, "ONE\\FILES.BBS"},
+      {{"LISTS/GAMES.LST", "LISTS/GAMES.LST", "LISTS"}, "LISTS/GAMES.LST"},
   };
-  for (const ListPlace& place :
-       {ListPlace{"ONE/FILES.BBS", "", "ONE", "ONE\\FILES.BBS"},
-        ListPlace{"LISTS/GAMES.LST", "LISTS/GAMES.LST", "LISTS", "LISTS/GAMES.LST"}}) {
-    MakeBoard("ONE", place.alternate);
-    chmod((dir_.path() / place.dir).c_str(), 0555);
-    result = run({"FOO.ZIP AA"});
-    EXPECT_NE(result.output.find("Unable to replace " + place.shown + " (DOS error 5"),
-              std::string::npos)
-        << result.output;
-    EXPECT_EQ(dir_.Read(place.file), kList);
+  // The list's name where the message gives it; the whole output where it does not.
+  CheckTable(places, [&](const std::tuple<std::string, std::string, std::string>& place,
+                         const std::string& shown) {
+    const auto& [file, alternate, dir] = place;
+    MakeBoard("ONE", alternate);
+    chmod((dir_.path() / dir).c_str(), 0555);
+    ProgramResult refused = run({"FOO.ZIP AA"});
+    EXPECT_EQ(dir_.Read(file), kList);
     EXPECT_EQ(dir_.Read("ONE/FOO.ZIP"), kContent);
-    chmod((dir_.path() / place.dir).c_str(), 0755);
-  }
+    chmod((dir_.path() / dir).c_str(), 0755);
+    bool told =
+        refused.output.find("Unable to replace " + shown + " (DOS error 5") != std::string::npos;
+    return told ? shown : refused.output;
+  });
 
   // A read-only file stays, with its entry.
   MakeBoard();
@@ -258,39 +266,55 @@ void CheckNothingLost(const TempDir& dir, bool rename, const ProgramResult& resu
   }
 }
 
-TEST_F(SystemRemovalTest, StraceFailsOrKillsEverySystemCallOfARemovalAndARename) {
+// A removal to the holding area or a rename (true), its calls of one system call failed or
+// killed by strace in turn, one run each.
+class StraceRemovalTest : public SystemRemovalTest,
+                          public testing::WithParamInterface<std::tuple<bool, SystemCallFault>> {};
+
+TEST_P(StraceRemovalTest, FailsOrKillsEveryCall) {
+  auto [rename, fault] = GetParam();
   std::string strace = ToolPath("strace");
   if (strace.empty()) GTEST_SKIP() << "strace is not installed";
   MakeBoard();
   if (RunProgram(strace, {"-f", "-o", "/dev/null", REMOVAL_DRIVER}).exitCode != 0) {
     GTEST_SKIP() << "strace cannot trace here";
   }
-  const SystemCallFault faults[] = {
-      {"openat", "EACCES"}, {"read", "EIO"},         {"write", "ENOSPC"},
-      {"fsync", "EIO"},     {"close", "ENOSPC"},     {"fchmod", "EPERM"},
-      {"rename", "EXDEV"},  {"renameat2", "EACCES"}, {"unlink", "EACCES"}};
-  int injected = 0;
+  std::vector<std::string> command = {REMOVAL_DRIVER, "-hHOLD\\", "FOO.ZIP AA"};
+  if (rename) command.insert(command.begin() + 1, "-rename");
   NextStartFindings found;
-  for (bool rename : {false, true}) {
-    std::vector<std::string> command = {REMOVAL_DRIVER, "-hHOLD\\", "FOO.ZIP AA"};
-    if (rename) command.insert(command.begin() + 1, "-rename");
-    injected += StraceEveryCall(
-        strace, faults, command,
-        [this] {
-          MakeBoard();
-          std::filesystem::remove_all(dir_.path() / "HOLD");
-          dir_.Write("HOLD/FOO.ZIP", kOlderHeld);
-          dir_.Write("HOLD/NUKED", kOlderRecord);
-          dir_.Write("TWINCULL.CFG", "TEMPAREA HOLD\r\nAREA ONE\r\n");
-        },
-        [&](const ProgramResult& result, const SystemCallFault&, bool killed,
-            const std::string& inject) {
-          std::string where = inject + (rename ? " (rename)" : " (removal)");
-          CheckNothingLost(dir_, rename, result, killed, where);
-          found.StartAndCount(TWINCULL_BIN, dir_.path() / "ONE", dir_.path() / "HOLD", where);
-        });
-  }
+  int injected = StraceEveryCall(
+      strace, {&fault, 1}, command,
+      [this] {
+        MakeBoard();
+        std::filesystem::remove_all(dir_.path() / "HOLD");
+        dir_.Write("HOLD/FOO.ZIP", kOlderHeld);
+        dir_.Write("HOLD/NUKED", kOlderRecord);
+        dir_.Write("TWINCULL.CFG", "TEMPAREA HOLD\r\nAREA ONE\r\n");
+      },
+      [&](const ProgramResult& result, const SystemCallFault&, bool killed,
+          const std::string& inject) {
+        std::string where = inject + (rename ? " (rename)" : " (removal)");
+        CheckNothingLost(dir_, rename, result, killed, where);
+        found.StartAndCount(TWINCULL_BIN, dir_.path() / "ONE", dir_.path() / "HOLD", where);
+      });
   found.Report(injected);
 }
+
+const SystemCallFault kCalls[] = {
+    {"openat", "EACCES"}, {"read", "EIO"},         {"write", "ENOSPC"},
+    {"fsync", "EIO"},     {"close", "ENOSPC"},     {"fchmod", "EPERM"},
+    {"rename", "EXDEV"},  {"renameat2", "EACCES"}, {"unlink", "EACCES"}};
+
+std::string CallName(const testing::TestParamInfo<std::tuple<bool, SystemCallFault>>& param) {
+  return std::get<1>(param.param).syscall;
+}
+
+// A rename, and a held copy taking its name, make a name without replacing another (renameat2).
+INSTANTIATE_TEST_SUITE_P(Removal, StraceRemovalTest,
+                         testing::Combine(testing::Values(false), testing::ValuesIn(kCalls)),
+                         CallName);
+INSTANTIATE_TEST_SUITE_P(Rename, StraceRemovalTest,
+                         testing::Combine(testing::Values(true), testing::ValuesIn(kCalls)),
+                         CallName);
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "platform/headless_console.h"
 #include "tests/support/board.h"
 #include "tests/support/fault_hook.h"
+#include "tests/support/table.h"
 #include "twincull/filelist/run_files.h"
 #include "twincull/removal/auto_resolve.h"
 #include "twincull/removal/rename_in_desc.h"
@@ -37,23 +38,19 @@ class RenameTest : public BoardTest {
 
 TEST_F(RenameTest, UniqueNamesTakeTheFirstFreeSuffix) {
   dir_.Write(kFileList, "ABCDEFGH.ZIP AA\r\nFOO!.ZIP AA\r\nFOO.ZIP AA\r\nREADME AB\r\n");
-  struct Case {
-    const char* name;
-    const char* expected;
+  const TestCase<const char*, const char*> cases[] = {
+      {"FOO.ZIP", "FOO1.ZIP"}, {"BAR.ZIP", "BAR!.ZIP"},    {"ABCDEFGH.ZIP", "ABCDEFG!.ZIP"},
+      {"README", "README!"},   {"ABCDEFGHIJ", "ABCDEFG!"}, {"A.TEXT", "A!.TEX"},
   };
-  const Case cases[] = {
-      {"FOO.ZIP", "FOO1.ZIP"},          {"BAR.ZIP", "BAR!.ZIP"},
-      {"ABCDEFGH.ZIP", "ABCDEFG!.ZIP"}, {"README", "README!"},
-      {"ABCDEFGHIJ", "ABCDEFG!"},       {"A.TEXT", "A!.TEX"},
-  };
-  for (const Case& c : cases) EXPECT_EQ(MakeUniqueName(c.name), c.expected) << c.name;
+  CheckTable(cases, [](const char* name) { return MakeUniqueName(name); });
   EXPECT_TRUE(NameInFileList("README"));
   EXPECT_FALSE(NameInFileList("FOO"));
 }
 
 TEST_F(RenameTest, WhenEverySuffixIsTakenTheRenameIsRefused) {
   std::string list;
-  for (char suffix : std::string_view(RenameSuffixChars)) list += std::string("FOO") + suffix + ".ZIP AB\r\n";
+  for (char suffix : std::string_view(RenameSuffixChars))
+    list += std::string("FOO") + suffix + ".ZIP AB\r\n";
   dir_.Write(kFileList, list + "FOO.ZIP AA\r\n");
   EXPECT_EQ(MakeUniqueName("FOO.ZIP"), "");
   EXPECT_FALSE(Rename("FOO.ZIP AA"));
@@ -62,17 +59,14 @@ TEST_F(RenameTest, WhenEverySuffixIsTakenTheRenameIsRefused) {
 }
 
 TEST_F(RenameTest, EntryLineFormsUnderTheNewName) {
-  struct Case {
-    const char* line;
-    const char* expected;
-  };
-  const Case cases[] = {
+  // An entry line of FOO.ZIP; the line for FOO!.ZIP.
+  const TestCase<const char*, const char*> cases[] = {
       {"FOO.ZIP     description", "FOO!.ZIP    description"},
       {"FOO.ZIP description", "FOO!.ZIP     description"},
       {"FOO.ZIP", "FOO!.ZIP    "},
       {"foo.zip     lower", "FOO!.ZIP    lower"},
   };
-  for (const Case& c : cases) EXPECT_EQ(RenamedEntryLine(c.line, "FOO.ZIP", "FOO!.ZIP"), c.expected) << c.line;
+  CheckTable(cases, [](const char* line) { return RenamedEntryLine(line, "FOO.ZIP", "FOO!.ZIP"); });
 }
 
 TEST_F(RenameTest, RenamesTheFileAndOnlyItsEntryLine) {
@@ -81,8 +75,9 @@ TEST_F(RenameTest, RenamesTheFileAndOnlyItsEntryLine) {
   EXPECT_FALSE(dir_.Exists("ONE/FOO.ZIP"));
   EXPECT_EQ(dir_.Read("ONE/FILES.BBS"), "A.ZIP a\r\nFOO!.ZIP    foo\r\n | more\r\n");
   EXPECT_NE(screen_.find(" \"FOO!.ZIP\": Are you SURE (Y/N)"), std::string::npos) << screen_;
-  EXPECT_NE(Log().find("Rename: ONE\\FOO.ZIP to FOO!.ZIP\r\nRenameInDesc(FOO.ZIP,FOO!.ZIP,ONE\\)\r\n"),
-            std::string::npos)
+  EXPECT_NE(
+      Log().find("Rename: ONE\\FOO.ZIP to FOO!.ZIP\r\nRenameInDesc(FOO.ZIP,FOO!.ZIP,ONE\\)\r\n"),
+      std::string::npos)
       << Log();
   // The other area gets the same new name in its own directory; its last line stays last.
   EXPECT_TRUE(Rename("FOO.ZIP AB"));
@@ -114,7 +109,8 @@ TEST_F(RenameTest, RenamingNeverReplacesAFile) {
     EXPECT_EQ(dir_.Read(existing), "unlisted");
     EXPECT_EQ(dir_.Read("ONE/FOO.ZIP"), "one");
     EXPECT_EQ(dir_.Read("ONE/FILES.BBS"), "A.ZIP a\r\nFOO.ZIP     foo\r\n | more\r\n");
-    EXPECT_NE(screen_.find("Unable to rename ONE\\FOO.ZIP to FOO!.ZIP (DOS error 5"), std::string::npos)
+    EXPECT_NE(screen_.find("Unable to rename ONE\\FOO.ZIP to FOO!.ZIP (DOS error 5"),
+              std::string::npos)
         << screen_;
     std::filesystem::remove(dir_.path() / existing);
   }
@@ -127,7 +123,8 @@ TEST_F(RenameTest, TheFileKeepsItsNameWhenTheListCannotFollow) {
   // A list that cannot be replaced: the file is not renamed at all.
   chmod((dir_.path() / "ONE/FILES.BBS").c_str(), 0444);
   EXPECT_FALSE(Rename("FOO.ZIP AA"));
-  EXPECT_NE(screen_.find("Unable to replace ONE\\FILES.BBS (DOS error 5"), std::string::npos) << screen_;
+  EXPECT_NE(screen_.find("Unable to replace ONE\\FILES.BBS (DOS error 5"), std::string::npos)
+      << screen_;
   EXPECT_EQ(dir_.Read("ONE/FOO.ZIP"), "one");
   EXPECT_FALSE(dir_.Exists("ONE/FOO!.ZIP"));
   EXPECT_EQ(dir_.Read("ONE/FILES.BBS"), list);
@@ -140,7 +137,8 @@ TEST_F(RenameTest, TheFileKeepsItsNameWhenTheListCannotFollow) {
     });
     EXPECT_FALSE(Rename("FOO.ZIP AA"));
   }
-  EXPECT_NE(screen_.find("Unable to replace ONE\\FILES.BBS (DOS error 5"), std::string::npos) << screen_;
+  EXPECT_NE(screen_.find("Unable to replace ONE\\FILES.BBS (DOS error 5"), std::string::npos)
+      << screen_;
   EXPECT_EQ(dir_.Read("ONE/FOO.ZIP"), "one");
   EXPECT_FALSE(dir_.Exists("ONE/FOO!.ZIP"));
   EXPECT_EQ(dir_.Read("ONE/FILES.BBS"), list);
@@ -149,7 +147,8 @@ TEST_F(RenameTest, TheFileKeepsItsNameWhenTheListCannotFollow) {
 TEST_F(RenameTest, AnIndentedLineNamingTheFileStaysAsItIs) {
   dir_.Write("ONE/FILES.BBS", "BAR.ZIP bar\r\n   FOO.ZIP is needed\r\nFOO.ZIP     foo\r\n");
   EXPECT_TRUE(Rename("FOO.ZIP AA"));
-  EXPECT_EQ(dir_.Read("ONE/FILES.BBS"), "BAR.ZIP bar\r\n   FOO.ZIP is needed\r\nFOO!.ZIP    foo\r\n");
+  EXPECT_EQ(dir_.Read("ONE/FILES.BBS"),
+            "BAR.ZIP bar\r\n   FOO.ZIP is needed\r\nFOO!.ZIP    foo\r\n");
 }
 
 TEST_F(RenameTest, RenameInsteadRenamesTheChosenCopyWithoutAsking) {
@@ -179,7 +178,8 @@ TEST_F(RenameTest, TheOperatorConfirmsTheNewNameOrDeclines) {
   RunOptions.ReportOnly = false;
   console.Keys("xn");
   EXPECT_FALSE(RenameListedFile(ParseListLine("FOO.ZIP AA")));
-  EXPECT_NE(console.WaitScreens().back().Line(11).find("\"FOO!.ZIP\": Are you SURE (Y/N)"), std::string::npos)
+  EXPECT_NE(console.WaitScreens().back().Line(11).find("\"FOO!.ZIP\": Are you SURE (Y/N)"),
+            std::string::npos)
       << console.WaitScreens().back().Line(11);
   EXPECT_TRUE(dir_.Exists("ONE/FOO.ZIP"));
   console.Keys("Y");

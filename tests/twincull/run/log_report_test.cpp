@@ -9,6 +9,7 @@
 #include "platform/dos_errors.h"
 #include "tests/support/fake_clock.h"
 #include "tests/support/load_options.h"
+#include "tests/support/table.h"
 #include "tests/support/temp_dir.h"
 #include "twincull/run/log.h"
 #include "twincull/run/report.h"
@@ -59,48 +60,43 @@ TEST_F(LogAndReport, LogFileLineWithoutValueStopsLogging) {
   EXPECT_EQ(dir_.Read("a.log"), Text({kDateLine, "Logfile set to \"A.LOG\""}));
 }
 
-struct FrameCase {
-  const char* name;
-  void (*set)(RunOptionsRecord&);
-  std::string criteria;
-  std::string preference;
-};
+// The report's frame header with its criteria and preference.
+std::string Frame(const std::string& criteria, const std::string& preference) {
+  return Text({kHeader, "", "DUPLICATE FILE SEARCH CRITERIA:" + criteria,
+               "DELETE SELECT PREFERENCE:" + preference, ""});
+}
 
 TEST_F(LogAndReport, StartReportWritesTheFrameHeader) {
-  // clang-format off
-  const FrameCase cases[] = {
-      {"nothing set", [](RunOptionsRecord&) {}, " None.", " Delete Second File."},
-      {"only SameDate", [](RunOptionsRecord& o) { o.SameDate = true; }, " SameDate.",
-       " Delete Second File."},
-      {"all four criteria, NoNums not listed",
-       [](RunOptionsRecord& o) {
+  // What sets the options; the header they give.
+  using Set = void (*)(RunOptionsRecord&);
+  const TestCase<Set, std::string> cases[] = {
+      // nothing set
+      {[](RunOptionsRecord&) {}, Frame(" None.", " Delete Second File.")},
+      // only SameDate
+      {[](RunOptionsRecord& o) { o.SameDate = true; }, Frame(" SameDate.", " Delete Second File.")},
+      // all four criteria, NoNums not listed
+      {[](RunOptionsRecord& o) {
          o.CheckSize = o.SameDate = o.CompareFiles = o.CheckExt = o.NoNums = true;
        },
-       " CheckSize, SameDate, CompareFiles, CheckExtension.", " Delete Second File."},
-      {"size and extension",
-       [](RunOptionsRecord& o) {
+       Frame(" CheckSize, SameDate, CompareFiles, CheckExtension.", " Delete Second File.")},
+      // size and extension
+      {[](RunOptionsRecord& o) {
          o.CheckExt = o.CheckSize = true;
          o.DeleteFirst = true;
        },
-       " CheckSize, CheckExtension.", " Delete First File."},
-      {"KeepOldest", [](RunOptionsRecord& o) { o.KeepOldest = true; }, " None.", " Keep Oldest File."},
-      {"KeepNewest", [](RunOptionsRecord& o) { o.KeepNewest = true; }, " None.", " Keep Newest File."},
-      {"KeepOldestDir", [](RunOptionsRecord& o) { o.KeepOldestDir = true; }, " None.",
-       " Oldest Directory."},
-      {"KeepNewestDir", [](RunOptionsRecord& o) { o.KeepNewestDir = true; }, " None.",
-       " Newest Directory."},
+       Frame(" CheckSize, CheckExtension.", " Delete First File.")},
+      {[](RunOptionsRecord& o) { o.KeepOldest = true; }, Frame(" None.", " Keep Oldest File.")},
+      {[](RunOptionsRecord& o) { o.KeepNewest = true; }, Frame(" None.", " Keep Newest File.")},
+      {[](RunOptionsRecord& o) { o.KeepOldestDir = true; }, Frame(" None.", " Oldest Directory.")},
+      {[](RunOptionsRecord& o) { o.KeepNewestDir = true; }, Frame(" None.", " Newest Directory.")},
   };
-  // clang-format on
-  for (const FrameCase& c : cases) {
-    SCOPED_TRACE(c.name);
+  CheckTable(cases, [this](Set set) {
     RunOptions = RunOptionsRecord{};
-    c.set(RunOptions);
+    set(RunOptions);
     dir_.Write("TWINCULL.RPT", "last week's report\r\n");
     StartReport();
-    EXPECT_EQ(dir_.Read("TWINCULL.RPT"),
-              Text({kHeader, "", "DUPLICATE FILE SEARCH CRITERIA:" + c.criteria,
-                    "DELETE SELECT PREFERENCE:" + c.preference, ""}));
-  }
+    return dir_.Read("TWINCULL.RPT");
+  });
 }
 
 TEST_F(LogAndReport, EndReportWritesTheFooter) {
@@ -138,7 +134,8 @@ TEST_F(LogAndReport, PairLinesReachTheReportInOrderEvenWhenTheProgramEndsOnAFaul
         FatalIoError(dos::kReadError, "read", "X");
       },
       ::testing::ExitedWithCode(dos::kReadError), "");
-  EXPECT_EQ(dir_.Read("R.RPT").substr(kHeader.size() + 2), "\r\nDUPLICATE FILE SEARCH CRITERIA: None.\r\n"
+  EXPECT_EQ(dir_.Read("R.RPT").substr(kHeader.size() + 2),
+            "\r\nDUPLICATE FILE SEARCH CRITERIA: None.\r\n"
             "DELETE SELECT PREFERENCE: Delete Second File.\r\n\r\ngathered\r\n");
 }
 

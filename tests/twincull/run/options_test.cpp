@@ -40,6 +40,8 @@ TEST(Options, StartsAndStopsOfTheRealProgram) {
   const std::string helpEnd =
       "\xE2\x94\x82       NOTE: -V mode will *ignore* -GO, unless in \"Report Only Mode\".        "
       "\xE2\x94\x82";
+  const std::string noNumsBox =
+      "\xE2\x94\x82  \"Ignore Version Number\" Mode is *only* available in   \xE2\x94\x82";
   // clang-format off
   const StartCase cases[] = {
       {"no configuration", nullptr, {}, 99, "Unable to open \"TWINCULL.CFG\" as a .CFG file...", ""},
@@ -96,12 +98,25 @@ TEST(Options, StartsAndStopsOfTheRealProgram) {
       {"-? shows them too", "", {"-?", "-Q"}, 0, helpEnd, ""},
       {"no -GO and no terminal", "", {}, 99,
        "The options screen needs a screen-capable terminal; -GO runs unattended.", ""},
+      {"--clean without -GO", "TEMPAREA AREA1\r\n", {"--clean"}, 99,
+       "--clean works only with -GO.", ""},
+      {"--clean without a holding area", "", {"-GO", "--clean"}, 99,
+       "--clean needs a holding area: set TEMPAREA (or -T) to a folder that exists and can be "
+       "written.", ""},
+      {"--clean with a holding area that is not there", "TEMPAREA HOLD\r\n", {"-GO", "--clean"}, 99,
+       "TEMPAREA HOLD\\ cannot hold removed files (DOS error 3: No such file or directory)", ""},
+      {"--clean ignoring version numbers", "NONUMS\r\nTEMPAREA AREA1\r\n", {"-GO", "--clean"}, 99,
+       noNumsBox, ""},
+      {"--clean with -V", "", {"-GO", "-TAREA1\\", "--clean", "-V"}, 99, noNumsBox, ""},
+      {"--clean is taken only as written", "", {"-GO", "--CLEAN"}, 99,
+       "Unknown Command: \"--CLEAN\"", ""},
   };
   // clang-format on
   for (const StartCase& c : cases) {
     SCOPED_TRACE(c.name);
     TempDir dir;
-    std::filesystem::create_directory(dir.path() / "AREA1");
+    // An area whose list can be read: a run that reads none fails.
+    dir.Write("AREA1/FILES.BBS", "");
     if (c.config) dir.Write("TWINCULL.CFG", std::string(c.config) + kArea);
     ProgramResult result = RunProgram(TWINCULL_BIN, c.arguments);
     EXPECT_EQ(result.exitCode, c.exitCode) << result.output;
@@ -111,6 +126,23 @@ TEST(Options, StartsAndStopsOfTheRealProgram) {
     if (!c.logLine.empty()) {
       EXPECT_TRUE(HasLine(dir.Read("T.LOG"), c.logLine)) << dir.Read("T.LOG");
     }
+  }
+}
+
+TEST(Options, AMissingConfigurationSaysWhereTheSampleIs) {
+  for (const std::vector<std::string>& arguments :
+       std::vector<std::vector<std::string>>{{}, {"-GO"}, {"-Cnight.cfg", "-GO"}}) {
+    TempDir dir;
+    ProgramResult result = RunProgram(TWINCULL_BIN, arguments, {"TWINCULL_QUIET=1"});
+    EXPECT_EQ(result.exitCode, 99);
+    std::vector<std::string> lines = Lines(result.output);
+    ASSERT_GE(lines.size(), 2u);
+    std::string name = arguments.size() > 1 ? "NIGHT.CFG" : "TWINCULL.CFG";
+    EXPECT_EQ(lines[lines.size() - 2], "Unable to open \"" + name + "\" as a .CFG file...");
+    // Where the package puts it: below the installation's prefix.
+    const std::string sample = "A sample configuration: /";
+    EXPECT_TRUE(lines.back().starts_with(sample)) << result.output;
+    EXPECT_TRUE(lines.back().ends_with("/share/doc/twincull/TWINCULL.CFG")) << result.output;
   }
 }
 
@@ -133,6 +165,7 @@ std::string Describe(const RunOptionsRecord& o) {
   const std::pair<const char*, bool> flags[] = {{"ReportOnly", o.ReportOnly},
                                                 {"Interactive", o.Interactive},
                                                 {"Go", o.Go},
+                                                {"Clean", o.Clean},
                                                 {"CheckSize", o.CheckSize},
                                                 {"SameDate", o.SameDate},
                                                 {"CompareFiles", o.CompareFiles},
@@ -211,6 +244,19 @@ TEST(Options, SettingsFromConfigurationAndSwitches) {
       {"-Rweekly.rpt", "", {"-Rweekly.rpt"},
        [](RunOptionsRecord& o) { o.ReportFile = "WEEKLY.RPT"; }},
       {"/go", "", {"/go"}, [](RunOptionsRecord& o) { o.Go = true; }},
+      {"-GO --clean removes into the holding area", "TEMPAREA HOLD\n", {"-GO", "--clean"},
+       [](RunOptionsRecord& o) {
+         o.Go = o.Clean = true;
+         o.ReportOnly = false;
+         o.TempArea = "HOLD\\";
+       }},
+      {"-R names the report of a --clean run", "", {"-Rnight.rpt", "-GO", "--clean", "-Thold\\"},
+       [](RunOptionsRecord& o) {
+         o.Go = o.Clean = true;
+         o.ReportOnly = false;
+         o.TempArea = "HOLD\\";
+         o.ReportFile = "NIGHT.RPT";
+       }},
       {"-GO with -V still only reports", "NONUMS\n", {"-GO"},
        [](RunOptionsRecord& o) { o.Go = o.NoNums = true; }},
       {"a switch text is cut at 99", "", {"-S" + std::string(120, 'k')},

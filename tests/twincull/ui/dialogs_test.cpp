@@ -2,13 +2,15 @@
 
 #include <algorithm>
 #include <string>
+#include <tuple>
 
 #include "common/screen.h"
+#include "mouse/mouse.h"
 #include "platform/console.h"
 #include "platform/headless_console.h"
+#include "tests/support/table.h"
 #include "twincull/ui/dialogs.h"
 #include "twincull/ui/key_wait.h"
-#include "mouse/mouse.h"
 
 namespace {
 
@@ -36,13 +38,11 @@ class Dialogs : public ::testing::Test {
 };
 
 TEST_F(Dialogs, AreYouSureAsksAtColumn24AndTakesOnlyYesOrNo) {
-  struct Case {
-    const char* keys;
-    bool answer;
-  };
-  for (Case test : {Case{"xY", true}, Case{"\ry", true}, Case{"qN", false}, Case{"n", false}}) {
-    console.KeysAt(console.Ticks() + 5, test.keys);
-    EXPECT_EQ(AreYouSure(" Exit"), test.answer) << test.keys;
+  const TestCase<const char*, bool> cases[] = {
+      {"xY", true}, {"\ry", true}, {"qN", false}, {"n", false}};
+  CheckTable(cases, [this](const char* keys) {
+    console.KeysAt(console.Ticks() + 5, keys);
+    bool answer = AreYouSure(" Exit");
     platform::ScreenShot asked = console.WaitScreens().back();
     EXPECT_EQ(asked.Text(24, 10, 28), "\xC9" + std::string(26, '\xCD') + "\xBB");
     EXPECT_EQ(asked.Text(24, 11, 28), "\xBA Exit: Are you SURE (Y/N) \xBA");
@@ -55,34 +55,32 @@ TEST_F(Dialogs, AreYouSureAsksAtColumn24AndTakesOnlyYesOrNo) {
     EXPECT_EQ(after.Text(3, 4, 10), "the screen");
     EXPECT_EQ(after.column, 3 + 27);
     EXPECT_EQ(platform::TextAttr(), 0x1A);
-  }
+    return answer;
+  });
 }
 
 TEST_F(Dialogs, SaverStartsAfterIdleTicksWhateverOtherKeysCome) {
-  struct Case {
-    uint64_t start;
-    uint64_t firstKeyAfter;  // ticks after the start of the wait
-    int answer;              // 1: "a" answered; 2: the saver ate "a", so "b" answered
-  };
-  const Case cases[] = {
-      {kStart, 2159, 1},
-      {kStart, 2160, 2},
+  // The tick the wait starts at and the ticks after it that "a" comes; the key answered: 1 for
+  // "a", 2 for "b" when the saver ate "a".
+  const TestCase<std::tuple<uint64_t, uint64_t>, int> cases[] = {
+      {{kStart, 2159}, 1},
+      {{kStart, 2160}, 2},
       // T + 2160 reaches 65535: the deadline wraps past 0, one tick later.
-      {65535 - 2160, 2160, 1},
-      {65535 - 2160, 2161, 2},
-      {65535 - 2159, 2160, 1},
+      {{65535 - 2160, 2160}, 1},
+      {{65535 - 2160, 2161}, 2},
+      {{65535 - 2159, 2160}, 1},
   };
-  for (const Case& test : cases) {
-    platform::HeadlessConsole waiting(test.start);
+  CheckTable(cases, [](uint64_t start, uint64_t firstKeyAfter) {
+    platform::HeadlessConsole waiting(start);
     StartScreenLayer();
     // Keys outside the set all through the wait do not put the saver off.
-    for (uint64_t tick = 100; tick < test.firstKeyAfter; tick += 500)
-      waiting.KeysAt(test.start + tick, "x");
-    waiting.KeysAt(test.start + test.firstKeyAfter, "a");
-    waiting.KeysAt(test.start + test.firstKeyAfter + 100, "b");
-    EXPECT_EQ(WaitKey("ab"), test.answer) << test.start << " + " << test.firstKeyAfter;
-    EXPECT_EQ(LastKey, test.answer == 1 ? 'a' : 'b');
-  }
+    for (uint64_t tick = 100; tick < firstKeyAfter; tick += 500) waiting.KeysAt(start + tick, "x");
+    waiting.KeysAt(start + firstKeyAfter, "a");
+    waiting.KeysAt(start + firstKeyAfter + 100, "b");
+    int answer = WaitKey("ab");
+    EXPECT_EQ(LastKey, answer == 1 ? 'a' : 'b');
+    return answer;
+  });
 }
 
 TEST_F(Dialogs, SaverKeepsTheDialogsSavedScreen) {

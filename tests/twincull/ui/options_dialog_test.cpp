@@ -6,11 +6,14 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <tuple>
+#include <utility>
 
 #include "pictures/screen_source.h"
 #include "platform/cp437.h"
 #include "tests/support/options_session.h"
 #include "tests/support/sample_board.h"
+#include "tests/support/table.h"
 #include "tests/support/temp_dir.h"
 
 namespace {
@@ -77,6 +80,15 @@ class OptionsScreen : public ::testing::Test {
   bool WaitForItem(int item) {
     return session->WaitForCursor(MarkOf(item).column, MarkOf(item).row);
   }
+  // The item whose mark has the cursor; 0 for none.
+  int ItemAtCursor() const {
+    for (int item = 1; item <= 15; ++item) {
+      if (session->terminal.Cursor() == std::make_pair(MarkOf(item).column, MarkOf(item).row)) {
+        return item;
+      }
+    }
+    return 0;
+  }
   bool WaitForMarks(const std::string& marks) {
     return session->terminal.ReadUntil([&] { return session->Marks() == marks; });
   }
@@ -99,30 +111,25 @@ TEST_F(OptionsScreen, PictureAndMarksCellForCell) {
 }
 
 TEST_F(OptionsScreen, KeysWalkTheItemsInTheirOrder) {
-  struct Step {
-    const char* key;
-    int item;
-  };
-  const Step steps[] = {
+  // A key and the item it takes the cursor to.
+  const TestCase<std::string, int> steps[] = {
       {kTab, 2},       {kTab, 3},       {kTab, 4},  {kTab, 5},   {kTab, 6},
       {kTab, 7},       {kTab, 15},      {kTab, 8},  {kDown, 9},  {kDown, 10},
       {kTab, 11},      {kTab, 12},      {kTab, 13}, {kTab, 14},  {kTab, 1},
       {kShiftTab, 14}, {kShiftTab, 13}, {kUp, 12},  {kLeft, 1},  {kUp, 14},
       {kRight, 8},     {kUp, 15},       {kUp, 7},   {kDown, 15}, {"\x1b[6~", 15},
   };
-  for (const Step& step : steps) {
-    session->Key(step.key);
-    ASSERT_TRUE(WaitForItem(step.item)) << testing::PrintToString(std::string(step.key));
-  }
+  CheckSteps(steps, [this](const std::string& key, int item) {
+    session->Key(key);
+    WaitForItem(item);
+    return ItemAtCursor();
+  });
 }
 
 TEST_F(OptionsScreen, PreferenceGroupAndModeRules) {
   // Items 1-13 and 15 in order; at the start Keep Oldest File is the preference.
-  struct Step {
-    const char* keys;
-    const char* marks;
-  };
-  const Step steps[] = {
+  // Keys and the marks they leave.
+  const TestCase<std::string, std::string> steps[] = {
       {"\x1b[C ", "X XX  XX      "},              // Delete First: the only preference
       {" ", "X XX  X       "},                    // again: none at all
       {"\x1b[B\x1b[B\x1b[B ", "X XX  X   X   "},  // Keep Oldest Dir
@@ -136,11 +143,11 @@ TEST_F(OptionsScreen, PreferenceGroupAndModeRules) {
       {"\x1b[D ", "X XX  XX     X"},  // Interactive: now it may go
       {"\x1b[B\x1b[B ", "X  X  XX     X"},
   };
-  for (const Step& step : steps) {
-    session->Key(step.keys);
-    ASSERT_TRUE(WaitForMarks(step.marks))
-        << testing::PrintToString(std::string(step.keys)) << " [" << session->Marks() << "]";
-  }
+  CheckSteps(steps, [this](const std::string& keys, const std::string& marks) {
+    session->Key(keys);
+    WaitForMarks(marks);
+    return session->Marks();
+  });
 }
 
 TEST_F(OptionsScreen, HelpAndBackByKeyOrClick) {
@@ -165,7 +172,7 @@ TEST_F(OptionsScreen, HelpAndBackByKeyOrClick) {
 }
 
 TEST_F(OptionsScreen, EscapeAnsweredNoKeepsEverythingAndYesGivesTheTerminalBack) {
-  const termios& before = session->modesBefore;
+  const termios& before = session->terminal.ModesAtStart();
   session->Key(std::string(kTab) + kTab + kTab + kTab + " " + kTab);
   ASSERT_TRUE(WaitForItem(6));
   ASSERT_TRUE(WaitForMarks("X XXX X X     "));
@@ -208,21 +215,23 @@ TEST_F(OptionsScreen, ThePointerFollowsTheMouseAndClicksActOnlyOnMarks) {
     EXPECT_EQ(session->terminal.Cursor().first, 13);
     EXPECT_EQ(session->terminal.Cursor().second, 16);
   }
-  struct Hit {
-    MarkCell cell;
-    int item;
-    const char* marks;
+  // A click on a mark; the item that gets the cursor and the marks after.
+  using Hit = std::tuple<int, std::string>;
+  const TestCase<MarkCell, Hit> hits[] = {
+      {{13, 17}, {2, " XXX  X X     "}},  {{13, 18}, {3, " X X  X X     "}},
+      {{21, 22}, {6, " X X XX X     "}},  {{57, 19}, {11, " X X XX   X   "}},
+      {{57, 16}, {8, " X X XXX      "}},  {{57, 21}, {13, " X X XXX    X "}},
+      {{21, 24}, {15, " XXX XXX    XX"}},
   };
-  for (Hit hit : {Hit{{13, 17}, 2, " XXX  X X     "}, Hit{{13, 18}, 3, " X X  X X     "},
-                  Hit{{21, 22}, 6, " X X XX X     "}, Hit{{57, 19}, 11, " X X XX   X   "},
-                  Hit{{57, 16}, 8, " X X XXX      "}, Hit{{57, 21}, 13, " X X XXX    X "},
-                  Hit{{21, 24}, 15, " XXX XXX    XX"}}) {
-    session->Click(hit.cell.column, hit.cell.row);
-    ASSERT_TRUE(session->MoveMouseAndWait(40 + hit.item % 2, 2));
-    ASSERT_TRUE(WaitForMarks(hit.marks)) << hit.item << " [" << session->Marks() << "]";
-    ASSERT_TRUE(WaitForItem(hit.item)) << hit.item << " at " << session->terminal.Cursor().first
-                                       << "," << session->terminal.Cursor().second;
-  }
+  CheckSteps(hits, [this](const MarkCell& cell, const Hit& expected) {
+    auto [item, marks] = expected;
+    session->Click(cell.column, cell.row);
+    // The pointer moves to a new place each time: its drawing says every click was handled.
+    EXPECT_TRUE(session->MoveMouseAndWait(40 + item % 2, 2));
+    WaitForMarks(marks);
+    WaitForItem(item);
+    return Hit{ItemAtCursor(), session->Marks()};
+  });
 }
 
 TEST_F(OptionsScreen, APressWhoseReleaseNeverComesClicksOnceAndKeysStillAct) {
@@ -297,38 +306,33 @@ TEST(OptionsScreenMouse, NoneWhenTheOperatorSaysSo) {
 namespace {
 
 TEST(OptionsScreenMouse, ReportsEndOnEveryWayOut) {
-  struct Way {
-    const char* name;
-    const char* keys;  // typed on the options screen
-    int signal;        // or sent to the program
-    bool failingSort;
-    int exitCode;
-  };
-  const Way ways[] = {
-      {"Ctrl-C", "\x03", 0, false, 128 + SIGINT},
-      {"a kill", "", SIGTERM, false, 128 + SIGTERM},
-      {"a hang-up", "", SIGHUP, false, 128 + SIGHUP},
+  // Keys typed on the options screen, a signal sent to the program, and whether the sort
+  // fails; the exit code.
+  const TestCase<std::tuple<std::string, int, bool>, int> ways[] = {
+      {{"\x03", 0, false}, 128 + SIGINT},     // Ctrl-C
+      {{"", SIGTERM, false}, 128 + SIGTERM},  // a kill
+      {{"", SIGHUP, false}, 128 + SIGHUP},    // a hang-up
       // Non-Interactive, START: the sort fails, which ends the program with DOS error 2.
-      {"a fatal error", "\t \x1b[A\x1b[A\r", 0, true, 2},
+      {{"\t \x1b[A\x1b[A\r", 0, true}, 2},
   };
-  for (const Way& way : ways) {
-    SCOPED_TRACE(way.name);
+  CheckTable(ways, [](const std::string& keys, int signal, bool failingSort) {
     TempDir board;
     CopySampleBoard(board);
     std::vector<std::string> environment = SampleBoardEnvironment(board);
-    if (way.failingSort) environment.push_back("COMSPEC=/bin/false");
+    if (failingSort) environment.push_back("COMSPEC=/bin/false");
     OptionsSession session(environment);
-    ASSERT_TRUE(session.WaitForCursor(13, 16));
-    ASSERT_EQ(session.terminal.MouseReports(), kEveryMouseMove);
-    session.Key(way.keys);
-    if (way.signal) session.terminal.Signal(way.signal);
-    EXPECT_EQ(session.terminal.Wait(), way.exitCode) << session.terminal.Output();
+    EXPECT_TRUE(session.WaitForCursor(13, 16));
+    EXPECT_EQ(session.terminal.MouseReports(), kEveryMouseMove);
+    session.Key(keys);
+    if (signal) session.terminal.Signal(signal);
+    int exitCode = session.terminal.Wait();
     EXPECT_EQ(session.terminal.MouseReports(), kNoMouseReports);
     EXPECT_FALSE(session.terminal.AlternateScreen());
     EXPECT_TRUE(session.terminal.CursorVisible());
     termios after = session.terminal.Modes();
-    EXPECT_EQ(after.c_lflag, session.modesBefore.c_lflag);
-  }
+    EXPECT_EQ(after.c_lflag, session.terminal.ModesAtStart().c_lflag);
+    return exitCode;
+  });
 }
 
 }  // namespace

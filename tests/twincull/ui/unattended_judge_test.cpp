@@ -43,20 +43,23 @@ TEST_F(UnattendedJudgeTest, LogsThePairThenShowsAndLogsTheCopyThatGoesThenWhatBe
     bool deleteFirst, renameInstead, bothLocked;
     Verdict verdict;
     std::string screen, log;
+    int32_t deleted;  // a run that removes counts the copies that went
   };
   const std::string kPair = "FOO.ZIP AA = FOO.ZIP AB\r\n";
   const Case cases[] = {
       {"second removed", false, false, false, Verdict::kFirstStays,
        "Removing: TWO\\FOO.ZIP\nDescription not found for TWO\\FOO.ZIP\n",
        kPair + "Removing: TWO\\FOO.ZIP\r\nDelete: TWO\\FOO.ZIP\r\nKillDesc(FOO.ZIP,TWO\\)\r\n"
-               "Description not found for TWO\\FOO.ZIP\r\n"},
+               "Description not found for TWO\\FOO.ZIP\r\n",
+       1},
       {"first removed", true, false, false, Verdict::kFirstGoes, "Removing: ONE\\FOO.ZIP\n",
-       kPair + "Removing: ONE\\FOO.ZIP\r\nDelete: ONE\\FOO.ZIP\r\nKillDesc(FOO.ZIP,ONE\\)\r\n"},
+       kPair + "Removing: ONE\\FOO.ZIP\r\nDelete: ONE\\FOO.ZIP\r\nKillDesc(FOO.ZIP,ONE\\)\r\n", 1},
       {"first renamed", true, true, false, Verdict::kFirstGoes, "Renaming: ONE\\FOO.ZIP\n",
        kPair + "Renaming: ONE\\FOO.ZIP\r\nRename: ONE\\FOO.ZIP to FOO!.ZIP\r\n"
-               "RenameInDesc(FOO.ZIP,FOO!.ZIP,ONE\\)\r\n"},
+               "RenameInDesc(FOO.ZIP,FOO!.ZIP,ONE\\)\r\n",
+       1},
       // Nothing can go: the pair is logged and the report says why, the screen nothing.
-      {"both locked", false, false, true, Verdict::kFirstStays, "", kPair},
+      {"both locked", false, false, true, Verdict::kFirstStays, "", kPair, 0},
   };
   for (const Case& test : cases) {
     SCOPED_TRACE(test.name);
@@ -70,7 +73,7 @@ TEST_F(UnattendedJudgeTest, LogsThePairThenShowsAndLogsTheCopyThatGoesThenWhatBe
     EXPECT_EQ(Decide(), test.verdict);
     EXPECT_EQ(screen_, test.screen);
     EXPECT_EQ(Log(), test.log);
-    EXPECT_EQ(RunTotals.DuplicatesDeleted, 1);
+    EXPECT_EQ(RunTotals.DuplicatesDeleted, test.deleted);
     chmod((dir_.path() / "ONE/FOO.ZIP").c_str(), 0644);
     chmod((dir_.path() / "TWO/FOO.ZIP").c_str(), 0644);
   }
