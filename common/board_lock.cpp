@@ -16,3 +16,11 @@ void BoardLock::Take() {
   }
   CheckIo(error, "lock", kBoardLockFile);
 }
+
+bool BoardLock::TryTake() {
+  uint64_t holder = 0;
+  int error = lock_.Take(kBoardLockFile, holder);
+  if (error == dos::kSharingViolation) return false;
+  CheckIo(error, "lock", kBoardLockFile);
+  return true;
+}

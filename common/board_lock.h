@@ -11,6 +11,9 @@ class BoardLock {
   // Takes the lock, or ends the program before it changes anything: with exit code 32 and the
   // process that holds it named, or with the DOS error that kept the lock file from being made.
   void Take();
+  // Takes the lock when no other process holds it; false, changing nothing, when one does.
+  // Other failures end the program as for Take.
+  bool TryTake();
   // Erases the lock file and gives the lock up; the program's end gives it up as well.
   void Release() { lock_.Release(); }
 

@@ -19,6 +19,7 @@
 #include "platform/internal/host_entry.h"
 #include "platform/internal/host_path.h"
 #include "platform/internal/lookup.h"
+#include "platform/internal/no_replace_move.h"
 #include "platform/internal/write_fully.h"
 
 namespace dos {
@@ -189,21 +190,7 @@ int Rename(const std::string& from, const std::string& to) {
   if (!error) error = RefuseProtected(entry);
   if (!error) error = host::ResolveForCreate(to, toHost);
   if (error) return error;
-  struct stat st {};
-  if (stat(toHost.c_str(), &st) == 0) return host::FromErrno(EEXIST, true);
-  if (renameat2(AT_FDCWD, fromHost.c_str(), AT_FDCWD, toHost.c_str(), RENAME_NOREPLACE) != 0) {
-    if (errno != EINVAL && errno != ENOSYS) return host::FromErrno(errno, true);
-    // A file system without RENAME_NOREPLACE: a hard link cannot replace either.
-    if (link(fromHost.c_str(), toHost.c_str()) != 0) {
-      // Nor hard links (FAT, some network shares): the check above is all there is.
-      if (errno != EPERM && errno != EOPNOTSUPP) return host::FromErrno(errno, true);
-      if (rename(fromHost.c_str(), toHost.c_str()) != 0) return host::FromErrno(errno, true);
-    } else if (unlink(fromHost.c_str()) != 0) {
-      int saved = errno;
-      unlink(toHost.c_str());
-      return host::FromErrno(saved, true);
-    }
-  }
+  if (int failure = host::MoveWithoutReplacing(fromHost, toHost)) return failure;
   host::DirectoryChanged(host::ParentOf(fromHost));
   host::DirectoryChanged(host::ParentOf(toHost));
   return kOk;
@@ -342,6 +329,12 @@ int File::Size(uint64_t& size) {
 int File::Truncate(uint64_t size) {
   if (int fault = host::InjectedFault("truncate")) return fault;
   if (ftruncate(fd_, static_cast<off_t>(size)) != 0) return host::FromErrno(errno, true);
+  return kOk;
+}
+
+int File::Sync() {
+  if (int fault = host::InjectedFault("sync")) return fault;
+  if (fsync(fd_) != 0) return host::FromErrno(errno, true);
   return kOk;
 }
 

@@ -85,6 +85,8 @@ class File {
   [[nodiscard]] int Seek(uint64_t position);
   [[nodiscard]] int Size(uint64_t& size);
   [[nodiscard]] int Truncate(uint64_t size);
+  // Flushes what was written to the disk.
+  [[nodiscard]] int Sync();
   [[nodiscard]] int Close();
   bool IsOpen() const { return fd_ >= 0; }
   // No name in its directory was created, deleted or renamed through this layer since it was

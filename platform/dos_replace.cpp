@@ -11,6 +11,7 @@
 #include "platform/dos_errors.h"
 #include "platform/dos_fs.h"
 #include "platform/internal/host_path.h"
+#include "platform/internal/no_replace_move.h"
 #include "platform/internal/write_fully.h"
 #include "platform/process.h"
 
@@ -18,6 +19,9 @@ namespace dos {
 namespace {
 
 constexpr size_t kCopyBlock = 65536;
+constexpr char kCopyPrefix[] = "$$TWINCULL-";
+// mkostemp's six characters after the prefix.
+constexpr size_t kCopyNameLength = sizeof kCopyPrefix - 1 + 6;
 
 // Closes a descriptor on every path out; the close that matters is checked by hand.
 struct Descriptor {
@@ -125,6 +129,7 @@ Replacement::Replacement(Replacement&& other) noexcept {
 Replacement& Replacement::operator=(Replacement&& other) noexcept {
   if (this != &other) {
     Discard();
+    kind_ = other.kind_;
     copyHost_ = std::move(other.copyHost_);
     targetHost_ = std::move(other.targetHost_);
     nameDir_ = std::move(other.nameDir_);
@@ -153,13 +158,14 @@ int Replacement::Prepare(Kind kind, const std::string& destination, const std::s
   struct stat target {};
   bool replacing = false;
   if (int error = LookAtTarget(kind, targetHost, target, replacing)) return error;
+  if (replacing && kind == Kind::kNewFile) return host::FromErrno(EEXIST, true);
   if (replacing) {
     if (int error = RefuseToReplace(kind, destination, target, sourceStat)) return error;
   }
   const struct stat& model = replacing && kind == Kind::kList ? target : sourceStat;
 
   std::string hostDir = host::ParentOf(targetHost);
-  std::string copyHost = host::Join(hostDir, "$$TWINCULL-XXXXXX");
+  std::string copyHost = host::Join(hostDir, std::string(kCopyPrefix) + "XXXXXX");
   if (int fault = host::InjectedFault("create")) return fault;
   Descriptor out{mkostemp(copyHost.data(), O_CLOEXEC)};
   if (out.fd < 0) return host::FromErrno(errno, true);
@@ -179,6 +185,7 @@ int Replacement::Prepare(Kind kind, const std::string& destination, const std::s
   static bool removedAtExit = (platform::AddExitHandler(RemovePendingCopies), true);
   (void)removedAtExit;
   PendingCopies().insert(copyHost);
+  kind_ = kind;
   copyHost_ = std::move(copyHost);
   targetHost_ = std::move(targetHost);
   nameDir_ = host::ParentOf(destinationHost);
@@ -187,12 +194,12 @@ int Replacement::Prepare(Kind kind, const std::string& destination, const std::s
 
 int Replacement::Commit() {
   int error = host::InjectedFault("rename");
-  if (!error && ::rename(copyHost_.c_str(), targetHost_.c_str()) != 0)
+  if (!error && kind_ == Kind::kNewFile) {
+    error = host::MoveWithoutReplacing(copyHost_, targetHost_);
+  } else if (!error && ::rename(copyHost_.c_str(), targetHost_.c_str()) != 0) {
     error = host::FromErrno(errno, true);
-  if (error) {
-    Discard();
-    return error;
   }
+  if (error) return error;
   std::string hostDir = host::ParentOf(targetHost_);
   PendingCopies().erase(copyHost_);
   copyHost_.clear();
@@ -210,10 +217,41 @@ void Replacement::Discard() {
   copyHost_.clear();
 }
 
+void Replacement::Leave() {
+  PendingCopies().erase(copyHost_);
+  copyHost_.clear();
+}
+
 int ReplaceWithCopy(const std::string& destination, const std::string& source) {
   Replacement replacement;
   int error = replacement.Prepare(Replacement::Kind::kKeepSource, destination, source);
   return error ? error : replacement.Commit();
+}
+
+std::vector<std::string> LeftCopies(Replacement::Kind kind, const std::string& destination) {
+  std::vector<std::string> copies;
+  std::string targetHost;
+  if (host::ResolveForCreate(destination, targetHost) != kOk) return copies;
+  struct stat name {};
+  bool throughLink = kind == Replacement::Kind::kList && lstat(targetHost.c_str(), &name) == 0 &&
+                     S_ISLNK(name.st_mode);
+  if (throughLink) {
+    char* real = realpath(targetHost.c_str(), nullptr);
+    if (!real) return copies;
+    targetHost = real;
+    free(real);
+  }
+  std::string hostDir = host::ParentOf(targetHost);
+  // Found beside a list as it is named, a copy keeps the list's own DOS folder in its path.
+  size_t separator = destination.find_last_of("\\/");
+  if (separator == std::string::npos && destination.size() >= 2 && destination[1] == ':')
+    separator = 1;
+  std::string dosDir = separator == std::string::npos ? "" : destination.substr(0, separator + 1);
+  for (const std::string& entry : host::DirectoryNames(hostDir)) {
+    if (entry.size() != kCopyNameLength || !entry.starts_with(kCopyPrefix)) continue;
+    copies.push_back(throughLink ? host::Join(hostDir, entry) : dosDir + entry);
+  }
+  return copies;
 }
 
 }  // namespace dos

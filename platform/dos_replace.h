@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 namespace dos {
 
@@ -18,6 +19,9 @@ class Replacement {
     // A file kept whole elsewhere: the copy keeps the source's permission bits, owner and
     // date stamp, and takes the destination's name whatever stood there.
     kKeepSource,
+    // As kKeepSource, under a name that nothing has: whatever stands there, also in another
+    // case, is never replaced (5).
+    kNewFile,
   };
 
   Replacement() = default;
@@ -34,11 +38,15 @@ class Replacement {
   [[nodiscard]] int Prepare(Kind kind, const std::string& destination, const std::string& source);
   bool Ready() const { return !copyHost_.empty(); }
   // Renames the copy over the destination and flushes the directory. On failure the
-  // destination is as it was and the copy is gone.
+  // destination is as it was and the copy waits on, to be discarded or left.
   [[nodiscard]] int Commit();
   void Discard();
+  // Leaves the copy where it is, beyond this program's end: it waits for the next start to
+  // finish what could not be finished now.
+  void Leave();
 
  private:
+  Kind kind_ = Kind::kList;
   std::string copyHost_;
   std::string targetHost_;
   std::string nameDir_;  // where the destination's own name stands
@@ -46,5 +54,11 @@ class Replacement {
 
 // A kKeepSource copy of `source`, prepared and put in place of `destination`.
 [[nodiscard]] int ReplaceWithCopy(const std::string& destination, const std::string& source);
+
+// The copies that replacements of `destination` left unfinished when the program was stopped
+// midway ("$$TWINCULL-" and six characters): beside it, or for a kList replacement through a
+// symbolic link beside the file it names. Paths that this layer takes; none when the folder
+// cannot be read.
+std::vector<std::string> LeftCopies(Replacement::Kind kind, const std::string& destination);
 
 }  // namespace dos

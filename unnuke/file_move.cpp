@@ -2,7 +2,7 @@
 
 #include "platform/dos_fs.h"
 #include "platform/dos_replace.h"
-#include "unnuke/nuked_records.h"
+#include "twincull/removal/nuked_records.h"
 
 namespace {
 

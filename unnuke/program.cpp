@@ -6,16 +6,28 @@
 #include "common/fatal.h"
 #include "common/first_argument.h"
 #include "common/screen.h"
+#include "platform/console.h"
 #include "platform/process.h"
 #include "platform/stop_signals.h"
+#include "twincull/filelist/area_line.h"
 #include "twincull/filelist/areas.h"
+#include "twincull/removal/nuked_records.h"
+#include "twincull/removal/stop_recovery.h"
 #include "twincull/run/log.h"
 #include "twincull/run/options.h"
 #include "unnuke/arguments.h"
 #include "unnuke/banner.h"
-#include "unnuke/nuked_records.h"
 #include "unnuke/record_listing.h"
 #include "unnuke/restore_run.h"
+
+namespace {
+
+// Where the AREA lines are: AREAFILE or -A, else the configuration file itself.
+ShortString AreaListOrConfig() {
+  return RunOptions.AreaListFile.empty() ? RunOptions.ConfigFile : RunOptions.AreaListFile;
+}
+
+}  // namespace
 
 int UnnukeMain(int argc, char** argv) {
   platform::SetArguments(argc, argv);
@@ -35,11 +47,18 @@ int UnnukeMain(int argc, char** argv) {
   if (RunOptions.TempArea.empty()) {
     StopOnBadInput("No holding area: set TEMPAREA in " + RunOptions.ConfigFile + ", or use -T...");
   }
-  // Restoring works on the board: never beside a run. A listing changes nothing.
+  // Restoring works on the board: never beside a run. A listing changes nothing but what a
+  // stopped program left, which it needs the AREA lines to finish; report only finishes nothing.
   BoardLock lock;
-  std::vector<AreaLine> areas;
+  std::vector<AreaLine> areas =
+      request.patterns.empty() ? ReadAreaLines(AreaListOrConfig()) : CheckAreas();
+  if (!request.reportOnly) {
+    for (const ShortString& line : FinishWhatAStopLeft(areas, false)) {
+      platform::ConsoleWriteLine(line);
+      WriteLog(line);
+    }
+  }
   if (!request.patterns.empty()) {
-    areas = CheckAreas();
     // A stop signal ends the restore between two records, with its totals told.
     platform::HoldStopSignals(nullptr);
     lock.Take();

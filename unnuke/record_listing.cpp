@@ -35,15 +35,21 @@ void ListRecords(const NukedList& nuked) {
   bool atTerminal = platform::KeyboardAttached();
   for (const NukedRecord& record : nuked.records) {
     ShortString heldCopy = HeldCopyOf(record);
-    ShortString line;
-    if (record.replaced) {
-      line = record.path + " replaced by a later one";
-    } else if (FileExists(heldCopy)) {
-      ++held;
-      line = record.path + "(" + std::to_string(TotalSize(heldCopy)) + "," +
-             FileDateText(heldCopy) + ") held";
-    } else {
-      line = record.path + " no longer held";
+    ShortString line = record.path;
+    switch (StateOf(record)) {
+      case HeldState::kReplaced:
+        line += " replaced by a later one";
+        break;
+      case HeldState::kHeld:
+        ++held;
+        line += "(" + std::to_string(TotalSize(heldCopy)) + "," + FileDateText(heldCopy) + ") held";
+        break;
+      case HeldState::kInArea:
+        line += " in its area, not held";
+        break;
+      case HeldState::kGone:
+        line += " no longer held";
+        break;
     }
     line += ": ";
     size_t pathAndState = line.size();

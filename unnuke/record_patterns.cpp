@@ -1,7 +1,7 @@
 #include "unnuke/record_patterns.h"
 
 #include "platform/dos_wildcard.h"
-#include "unnuke/record_area.h"
+#include "twincull/removal/record_area.h"
 
 bool MatchesPattern(const ShortString& pattern, const NukedRecord& record) {
   ShortString directory = pattern.substr(0, NameStart(pattern));

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "common/short_string.h"
-#include "unnuke/nuked_records.h"
+#include "twincull/removal/nuked_records.h"
 
 // A pattern's last part is matched against the record's name by DOS wildcards; a directory
 // before it must be the record's directory. Both without regard to case, "\" and "/" alike.

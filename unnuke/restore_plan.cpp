@@ -3,16 +3,9 @@
 #include "common/files.h"
 #include "common/strings.h"
 #include "platform/dos_fs.h"
-#include "unnuke/record_area.h"
+#include "twincull/removal/record_area.h"
 
 namespace {
-
-// The record's first entry line is the file's, as a list's entry line names its file.
-bool EntryNamesFile(const NukedRecord& record) {
-  DescriptionList entry;
-  entry.lines.push_back({record.entryLines.front(), ""});
-  return FindEntryLine(entry, record.name).has_value();
-}
 
 // The spelling the file had on disk, which its held copy keeps. A copy held under the record's
 // own name may have been given that spelling by the holding: its entry's spelling is then the
@@ -34,13 +27,21 @@ PlanOrSkip Skip(const ShortString& reason) {
 }  // namespace
 
 PlanOrSkip PlanRestore(const NukedRecord& record, const std::vector<AreaLine>& areas) {
-  if (record.replaced) return Skip("held copy replaced by a later one");
+  switch (StateOf(record)) {
+    case HeldState::kReplaced:
+      return Skip("held copy replaced by a later one");
+    case HeldState::kInArea:
+      return Skip("in its area, not held");
+    case HeldState::kGone:
+      return Skip("no longer held");
+    case HeldState::kHeld:
+      break;
+  }
   // A cut record would put back an entry that names no file.
   if (!record.entryLines.empty() && !EntryNamesFile(record))
     return Skip("its entry line does not name " + record.name);
   RestorePlan plan;
   plan.held = HeldCopyOf(record);
-  if (!FileExists(plan.held)) return Skip("no longer held");
   std::optional<AreaLine> area = AreaOfDirectory(areas, record.directory);
   if (!area) return Skip("no AREA line for " + record.directory);
   ShortString name = RestoredName(record, plan.held);

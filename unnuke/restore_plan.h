@@ -7,7 +7,7 @@
 #include "common/short_string.h"
 #include "twincull/filelist/area_line.h"
 #include "twincull/removal/list_rewrite.h"
-#include "unnuke/nuked_records.h"
+#include "twincull/removal/nuked_records.h"
 
 struct RestorePlan {
   ShortString held;         // the held copy

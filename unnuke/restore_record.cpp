@@ -2,8 +2,8 @@
 
 #include "common/files.h"
 #include "platform/dos_fs.h"
+#include "twincull/removal/list_text.h"
 #include "unnuke/file_move.h"
-#include "unnuke/list_text.h"
 #include "unnuke/text_replace.h"
 
 namespace {

@@ -4,8 +4,8 @@
 
 #include <vector>
 
+#include "twincull/removal/nuked_records.h"
 #include "twincull/run/file_outcome.h"
-#include "unnuke/nuked_records.h"
 #include "unnuke/restore_plan.h"
 
 struct RestoreResult {

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "twincull/filelist/area_line.h"
+#include "twincull/removal/nuked_records.h"
 #include "unnuke/arguments.h"
-#include "unnuke/nuked_records.h"
 
 // Restores (with -R only tells of) each record that a pattern matches, showing and logging a
 // line for each, a line for a pattern that matches none, and the totals.

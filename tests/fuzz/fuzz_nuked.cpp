@@ -7,8 +7,8 @@
 #include <string_view>
 
 #include "tests/fuzz/fuzz_support.h"
+#include "twincull/removal/nuked_records.h"
 #include "twincull/run/run_options.h"
-#include "unnuke/nuked_records.h"
 #include "unnuke/record_patterns.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {

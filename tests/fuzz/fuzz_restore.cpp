@@ -267,13 +267,31 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   unsetenv("TWINCULL_DRIVE_C");
   WriteBoard(board);
 
-  // What the model says: which records come back, and everything afterwards.
-  std::vector<std::string> said;
+  // What the model says. First (not with -R) what a stopped program left is finished: a record
+  // whose file is in its area and not held leaves NUKED, its entry put back at its list's end
+  // when the list has none for it; one whose entry would name nothing stays.
   std::vector<bool> leaves(board.nuked.size(), false);
+  std::vector<bool> finished(board.records.size(), false);
+  for (size_t r = 0; r < board.records.size() && !board.reportOnly; ++r) {
+    const Record& record = board.records[r];
+    if (record.held || record.area < 0 || !HasFile(board.areaFiles[record.area], record.name))
+      continue;
+    if (!record.entry.empty() && !record.entryNamesIt) continue;
+    List& list = board.lists[record.area];
+    if (!record.entry.empty() && !(list.exists && list.Lists(record.name))) {
+      list.exists = true;
+      list.lines.insert(list.lines.end(), record.entry.begin(), record.entry.end());
+    }
+    finished[r] = true;
+    for (size_t i = 0; i < record.lineCount; ++i) leaves[record.firstLine + i] = true;
+  }
+  // Then which records come back, and everything afterwards.
+  std::vector<std::string> said;
   int restored = 0, skipped = 0;
   Board after = board;
   for (size_t r = 0; r < board.records.size(); ++r) {
     const Record& record = board.records[r];
+    if (finished[r]) continue;
     bool matched = false;
     for (const std::string& pattern : board.patterns) matched = matched || Matches(pattern, record);
     if (!matched) continue;

@@ -8,9 +8,9 @@
 
 #include "tests/support/table.h"
 #include "tests/support/temp_dir.h"
+#include "twincull/removal/list_text.h"
+#include "twincull/removal/nuked_records.h"
 #include "twincull/run/run_options.h"
-#include "unnuke/list_text.h"
-#include "unnuke/nuked_records.h"
 #include "unnuke/record_patterns.h"
 
 namespace {
@@ -23,8 +23,10 @@ DescriptionList TextOf(const std::string& bytes) {
   return ReadDescriptionFile("NUKED");
 }
 
-// A record's path, directory, name, entry lines and whether a later one replaced it.
-using Record = std::tuple<std::string, std::string, std::string, std::vector<std::string>, bool>;
+// A record's path, directory, name, entry lines, whether a later one replaced its held copy, and
+// the name that copy is held under.
+using Record =
+    std::tuple<std::string, std::string, std::string, std::vector<std::string>, bool, std::string>;
 
 TEST(NukedRecords, FoundByTheShapeOfTheirLines) {
   const std::string nuked =
@@ -43,27 +45,41 @@ TEST(NukedRecords, FoundByTheShapeOfTheirLines) {
       "not a continuation, no record's\r\n"
       "C:FOO.ZIP\r\n"
       "FOO.ZIP  on drive C:'s own folder\r\n"
+      // Held under another name, its first copy's name taken.
+      "C:\\MY FILES\\PKZ204G.EXE (held as pkz204~1.exe)\r\n"
+      "PKZ204G.EXE  the second one\r\n"
+      // Not a mark: the name part of a path never holds a space, nor a held name a separator.
+      "ONE\\ODD.ZIP (held as A/B.ZIP)\r\n"
       "ONE\\LAST.ZIP";
   const std::vector<Record> expected = {
       {"C:\\FILES\\UPLOADS\\PKZ204G.EXE",
        "C:\\FILES\\UPLOADS\\",
        "PKZ204G.EXE",
        {"PKZ204G.EXE  PKZIP", " | bar", "+ plus", k32 + "C:\\DOCS\\READ.ME tells more"},
-       false},
-      {"ONE\\NOENTRY.ZIP", "ONE\\", "NOENTRY.ZIP", {}, false},
+       false,
+       "PKZ204G.EXE"},
+      {"ONE\\NOENTRY.ZIP", "ONE\\", "NOENTRY.ZIP", {}, false, "NOENTRY.ZIP"},
       {"/srv/bbs/files/foo.zip",
        "/srv/bbs/files/",
        "foo.zip",
        {"foo.zip      the Linux copy"},
-       true},
-      {"C:\\MY FILES\\BLANK.ZIP", "C:\\MY FILES\\", "BLANK.ZIP", {}, false},
-      {"C:FOO.ZIP", "C:", "FOO.ZIP", {"FOO.ZIP  on drive C:'s own folder"}, false},
-      {"ONE\\LAST.ZIP", "ONE\\", "LAST.ZIP", {}, false},
+       true,
+       "foo.zip"},
+      {"C:\\MY FILES\\BLANK.ZIP", "C:\\MY FILES\\", "BLANK.ZIP", {}, false, "BLANK.ZIP"},
+      {"C:FOO.ZIP", "C:", "FOO.ZIP", {"FOO.ZIP  on drive C:'s own folder"}, false, "FOO.ZIP"},
+      {"C:\\MY FILES\\PKZ204G.EXE",
+       "C:\\MY FILES\\",
+       "PKZ204G.EXE",
+       {"PKZ204G.EXE  the second one"},
+       false,
+       "pkz204~1.exe"},
+      {"ONE\\ODD.ZIP (held as A/B.ZIP)", "ONE\\ODD.ZIP (held as A/", "B.ZIP)", {}, false, "B.ZIP)"},
+      {"ONE\\LAST.ZIP", "ONE\\", "LAST.ZIP", {}, false, "LAST.ZIP"},
   };
   std::vector<Record> found;
   for (const NukedRecord& record : FindNukedRecords(TextOf(nuked))) {
     found.emplace_back(record.path, record.directory, record.name, record.entryLines,
-                       record.replaced);
+                       record.replaced, record.heldName);
   }
   EXPECT_EQ(found, expected);
 }

@@ -1,7 +1,8 @@
 // Every file operation of a restore failed or killed in turn, with the holding area on the
 // area's file system and on another: afterwards nothing is lost and nothing is there twice,
-// and a failure the program survives leaves everything as it was and says why with its DOS
-// error.
+// a failure the program survives leaves everything as it was and says why with its DOS
+// error, and once the next run has started the restore is done or undone, every list names only
+// files that are there and every held copy has its record.
 #include <sys/mount.h>
 #include <unistd.h>
 
@@ -19,6 +20,7 @@
 #include "platform/dos_errors.h"
 #include "tests/support/fault_hook.h"
 #include "tests/support/fault_runs.h"
+#include "tests/support/next_start.h"
 #include "tests/support/run_program.h"
 #include "tests/support/temp_dir.h"
 #include "twincull/run/run_options.h"
@@ -78,11 +80,14 @@ class RestoreFaultTest : public testing::Test {
       fs::remove_all(dir_.path() / stale);
     }
     fs::create_directories(dir_.path() / "ONE");
+    dir_.Write("ONE/A.ZIP", "a");
+    dir_.Write("ONE/B.ZIP", "b");
     dir_.Write("HOLD/FOO.ZIP", kContent);
     dir_.Write("TWINCULL.CFG", "TEMPAREA HOLD\r\nLOGFILE T.LOG\r\nAREA ONE\r\n");
     if (board == Board::kNukedStays) {
       dir_.Write("ONE/FILES.BBS", kList);
       dir_.Write("HOLD/NUKED", kOtherRecord + kRecord);
+      dir_.Write("HOLD/BAR.ZIP", "bar");
     } else {
       dir_.Write("HOLD/NUKED", kRecord);
     }
@@ -111,6 +116,19 @@ class RestoreFaultTest : public testing::Test {
   // NUKED lets the record go only once both are; a failure survived changed nothing and left
   // no scratch or partial copy. Answers whether the restore was done.
   bool CheckNothingLost(Board board, bool killed, bool crossDevice, const std::string& where) {
+    return CheckNothingLost(board, killed, crossDevice, false, where);
+  }
+
+  // Once a stopped restore has met the next start (unnuke, listing), it is done or undone.
+  void CheckAfterNextStart(Board board, bool killed, bool crossDevice, NextStartFindings& found,
+                           const std::string& where) {
+    if (found.StartAndCount(UNNUKE_BIN, dir_.path() / "ONE", dir_.path() / "HOLD", where)) {
+      CheckNothingLost(board, killed, crossDevice, true, where + ", after the next start");
+    }
+  }
+
+  bool CheckNothingLost(Board board, bool killed, bool crossDevice, bool restarted,
+                        const std::string& where) {
     std::optional<std::string> inArea = Contents("ONE/FOO.ZIP"), held = Contents("HOLD/FOO.ZIP");
     std::optional<std::string> list = Contents("ONE/FILES.BBS"), nuked = Contents("HOLD/NUKED");
     std::optional<std::string> listBefore, listAfter = kListAfter, nukedBefore, nukedAfter;
@@ -146,6 +164,9 @@ class RestoreFaultTest : public testing::Test {
       if (inArea && held) {
         EXPECT_TRUE(crossDevice && list == listBefore && nuked == nukedBefore) << where;
       }
+      if (restarted && !(inArea && held)) {
+        EXPECT_TRUE(before || done) << where;
+      }
       return done;
     }
     EXPECT_TRUE(before || done) << where;
@@ -161,7 +182,8 @@ class RestoreFaultTest : public testing::Test {
   }
 
   // Steps the fault over every file operation of the restore; answers how many there were.
-  int StepOverEveryCall(Board board, bool crossDevice, int error, bool kill) {
+  int StepOverEveryCall(Board board, bool crossDevice, int error, bool kill,
+                        NextStartFindings& found) {
     ResetBoard(board);
     int total = RestoreInChild(Fault{-1, 0, false, crossDevice}).calls;
     EXPECT_TRUE(Contents("ONE/FOO.ZIP")) << "the restore without faults";
@@ -178,6 +200,7 @@ class RestoreFaultTest : public testing::Test {
                           (crossDevice ? ", another file system" : "");
       bool done = CheckNothingLost(board, kill, crossDevice, where);
       std::string out = dir_.Read("OUT");
+      CheckAfterNextStart(board, kill, crossDevice, found, where);
       if (kill) continue;
       if (exitCode == error) {
         EXPECT_NE(out.find("I/O error " + std::to_string(error)), std::string::npos)
@@ -203,11 +226,12 @@ class RestoreStepTest : public RestoreFaultTest,
 TEST_P(RestoreStepTest, EveryCallFailedOrKilled) {
   auto [board, crossDevice] = GetParam();
   int injected = 0;
+  NextStartFindings found;
   for (int error : {dos::kAccessDenied, dos::kWriteError}) {
-    injected += StepOverEveryCall(board, crossDevice, error, false);
+    injected += StepOverEveryCall(board, crossDevice, error, false, found);
   }
-  injected += StepOverEveryCall(board, crossDevice, 0, true);
-  std::printf("%d faults injected\n", injected);
+  injected += StepOverEveryCall(board, crossDevice, 0, true, found);
+  found.Report(injected);
 }
 
 std::string StepName(const testing::TestParamInfo<std::tuple<Board, bool>>& param) {
@@ -233,12 +257,14 @@ TEST_P(StraceRestoreTest, FailsOrKillsEveryCall) {
   if (RunProgram(strace, {"-f", "-o", "/dev/null", UNNUKE_BIN, "--version"}).exitCode != 0) {
     GTEST_SKIP() << "strace cannot trace here";
   }
+  NextStartFindings found;
   int injected = StraceEveryCall(
       strace, {&fault, 1}, {UNNUKE_BIN, "FOO.ZIP"}, [this, board] { ResetBoard(board); },
-      [this, board](const ProgramResult& result, const SystemCallFault& tried, bool killed,
-                    const std::string& inject) {
+      [this, board, &found](const ProgramResult& result, const SystemCallFault& tried,
+                            bool killed, const std::string& inject) {
         bool crossDevice = std::string(tried.syscall) == "renameat2" && !killed;
         bool done = CheckNothingLost(board, killed, crossDevice, inject);
+        CheckAfterNextStart(board, killed, crossDevice, found, inject);
         // A program that could not even start (its libraries unread) changed nothing.
         if (!killed && !done && result.exitCode != 127) {
           EXPECT_TRUE(result.output.find("(DOS error ") != std::string::npos ||
@@ -246,7 +272,7 @@ TEST_P(StraceRestoreTest, FailsOrKillsEveryCall) {
               << inject << ": " << result.output;
         }
       });
-  std::printf("%d system call faults injected\n", injected);
+  found.Report(injected);
 }
 
 const SystemCallFault kCalls[] = {

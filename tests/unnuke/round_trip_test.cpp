@@ -60,6 +60,8 @@ const Removal kRemovals[] = {
      "FOO.ZIP      FOO adventure game, other build\r\n"
      "                               | different bytes, same size\r\n"},
     {"NOTES.TXT AF", "linux-files/files.bbs", "notes.txt    Sysop notes\n"},
+    // A second copy of a name already held: held beside the first, never in its place.
+    {"FOO.ZIP AF", "linux-files/files.bbs", "foo.zip      FOO adventure game (Linux mirror)\n"},
 };
 
 Tree TreeOf(const TempDir& board) {
@@ -126,16 +128,18 @@ TEST_P(RoundTrip, RemovingToTheHoldingAreaAndRestoringEverythingGivesTheBoardBac
   }
   Tree before = TreeOf(board_);
   RemoveThroughTheLibrary();
-  // Each held copy keeps the spelling its file had on disk.
+  // Each held copy keeps the spelling its file had on disk; a second copy of a name is held
+  // beside the first, never in its place.
   std::set<std::string> held;
   for (const auto& entry : fs::directory_iterator(board_.path() / "HOLD"))
     held.insert(entry.path().filename().string());
-  EXPECT_EQ(held, (std::set<std::string>{"ARJ250.EXE", "DISK1.ZIP", "EMPTY.TXT", "NUKED",
-                                         "PKZ110.EXE", "PKZ204G.EXE", "foo.zip", "notes.txt"}));
+  EXPECT_EQ(held, (std::set<std::string>{"ARJ250.EXE", "DISK1.ZIP", "EMPTY.TXT", "NUKED", "PKZ110.EXE",
+                                         "PKZ204G.EXE", "foo.zip", "foo~1.zip", "notes.txt"}));
+  EXPECT_EQ(board_.Read("HOLD/foo~1.zip"), before["linux-files/foo.zip"].bytes);
 
   ProgramResult result = RunProgram(UNNUKE_BIN, {"*.*"}, SampleBoardEnvironment(board_));
   EXPECT_EQ(result.exitCode, 0);
-  EXPECT_TRUE(result.output.ends_with("\n7 restored, 0 skipped.\n")) << result.output;
+  EXPECT_TRUE(result.output.ends_with("\n8 restored, 0 skipped.\n")) << result.output;
 
   Tree expected = before;
   for (const Removal& removal : kRemovals) {
@@ -147,6 +151,37 @@ TEST_P(RoundTrip, RemovingToTheHoldingAreaAndRestoringEverythingGivesTheBoardBac
     expected[removal.list].modified = after[removal.list].modified;
   EXPECT_EQ(after, expected);
   EXPECT_TRUE(fs::is_empty(board_.path() / "HOLD"));
+}
+
+// Areas A, B and C list FOO.ZIP; only A and B have it. Removing B's and C's copies holds B's
+// alone: C's has nothing to hold, so it gets no record, and putting back puts B's file into B.
+TEST(RoundTripOfAGoneFile, OnlyACopyThatWasThereIsHeldAndPutBack) {
+  TempDir board;
+  board.Write("TWINCULL.CFG", "TEMPAREA HOLD\r\nAREA A\r\nAREA B\r\nAREA C\r\n");
+  for (const char* area : {"A", "B", "C"}) {
+    board.Write(std::string(area) + "/FILES.BBS", std::string("FOO.ZIP      in ") + area + "\r\n");
+  }
+  board.Write("A/FOO.ZIP", "A's");
+  board.Write("B/FOO.ZIP", "B's");
+  fs::create_directory(board.path() / "HOLD");
+  LoadOptions(std::vector<std::string>{});
+  RunOptions.ReportOnly = false;
+  std::vector<AreaLine> areas = CheckAreas();
+  PrepareRunFiles();
+  testing::internal::CaptureStdout();
+  BuildFileListShown(areas);
+  for (const char* line : {"FOO.ZIP AB", "FOO.ZIP AC"}) DeleteDupe(ParseListLine(line));
+  testing::internal::GetCapturedStdout();
+  RemoveRunFiles();
+  EXPECT_EQ(board.Read("HOLD/NUKED"), "B\\FOO.ZIP\r\nFOO.ZIP      in B\r\n");
+  EXPECT_EQ(board.Read("C/FILES.BBS"), "");
+
+  ProgramResult result = RunProgram(UNNUKE_BIN, {"FOO.ZIP"});
+  EXPECT_TRUE(result.output.ends_with("\n1 restored, 0 skipped.\n")) << result.output;
+  EXPECT_EQ(board.Read("B/FOO.ZIP"), "B's");
+  EXPECT_EQ(board.Read("B/FILES.BBS"), "FOO.ZIP      in B\r\n");
+  EXPECT_FALSE(board.Exists("C/FOO.ZIP"));
+  EXPECT_EQ(board.Read("C/FILES.BBS"), "");
 }
 
 INSTANTIATE_TEST_SUITE_P(HoldingArea, RoundTrip, testing::Values(false, true),

@@ -258,6 +258,27 @@ TEST_F(UnnukeProgram, RestoresOrSaysWhyNot) {
   });
 }
 
+// A record written before its file moved, the program stopped before the move: the file never
+// reached the holding area. -R says so and changes nothing; any other start drops the record.
+TEST_F(UnnukeProgram, ARecordWhoseCopyNeverArrivedIsDropped) {
+  MakeBoard("ONE\\BAR.ZIP\r\nBAR.ZIP      bar\r\n" + kFooRecord);
+  dir_.Write("ONE/BAR.ZIP", "never left");
+  dir_.Write("ONE/FILES.BBS", kOneList + "BAR.ZIP      bar\r\n");
+  auto before = Tree();
+  EXPECT_EQ(Run({"-R", "*.*"}),
+            "Skipped: ONE\\BAR.ZIP: in its area, not held\n"
+            "Would restore: ONE\\FOO.ZIP, entry to ONE\\FILES.BBS\n"
+            "1 would be restored, 1 skipped.\n");
+  EXPECT_EQ(Tree(), before);
+  EXPECT_EQ(Run({}),
+            "Dropped the record of ONE\\BAR.ZIP: in its area, not held\n"
+            "ONE\\FOO.ZIP(11,03-09-1996) held: foo\n"
+            "1 record, 1 held.\n");
+  EXPECT_EQ(dir_.Read("HOLD/NUKED"), kFooRecord);
+  EXPECT_EQ(dir_.Read("ONE/BAR.ZIP"), "never left");
+  EXPECT_EQ(dir_.Read("ONE/FILES.BBS"), kOneList + "BAR.ZIP      bar\r\n");
+}
+
 TEST_F(UnnukeProgram, LogsWhatItDoesWhenLogFileIsSet) {
   MakeBoard(kFooRecord + "ONE\\GONE.ZIP\r\n");
   Run({"-LU.LOG", "*.*"});

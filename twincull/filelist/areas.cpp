@@ -1,6 +1,8 @@
 #include "twincull/filelist/areas.h"
 
+#include <algorithm>
 #include <deque>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -88,6 +90,31 @@ std::deque<dos::Directory>& DirectoriesOnDisk() {
   return directories;
 }
 
+// Each area's directory as the disk knows it (none where it is not found, or is a root), and the
+// areas that share it, both found at the first question of a run.
+struct DirectoryShares {
+  std::vector<std::optional<dos::FileId>> ids;
+  std::vector<std::vector<int>> sharing;
+};
+
+DirectoryShares& Shares() {
+  static DirectoryShares shares;
+  return shares;
+}
+
+ShortString FoldedDirectory(const ShortString& directory) {
+  ShortString folded = UpperCase(directory);
+  std::replace(folded.begin(), folded.end(), '/', '\\');
+  return folded;
+}
+
+bool SameDirectory(int a, int b) {
+  const auto& ids = Shares().ids;
+  if (ids[static_cast<size_t>(a)] && ids[static_cast<size_t>(a)] == ids[static_cast<size_t>(b)])
+    return true;
+  return FoldedDirectory(AreaDirectory(a)) == FoldedDirectory(AreaDirectory(b));
+}
+
 }  // namespace
 
 std::vector<AreaLine> CheckAreas() {
@@ -150,6 +177,29 @@ dos::Directory& AreaDirectoryOnDisk(int index) {
   return found[static_cast<size_t>(index)];
 }
 
+const std::vector<int>& AreasSharingDirectory(int area) {
+  DirectoryShares& shares = Shares();
+  int count = static_cast<int>(Directories().Count());
+  if (shares.ids.empty()) {
+    for (int i = 0; i < count; ++i) {
+      dos::DirEntry entry;
+      bool found = AreaDirectoryOnDisk(i).Self(entry) == dos::kOk;
+      shares.ids.push_back(found ? std::optional<dos::FileId>(entry.id) : std::nullopt);
+    }
+    shares.sharing.resize(static_cast<size_t>(count));
+  }
+  static const std::vector<int> beyondTheTable;
+  if (area < 0 || area >= count) return beyondTheTable;
+  std::vector<int>& sharing = shares.sharing[static_cast<size_t>(area)];
+  if (sharing.empty()) {
+    sharing.push_back(area);
+    for (int other = 0; other < count; ++other) {
+      if (other != area && SameDirectory(area, other)) sharing.push_back(other);
+    }
+  }
+  return sharing;
+}
+
 ShortString SelectArea(int area, const ShortString& dir) {
   CurrentArea = static_cast<int16_t>(area);
   return AreaLine{dir, AlternateLists().Line(CurrentArea + 1)}.ListPath();
@@ -159,5 +209,6 @@ void ForgetAreaTables() {
   Directories().Forget();
   AlternateLists().Forget();
   DirectoriesOnDisk().clear();
+  Shares() = {};
   ForgetAreaAges();
 }

@@ -30,6 +30,9 @@ FileListBuilt BuildFileList(const std::vector<AreaLine>& areas, FileListObserver
 ShortString AreaDirectory(int index);
 // The area's directory as found on disk, once per run when the file list is built.
 dos::Directory& AreaDirectoryOnDisk(int index);
+// The areas whose directory is the directory of `area` on disk, however their AREA lines name
+// it: the area itself first, then the others in order. Found once per run.
+const std::vector<int>& AreasSharingDirectory(int area);
 // Makes `area` the CurrentArea and answers its description list (AreaLine::ListPath): its
 // alternate list, or FILES.BBS in `dir` (with its trailing backslash). The one place
 // CurrentArea is set.

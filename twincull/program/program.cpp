@@ -10,9 +10,12 @@
 #include "platform/console.h"
 #include "platform/keyboard.h"
 #include "platform/process.h"
+#include "twincull/filelist/area_line.h"
 #include "twincull/check/check_program.h"
 #include "twincull/filelist/areas.h"
+#include "twincull/removal/stop_recovery.h"
 #include "twincull/ui/banner.h"
+#include "twincull/ui/outcome_report.h"
 #include "twincull/ui/options_dialog.h"
 #include "twincull/run/log.h"
 #include "twincull/run/options.h"
@@ -76,6 +79,7 @@ int TwincullMain(int argc, char** argv) {
   MousePresent = MouseDriverPresent();
   LoadOptions();
   CheckedAreas() = CheckAreas();
+  for (const ShortString& line : FinishWhatAStopLeft(CheckedAreas(), true)) ShowAndLog(line);
   int exitCode = 0;
   if (RunOptions.Go) {
     exitCode = RunNonInteractive(CheckedAreas());

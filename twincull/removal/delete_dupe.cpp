@@ -3,12 +3,19 @@
 #include "common/files.h"
 #include "platform/dos_fs.h"
 #include "platform/dos_replace.h"
+#include "twincull/removal/folder_lists.h"
+#include "twincull/removal/held_name.h"
 #include "twincull/removal/kill_desc.h"
 #include "twincull/removal/nuked_list.h"
+#include "twincull/removal/nuked_records.h"
 #include "twincull/run/log.h"
 #include "twincull/run/run_options.h"
 
 namespace {
+
+FileOutcome Kept(const OutcomeNote& note) {
+  return {FileOutcome::Kind::kKept, note};
+}
 
 // The file's name as its disk spells it: the held copy keeps that spelling for unnuke.
 ShortString NameOnDisk(const FileListLine& file) {
@@ -16,31 +23,46 @@ ShortString NameOnDisk(const FileListLine& file) {
   return dos::GetEntry(file.Path(), entry) == dos::kOk ? Short(entry.name) : file.name;
 }
 
-// Erases the file, after a complete copy to the holding area when there is one.
-FileOutcome RemoveFromArea(const FileListLine& file) {
-  FileOutcome outcome{
-      RunOptions.TempArea.empty() ? FileOutcome::Kind::kRemoved : FileOutcome::Kind::kHeld, {}};
-  // A file already gone leaves only its entry to remove.
-  if (!FileExists(file.Path())) return outcome;
-  if (!RunOptions.TempArea.empty()) {
-    ShortString held = RunOptions.TempArea + NameOnDisk(file);
-    if (int error = dos::ReplaceWithCopy(held, file.Path())) {
-      return {FileOutcome::Kind::kKept,
-              OutcomeNote::Failure("Unable to move " + file.Path() + " to " + held, error)};
-    }
-  }
+FileOutcome EraseFromArea(const FileListLine& file) {
   int error = dos::Delete(file.Path());
-  if (error && error != dos::kFileNotFound) {
-    return {FileOutcome::Kind::kKept, OutcomeNote::Failure("Unable to delete " + file.Path(), error)};
-  }
-  return outcome;
+  if (error && error != dos::kFileNotFound)
+    return Kept(OutcomeNote::Failure("Unable to delete " + file.Path(), error));
+  return {FileOutcome::Kind::kRemoved, {}};
 }
 
-// NUKED keeps the file's path and the lines its entry had, when its list could be read.
-void RecordInNuked(const FileListLine& file, const ListRewrite& rewrite) {
-  if (!rewrite.ListRead()) return;
-  AddToNukedList(file.Path());
-  for (const std::string& line : rewrite.removedLines) AddToNukedList(line);
+// Moves the file whole to the holding area under a name nothing there has, its record (the path,
+// and the lines its own list had) on disk before it moves. Any failure leaves the file, and
+// nothing of it in the holding area.
+FileOutcome HoldFile(const FileListLine& file, const ListRewrite& ownList) {
+  // A holding area that is the file's own folder holds nothing: the file would only change its
+  // name.
+  ShortString onDisk = NameOnDisk(file);
+  ShortString heldName = onDisk;
+  int error =
+      dos::SameFile(RunOptions.TempArea, file.Dir()) ? dos::kOk : FreeHeldName(onDisk, heldName);
+  if (!error && heldName.empty()) return Kept(OutcomeNote::NoNameLeft(file.Path()));
+  ShortString held = RunOptions.TempArea + (error ? onDisk : heldName);
+  dos::Replacement copy;
+  if (!error) error = copy.Prepare(dos::Replacement::Kind::kNewFile, held, file.Path());
+  if (error)
+    return Kept(OutcomeNote::Failure("Unable to move " + file.Path() + " to " + held, error));
+  std::vector<std::string> record = {PathLineOf(file.Path(), heldName)};
+  record.insert(record.end(), ownList.removedLines.begin(), ownList.removedLines.end());
+  NukedRecordWrite nuked;
+  if ((error = nuked.Append(record))) {
+    return Kept(OutcomeNote::Failure("Unable to write " + RunOptions.TempArea + kNukedList, error));
+  }
+  if ((error = copy.Commit())) {
+    (void)nuked.TakeBack();
+    return Kept(OutcomeNote::Failure("Unable to move " + file.Path() + " to " + held, error));
+  }
+  FileOutcome erased = EraseFromArea(file);
+  if (!erased.Dealt()) {
+    // The file stays: so does nothing of it in the holding area.
+    if (dos::Delete(held) == dos::kOk) (void)nuked.TakeBack();
+    return erased;
+  }
+  return {FileOutcome::Kind::kHeld, {}};
 }
 
 }  // namespace
@@ -49,12 +71,18 @@ FileOutcome DeleteDupe(const FileListLine& file) {
   if (file.Facts().readOnly) return {FileOutcome::Kind::kLocked, {}};
   if (RunOptions.ReportOnly) return {FileOutcome::Kind::kReportOnly, {}};
   WriteLog("Delete: " + file.Path());
-  // The new list stands ready before the file is touched: after it, only a rename is left.
-  ListRewrite rewrite = KillDesc(file);
-  if (rewrite.Failed()) return {FileOutcome::Kind::kKept, rewrite.note};
-  FileOutcome outcome = RemoveFromArea(file);
+  // Every new list of the folder stands ready before the file is touched: after them, only
+  // renames are left.
+  FolderRewrite lists = RewriteFolderLists(file, KillDesc);
+  if (const ListRewrite* failed = lists.Failed()) return Kept(failed->note);
+  // A file already gone has nothing to hold or record: only its stale entries go.
+  FileOutcome outcome{FileOutcome::Kind::kRemoved, {}};
+  if (FileExists(file.Path())) {
+    outcome = RunOptions.TempArea.empty() ? EraseFromArea(file) : HoldFile(file, lists.Own());
+  }
   if (!outcome.Dealt()) return outcome;
-  RecordInNuked(file, rewrite);
-  outcome.note = rewrite.PutInPlace();
+  outcome.note = lists.PutInPlace();
+  // The file has gone: a list that still names it is finished at the next start.
+  if (outcome.note.kind == OutcomeNote::Kind::kFailure) lists.LeaveWaiting();
   return outcome;
 }

@@ -4,7 +4,8 @@
 #include "twincull/filelist/file_list_line.h"
 #include "twincull/run/file_outcome.h"
 
-// Deletes the file, or moves it whole to the holding area, then takes its entry out of its
-// list. A locked file, or one that could not be removed, stays with its entry; ReportOnly
-// changes nothing.
+// Deletes the file, or moves it whole to the holding area under a name nothing there has, its
+// record in NUKED first; then takes its entry out of every list of its folder. A file already
+// gone loses only its entries. A locked file, or one that could not be removed, stays with its
+// entries; ReportOnly changes nothing.
 FileOutcome DeleteDupe(const FileListLine& file);

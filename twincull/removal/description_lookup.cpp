@@ -29,7 +29,8 @@ bool FillFromEntries(const DescriptionList& list, const ShortString& key, Fold f
     if (fold(NameField(list.lines[i].text)) != key) continue;
     matched = true;
     const std::string& entry = list.lines[i].text;
-    DescriptionLines[next++] = entry.size() > kNameField ? entry.substr(kNameField, kDescriptionWidth) : "";
+    DescriptionLines[next++] =
+        entry.size() > kNameField ? entry.substr(kNameField, kDescriptionWidth) : "";
     for (++i; next < DescriptionLines.size() && i < list.lines.size(); ++i) {
       ShortString line = Short(list.lines[i].text);
       if (!IsContinuationLine(line)) break;

@@ -8,15 +8,9 @@
 #include "platform/dos_replace.h"
 #include "twincull/filelist/areas.h"
 #include "twincull/filelist/entry_line.h"
+#include "twincull/removal/list_text.h"
 
 namespace {
-
-// Each line keeps the bytes that ended it, a last line without any included.
-std::string ListBytes(const DescriptionList& list) {
-  std::string bytes;
-  for (const DescriptionList::Line& line : list.lines) bytes += line.text + line.ending;
-  return bytes + list.tail;
-}
 
 int WriteScratch(const std::string& bytes) {
   dos::File scratch;
@@ -70,8 +64,7 @@ std::optional<size_t> FindEntryLine(const DescriptionList& list, const ShortStri
 
 ListRewrite PrepareRewrite(const FileListLine& file, const EntryEdit& edit) {
   ListRewrite rewrite;
-  rewrite.listPath_ = SelectArea(file.area, file.Dir());
-  const ShortString& path = rewrite.listPath_;
+  const ShortString path = SelectArea(file.area, file.Dir());
   if (!FileExists(path)) {
     rewrite.note = OutcomeNote::NoList(path);
     return rewrite;
@@ -84,7 +77,13 @@ ListRewrite PrepareRewrite(const FileListLine& file, const EntryEdit& edit) {
     return rewrite;
   }
   edit(list, *entry);
-  if (int error = WriteScratch(ListBytes(list))) {
+  return PrepareListBytes(path, ListBytes(list));
+}
+
+ListRewrite PrepareListBytes(const ShortString& path, const std::string& bytes) {
+  ListRewrite rewrite;
+  rewrite.listPath_ = path;
+  if (int error = WriteScratch(bytes)) {
     rewrite.note = OutcomeNote::Failure(
         ShortString("Unable to write ") + kScratchList + " for " + path, error);
     return rewrite;

@@ -42,20 +42,27 @@ class ListRewrite {
   std::vector<std::string> removedLines;
 
   bool Failed() const { return note.kind == OutcomeNote::Kind::kFailure; }
-  // Whether the list could be read (it may still lack the entry).
-  bool ListRead() const { return note.kind != OutcomeNote::Kind::kNoList; }
+  // A new list waits to be put in place.
+  bool Ready() const { return replacement_.Ready(); }
   // Puts the new list in place of the old one in one rename; the note says what kept the
-  // list as it was. A rewrite that is dropped instead leaves the list untouched.
+  // list as it was, and then the new list waits on until dropped or left. A rewrite that is
+  // dropped leaves the list untouched.
   OutcomeNote PutInPlace();
+  // A new list that could not take its place waits beside the list for the next start.
+  void LeaveWaiting() { replacement_.Leave(); }
 
  private:
-  friend ListRewrite PrepareRewrite(const FileListLine& file, const EntryEdit& edit);
+  friend ListRewrite PrepareListBytes(const ShortString& path, const std::string& bytes);
   ShortString listPath_;
   dos::Replacement replacement_;
 };
 
+// The list at `path` with these bytes, written to $$FILES.TMP and from there into a flushed copy
+// beside the list, which must be one that can be replaced; when it cannot be made ready (a
+// kFailure note), $$FILES.TMP stays.
+ListRewrite PrepareListBytes(const ShortString& path, const std::string& bytes);
+
 // Reads the list of the file's area and finds the file's entry; `edit` changes the list from
-// that entry line on. The new list goes to $$FILES.TMP and from there into a flushed copy
-// beside the list, which must be one that can be replaced. Without the list or the entry
-// nothing is written; when the new list cannot be made ready, $$FILES.TMP stays.
+// that entry line on, and PrepareListBytes makes the new list ready. Without the list or the
+// entry nothing is written.
 ListRewrite PrepareRewrite(const FileListLine& file, const EntryEdit& edit);

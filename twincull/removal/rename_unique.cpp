@@ -26,7 +26,8 @@ ShortString MakeUniqueName(const ShortString& name) {
   ShortString base = name.substr(0, std::min(dot, kBaseMax));
   ShortString extension = dot == ShortString::npos ? "" : name.substr(dot + 1, kExtensionMax);
   for (char suffix : std::string_view(RenameSuffixChars)) {
-    ShortString candidate = base.size() < kBaseMax ? base + suffix : base.substr(0, kBaseMax - 1) + suffix;
+    ShortString candidate =
+        base.size() < kBaseMax ? base + suffix : base.substr(0, kBaseMax - 1) + suffix;
     if (!extension.empty()) candidate += "." + extension;
     if (!NameInFileList(candidate)) return candidate;
   }

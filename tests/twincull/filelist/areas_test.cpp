@@ -85,8 +85,8 @@ TEST_F(AreaList, ReadsDescriptionListsByTheirRules) {
   Build("AREA a\r\nAREA b\r\nAREA c lists\\alt.lst\r\nAREA missing\r\n");
   EXPECT_EQ(dir_.Read("$FILES.TMP"),
             "PKZ204G.EXE AA\r\nA.ZIP AA\r\nFOO.ZIP AA\r\nBAR.ZIP AA\r\nBAR.ZIP AA\r\n"
-            "TABBED.ZIP AA\r\n----- AA\r\nLAST.ZIP AA\r\nLAST.ZIP AB\r\nALT.ZIP AC\r\n");
-  EXPECT_EQ(RunTotals.TotalFiles, 10);
+            "----- AA\r\nLAST.ZIP AA\r\nLAST.ZIP AB\r\nALT.ZIP AC\r\n");
+  EXPECT_EQ(RunTotals.TotalFiles, 9);
   EXPECT_EQ(RunTotals.TotalDirectories, 4);
   EXPECT_EQ(RunTotals.NextAreaIndex, 4);
 }

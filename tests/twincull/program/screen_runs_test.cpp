@@ -167,8 +167,8 @@ TEST_F(ScreenRun, TheHoldingAreaKeepsTheRemovedCopiesAndTheirRecords) {
   RunToTheEnd(kStart);
   EXPECT_EQ(LoggedPaths("Removing: ", 1), reportNames);
   ExpectBoard(named);
-  // Each removed copy is held (a name removed twice: the last copy), spelled as it was on disk,
-  // its records in NUKED.
+  // Each removed copy is held under a name of its own (a name removed twice: NAME~1 for the
+  // second), spelled as it was on disk, which its record in NUKED gives.
   Names held{"NUKED"};
   std::map<std::string, std::string> heldSpelling;
   for (const auto& entry : fs::directory_iterator(board.path() / "HOLD")) {
@@ -179,17 +179,22 @@ TEST_F(ScreenRun, TheHoldingAreaKeepsTheRemovedCopiesAndTheirRecords) {
   auto recorded = [&](const std::string& line) {
     return std::find(nuked.begin(), nuked.end(), line) != nuked.end();
   };
-  for (const std::string& path : reportNames) EXPECT_TRUE(recorded(path)) << path;
   for (const auto& [area, names] : named) {
     for (const std::string& name : names) {
-      held.insert(name);
-      std::string copy = ReadFile(board.path() / "HOLD" / heldSpelling[name]);
-      bool sameAsARemovedCopy = false;
-      for (const auto& [other, otherNames] : named) {
-        sameAsARemovedCopy |= otherNames.contains(name) && before[other].bytes[name] == copy &&
-                              before[other].spelling[name] == heldSpelling[name];
+      std::string path = kAreas[area].reportDir + name;
+      auto record = std::find_if(nuked.begin(), nuked.end(), [&](const std::string& line) {
+        return line == path || line.starts_with(path + " (held as ");
+      });
+      ASSERT_NE(record, nuked.end()) << path;
+      std::string heldName =
+          *record == path ? name
+                          : Upper(record->substr(path.size() + 10, record->size() - path.size() - 11));
+      held.insert(heldName);
+      EXPECT_EQ(ReadFile(board.path() / "HOLD" / heldSpelling[heldName]), before[area].bytes[name])
+          << path;
+      if (heldName == name) {
+        EXPECT_EQ(heldSpelling[name], before[area].spelling[name]) << path;
       }
-      EXPECT_TRUE(sameAsARemovedCopy) << name;
       // The entry line, as the list had it.
       for (const std::string& line : Lines(before[area].list)) {
         if (Upper(line).starts_with(name + " ")) {

@@ -1,6 +1,7 @@
 // Every file operation of a removal and of a rename, failed or killed in turn: afterwards
 // nothing is lost, every entry names a file, and a failure the run survives has been shown
-// with its DOS error.
+// with its DOS error; once the next run has started, no list waits, every list names only files
+// that are there and every held copy has its record.
 #include <unistd.h>
 
 #include <gtest/gtest.h>
@@ -10,6 +11,7 @@
 #include "tests/support/fault_hook.h"
 #include "tests/support/fault_runs.h"
 #include "tests/support/list_check.h"
+#include "tests/support/next_start.h"
 #include "twincull/removal/delete_dupe.h"
 #include "twincull/removal/rename_dupe.h"
 #include "twincull/run/run_options.h"
@@ -22,6 +24,8 @@ const std::string kListAfterRemoval = "A.ZIP a\r\nB.ZIP b\r\n\x1A";
 const std::string kListAfterRename = "A.ZIP a\r\nFOO!.ZIP     foo\r\n | more\r\nB.ZIP b\r\n\x1A";
 const std::string kContent(20000, 'z');
 const std::string kOlderHeld = "an older held copy";
+const std::string kOlderRecord = "X:\\OLD\\FOO.ZIP\r\nFOO.ZIP older\r\n";
+const std::string kRecord = "ONE\\FOO.ZIP (held as FOO~1.ZIP)\r\nFOO.ZIP foo\r\n | more\r\n";
 constexpr int kKilled = 137;
 
 struct StepHook {
@@ -64,6 +68,8 @@ class FaultStepTest : public BoardTest {
     dir_.Write("ONE/A.ZIP", "a");
     dir_.Write("ONE/B.ZIP", "b");
     dir_.Write("HOLD/FOO.ZIP", kOlderHeld);
+    dir_.Write("HOLD/NUKED", kOlderRecord);
+    dir_.Write("TWINCULL.CFG", "TEMPAREA HOLD\r\nAREA ONE\r\n");
     chmod((dir_.path() / "ONE/FILES.BBS").c_str(), 0640);
   }
 
@@ -86,6 +92,8 @@ class FaultStepTest : public BoardTest {
     std::string list = dir_.Read("ONE/FILES.BBS");
     std::string out = dir_.Read("OUT");
     EXPECT_EQ(Mode("ONE/FILES.BBS"), 0640u) << where;
+    // A held copy is never replaced.
+    EXPECT_EQ(dir_.Read("HOLD/FOO.ZIP"), kOlderHeld) << where;
     bool done;
     if (action == Action::kRename) {
       bool old = dir_.Exists("ONE/FOO.ZIP"), renamed = dir_.Exists("ONE/FOO!.ZIP");
@@ -98,31 +106,39 @@ class FaultStepTest : public BoardTest {
       done = renamed && list == kListAfterRename;
     } else {
       bool inArea = dir_.Exists("ONE/FOO.ZIP");
-      std::string held = dir_.Read("HOLD/FOO.ZIP");
+      std::string nuked = dir_.Read("HOLD/NUKED");
+      EXPECT_TRUE(nuked == kOlderRecord || nuked == kOlderRecord + kRecord)
+          << where << ": " << nuked;
       if (inArea) {
         EXPECT_EQ(dir_.Read("ONE/FOO.ZIP"), kContent) << where;
         EXPECT_EQ(list, kList) << where;  // a file that stays keeps its entry
       } else {
         EXPECT_TRUE(list == kList || list == kListAfterRemoval) << where << ": " << list;
-        if (action == Action::kHold) {
-          EXPECT_EQ(held, kContent) << where;
-        }
       }
-      EXPECT_TRUE(held == kOlderHeld || held == kContent) << where;
-      if (action == Action::kHold && list == kListAfterRemoval) {
-        EXPECT_EQ(dir_.Read("HOLD/NUKED"), "ONE\\FOO.ZIP\r\nFOO.ZIP foo\r\n | more\r\n") << where;
+      if (action == Action::kHold && !inArea) {
+        // Held, and recorded before it moved.
+        EXPECT_EQ(dir_.Read("HOLD/FOO~1.ZIP"), kContent) << where;
+        EXPECT_EQ(nuked, kOlderRecord + kRecord) << where;
       }
-      // NUKED records only a removal that happened.
-      if (inArea) {
-        EXPECT_FALSE(dir_.Exists("HOLD/NUKED")) << where;
+      // A failure the run survives takes the record back with the copy.
+      if (inArea && !killed) {
+        EXPECT_EQ(nuked, kOlderRecord) << where;
+        EXPECT_FALSE(dir_.Exists("HOLD/FOO~1.ZIP")) << where;
+      }
+      if (action == Action::kDelete) {
+        EXPECT_EQ(nuked, kOlderRecord) << where;
       }
       done = !inArea && list == kListAfterRemoval;
     }
     CheckEveryEntryNamesAFile(action, exitCode, error, killed, where);
     if (killed) return;
+    // Only a new list that could not take its place after its file went waits on.
+    bool told = out.find("Unable to replace ONE\\FILES.BBS (DOS error") != std::string::npos;
     for (const char* dir : {"ONE", "HOLD"}) {
       for (auto& entry : std::filesystem::directory_iterator(dir_.path() / dir)) {
-        EXPECT_FALSE(entry.path().filename().string().starts_with("$$")) << where;
+        std::string name = entry.path().filename().string();
+        bool waiting = told && dir == std::string("ONE") && name.starts_with("$$TWINCULL-");
+        EXPECT_FALSE(name.starts_with("$$") && !waiting) << where << ": " << name;
       }
     }
     if (exitCode == error) {
@@ -137,7 +153,7 @@ class FaultStepTest : public BoardTest {
   // Every entry names a file that is there, so no file the run took away keeps an entry. The
   // one window left is the list's own rename after the file went: a run cut off there (killed,
   // or stopped by a fatal error) or told that the list could not be replaced leaves the list as
-  // it was; a killed run leaves the new list waiting beside it.
+  // it was; a killed or told run leaves the new list waiting beside it.
   void CheckEveryEntryNamesAFile(Action action, int exitCode, int error, bool killed,
                                  const std::string& where) {
     std::vector<std::string> orphans =
@@ -150,13 +166,24 @@ class FaultStepTest : public BoardTest {
         dir_.Read("OUT").find("Unable to replace ONE\\FILES.BBS (DOS error") != std::string::npos;
     EXPECT_TRUE(killed || stopped || told) << where << ": " << orphans.front() << " has no file";
     EXPECT_EQ(dir_.Read("ONE/FILES.BBS"), kList) << where;
-    if (killed) {
+    if (killed || told) {
       EXPECT_EQ(WaitingLists(dir_.path() / "ONE"), std::vector<std::string>{newList}) << where;
     }
   }
 
+  // Nothing is lost once the next run has started either: the file's bytes are in its area or
+  // held.
+  void CheckAfterNextStart(Action action, NextStartFindings& found, const std::string& where) {
+    found.StartAndCount(TWINCULL_BIN, dir_.path() / "ONE", dir_.path() / "HOLD", where);
+    bool kept = false;
+    for (const char* place : {"ONE/FOO.ZIP", "ONE/FOO!.ZIP", "HOLD/FOO~1.ZIP"}) {
+      kept = kept || (dir_.Exists(place) && dir_.Read(place) == kContent);
+    }
+    EXPECT_TRUE(kept || action == Action::kDelete) << where << ": the file is lost";
+  }
+
   // Steps the fault over every file operation the action makes; answers how many.
-  int StepOverEveryCall(Action action, int error, bool killed) {
+  int StepOverEveryCall(Action action, int error, bool killed, NextStartFindings& found) {
     ResetBoard();
     StepHook counting;
     counting.failAt = -1;
@@ -169,9 +196,10 @@ class FaultStepTest : public BoardTest {
       if (killed) {
         EXPECT_EQ(exitCode, kKilled);
       }
-      CheckNothingLost(action, exitCode, error, killed,
-                       "call " + std::to_string(n) + " of " + std::to_string(total) + ", error " +
-                           std::to_string(error) + (killed ? " (killed)" : ""));
+      std::string where = "call " + std::to_string(n) + " of " + std::to_string(total) +
+                          ", error " + std::to_string(error) + (killed ? " (killed)" : "");
+      CheckNothingLost(action, exitCode, error, killed, where);
+      CheckAfterNextStart(action, found, where);
     }
     return total;
   }
@@ -181,9 +209,10 @@ class RemovalStepTest : public FaultStepTest, public testing::WithParamInterface
 
 TEST_P(RemovalStepTest, EveryCallFailedOrKilled) {
   int injected = 0;
-  for (int error : {5, 101}) injected += StepOverEveryCall(GetParam(), error, false);
-  injected += StepOverEveryCall(GetParam(), 0, true);
-  std::printf("%d faults injected\n", injected);
+  NextStartFindings found;
+  for (int error : {5, 101}) injected += StepOverEveryCall(GetParam(), error, false, found);
+  injected += StepOverEveryCall(GetParam(), 0, true, found);
+  found.Report(injected);
 }
 
 std::string StepName(const testing::TestParamInfo<Action>& param) {

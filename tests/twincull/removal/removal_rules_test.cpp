@@ -30,9 +30,10 @@ class KillDescTest : public BoardTest {
     screen_ = Screen([] { ReportNote(KillDesc(ParseListLine("FOO.ZIP AA")).PutInPlace()); });
     return dir_.Read("ONE/FILES.BBS");
   }
-  // Removes FOO.ZIP (gone already, so only its entry is left to go) through DeleteDupe.
+  // Removes FOO.ZIP through DeleteDupe.
   void Remove(const std::string& list) {
     dir_.Write("ONE/FILES.BBS", list);
+    dir_.Write("ONE/FOO.ZIP", "foo");
     screen_ = Screen([] { ShowOutcome(DeleteDupe(ParseListLine("FOO.ZIP AA"))); });
   }
   std::string screen_;
@@ -78,6 +79,8 @@ TEST_F(KillDescTest, EntryAndItsContinuationLinesLeaveEveryOtherByteStays) {
        "BAR.ZIP bar\r\n" + k32 + "FOO.ZIP is needed to run this\r\n | more\r\nB.ZIP\r\n"},
       // an indented entry alone is none
       {"A.ZIP a\r\n FOO.ZIP foo\r\n", "A.ZIP a\r\n FOO.ZIP foo\r\n"},
+      // a TAB-indented line naming the file is no entry
+      {"BAR.ZIP bar\r\n\t\tFOO.ZIP is needed\r\nFOO.ZIP foo\r\n", "BAR.ZIP bar\r\n\t\tFOO.ZIP is needed\r\n"},
       // mixed line ends and blank lines kept
       {"\r\nA.ZIP a\n\r\nFOO.ZIP f\r\nB\r", "\r\nA.ZIP a\n\r\nB\r"},
       // end-of-text mark and what follows kept
@@ -102,18 +105,27 @@ TEST_F(KillDescTest, NukedRecordsPathEntryAndContinuationLinesInOrder) {
   Remove("A.ZIP a\r\nFOO.ZIP  the entry\r\n | one\r\n" + k32 + "two\r\nB.ZIP b\r\n");
   EXPECT_EQ(dir_.Read("HOLD/NUKED"),
             "ONE\\FOO.ZIP\r\nFOO.ZIP  the entry\r\n | one\r\n" + k32 + "two\r\n");
-  // No entry: only the path line.
+  // No entry, or no list at all: only the path line, so that the held copy has its record.
   EraseFile("HOLD\\NUKED");
+  EraseFile("HOLD\\FOO.ZIP");
   Remove("A.ZIP a\r\n");
   EXPECT_EQ(dir_.Read("HOLD/NUKED"), "ONE\\FOO.ZIP\r\n");
-  // No list: nothing at all.
   EraseFile("HOLD\\NUKED");
+  EraseFile("HOLD\\FOO.ZIP");
+  dir_.Write("ONE/FOO.ZIP", "foo");
   std::filesystem::remove(dir_.path() / "ONE/FILES.BBS");
   screen_ = Screen([] { ShowOutcome(DeleteDupe(ParseListLine("FOO.ZIP AA"))); });
-  EXPECT_FALSE(dir_.Exists("HOLD/NUKED"));
+  EXPECT_EQ(dir_.Read("HOLD/NUKED"), "ONE\\FOO.ZIP\r\n");
+  EXPECT_EQ(dir_.Read("HOLD/FOO.ZIP"), "foo");
   EXPECT_NE(screen_.find("Unable to open ONE\\FILES.BBS"), std::string::npos) << screen_;
   EXPECT_NE(Log().find("KillDesc(FOO.ZIP,ONE\\)\r\nUnable to open ONE\\FILES.BBS\r\n"),
             std::string::npos);
+  // A file already gone: its entry goes, and nothing is held or recorded.
+  EraseFile("HOLD\\NUKED");
+  dir_.Write("ONE/FILES.BBS", "FOO.ZIP gone\r\n");
+  screen_ = Screen([] { ShowOutcome(DeleteDupe(ParseListLine("FOO.ZIP AA"))); });
+  EXPECT_EQ(dir_.Read("ONE/FILES.BBS"), "");
+  EXPECT_FALSE(dir_.Exists("HOLD/NUKED"));
 }
 
 TEST_F(KillDescTest, AlternateListIsRewrittenInItsOwnPlace) {

@@ -16,6 +16,7 @@
 
 #include "tests/support/fault_runs.h"
 #include "tests/support/list_check.h"
+#include "tests/support/next_start.h"
 #include "tests/support/run_program.h"
 #include "tests/support/table.h"
 #include "tests/support/temp_dir.h"
@@ -26,6 +27,8 @@ const std::string kList = "A.ZIP a\r\nFOO.ZIP foo\r\n | more\r\nB.ZIP b\r\n";
 const std::string kListAfterRemoval = "A.ZIP a\r\nB.ZIP b\r\n";
 const std::string kListAfterRename = "A.ZIP a\r\nFOO!.ZIP     foo\r\n | more\r\nB.ZIP b\r\n";
 const std::string kContent(20000, 'z');
+const std::string kOlderHeld = "an older held copy";
+const std::string kOlderRecord = "X:\\OLD\\FOO.ZIP\r\nFOO.ZIP older\r\n";
 
 class SystemRemovalTest : public testing::Test {
  protected:
@@ -130,6 +133,25 @@ TEST_F(SystemRemovalTest, FullDiskUnderTheListOrTheScratchFile) {
   EXPECT_EQ(dir_.Read("ONE/FILES.BBS"), kList);
 }
 
+// NUKED cannot take the record: the file is not moved, so nothing is held without its record,
+// and the run goes on.
+TEST_F(SystemRemovalTest, ARecordThatCannotBeWrittenKeepsTheFile) {
+  MakeBoard();
+  dir_.Write("HOLD/NUKED", kOlderRecord);
+  chmod((dir_.path() / "HOLD/NUKED").c_str(), 0444);
+  ProgramResult result = RunProgram(REMOVAL_DRIVER, {"-hHOLD\\", "FOO.ZIP AA"});
+  EXPECT_EQ(result.exitCode, 0) << result.output;
+  EXPECT_NE(result.output.find("Unable to write HOLD\\NUKED (DOS error 5"), std::string::npos)
+      << result.output;
+  EXPECT_NE(result.output.find("FOO.ZIP AA: no"), std::string::npos) << result.output;
+  EXPECT_EQ(dir_.Read("ONE/FOO.ZIP"), kContent);
+  EXPECT_EQ(dir_.Read("ONE/FILES.BBS"), kList);
+  EXPECT_EQ(dir_.Read("HOLD/NUKED"), kOlderRecord);
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir_.path() / "HOLD"),
+                          std::filesystem::directory_iterator()),
+            1);
+}
+
 TEST_F(SystemRemovalTest, WithoutRootsPowerOverPermissions) {
   std::string setpriv = ToolPath("setpriv");
   if (setpriv.empty() || geteuid() != 0) GTEST_SKIP() << "setpriv as root is not available";
@@ -185,7 +207,7 @@ TEST_F(SystemRemovalTest, WithoutRootsPowerOverPermissions) {
 
 // Every entry names a file that is there. The one window left is the list's own rename after
 // the file went: a run cut off there, or told that the list could not be replaced, leaves the
-// list as it was; a killed run leaves the new list waiting beside it.
+// list as it was; a killed or told run leaves the new list waiting beside it.
 void CheckEveryEntryNamesAFile(const TempDir& dir, bool rename, const ProgramResult& result,
                                bool killed, const std::string& where) {
   std::vector<std::string> orphans =
@@ -197,7 +219,7 @@ void CheckEveryEntryNamesAFile(const TempDir& dir, bool rename, const ProgramRes
                              std::string::npos;
   EXPECT_TRUE(killed || stopped || told) << where << ": " << orphans.front() << " has no file";
   EXPECT_EQ(dir.Read("ONE/FILES.BBS"), kList) << where;
-  if (killed) {
+  if (killed || told) {
     std::vector<std::string> waiting = {rename ? kListAfterRename : kListAfterRemoval};
     EXPECT_EQ(WaitingLists(dir.path() / "ONE"), waiting) << where;
   }
@@ -209,6 +231,7 @@ void CheckNothingLost(const TempDir& dir, bool rename, const ProgramResult& resu
                       const std::string& where) {
   CheckEveryEntryNamesAFile(dir, rename, result, killed, where);
   std::string list = dir.Read("ONE/FILES.BBS");
+  EXPECT_EQ(dir.Read("HOLD/FOO.ZIP"), kOlderHeld) << where;
   bool done = false;
   if (rename) {
     bool old = dir.Exists("ONE/FOO.ZIP"), renamed = dir.Exists("ONE/FOO!.ZIP");
@@ -218,14 +241,19 @@ void CheckNothingLost(const TempDir& dir, bool rename, const ProgramResult& resu
     done = renamed && list == kListAfterRename;
   } else {
     bool inArea = dir.Exists("ONE/FOO.ZIP");
-    EXPECT_EQ(dir.Read(inArea ? "ONE/FOO.ZIP" : "HOLD/FOO.ZIP"), kContent) << where;
+    EXPECT_EQ(dir.Read(inArea ? "ONE/FOO.ZIP" : "HOLD/FOO~1.ZIP"), kContent) << where;
     EXPECT_EQ(list, inArea ? kList : list == kList ? kList : kListAfterRemoval) << where;
     done = !inArea && list == kListAfterRemoval;
   }
   if (killed) return;
+  // Only a new list that could not take its place after its file went waits on.
+  bool told =
+      result.output.find("Unable to replace ONE\\FILES.BBS (DOS error") != std::string::npos;
   for (const char* sub : {"ONE", "HOLD"}) {
     for (auto& entry : std::filesystem::directory_iterator(dir.path() / sub)) {
-      EXPECT_FALSE(entry.path().filename().string().starts_with("$$")) << where;
+      std::string name = entry.path().filename().string();
+      bool waiting = told && sub == std::string("ONE") && name.starts_with("$$TWINCULL-");
+      EXPECT_FALSE(name.starts_with("$$") && !waiting) << where << ": " << name;
     }
   }
   if (result.exitCode != 0) {
@@ -253,19 +281,23 @@ TEST_P(StraceRemovalTest, FailsOrKillsEveryCall) {
   }
   std::vector<std::string> command = {REMOVAL_DRIVER, "-hHOLD\\", "FOO.ZIP AA"};
   if (rename) command.insert(command.begin() + 1, "-rename");
+  NextStartFindings found;
   int injected = StraceEveryCall(
       strace, {&fault, 1}, command,
       [this] {
         MakeBoard();
         std::filesystem::remove_all(dir_.path() / "HOLD");
-        std::filesystem::create_directory(dir_.path() / "HOLD");
+        dir_.Write("HOLD/FOO.ZIP", kOlderHeld);
+        dir_.Write("HOLD/NUKED", kOlderRecord);
+        dir_.Write("TWINCULL.CFG", "TEMPAREA HOLD\r\nAREA ONE\r\n");
       },
-      [this, rename](const ProgramResult& result, const SystemCallFault&, bool killed,
-                     const std::string& inject) {
-        CheckNothingLost(dir_, rename, result, killed,
-                         inject + (rename ? " (rename)" : " (removal)"));
+      [&](const ProgramResult& result, const SystemCallFault&, bool killed,
+          const std::string& inject) {
+        std::string where = inject + (rename ? " (rename)" : " (removal)");
+        CheckNothingLost(dir_, rename, result, killed, where);
+        found.StartAndCount(TWINCULL_BIN, dir_.path() / "ONE", dir_.path() / "HOLD", where);
       });
-  std::printf("%d system call faults injected\n", injected);
+  found.Report(injected);
 }
 
 const SystemCallFault kCalls[] = {
@@ -273,25 +305,16 @@ const SystemCallFault kCalls[] = {
     {"fsync", "EIO"},     {"close", "ENOSPC"},     {"fchmod", "EPERM"},
     {"rename", "EXDEV"},  {"renameat2", "EACCES"}, {"unlink", "EACCES"}};
 
-// Only a rename makes the file's new name without replacing another file (renameat2).
-std::vector<SystemCallFault> CallsOf(bool rename) {
-  std::vector<SystemCallFault> made;
-  for (const SystemCallFault& fault : kCalls) {
-    if (rename || std::string_view(fault.syscall) != "renameat2") made.push_back(fault);
-  }
-  return made;
-}
-
 std::string CallName(const testing::TestParamInfo<std::tuple<bool, SystemCallFault>>& param) {
   return std::get<1>(param.param).syscall;
 }
 
+// A rename, and a held copy taking its name, make a name without replacing another (renameat2).
 INSTANTIATE_TEST_SUITE_P(Removal, StraceRemovalTest,
-                         testing::Combine(testing::Values(false),
-                                          testing::ValuesIn(CallsOf(false))),
+                         testing::Combine(testing::Values(false), testing::ValuesIn(kCalls)),
                          CallName);
 INSTANTIATE_TEST_SUITE_P(Rename, StraceRemovalTest,
-                         testing::Combine(testing::Values(true), testing::ValuesIn(CallsOf(true))),
+                         testing::Combine(testing::Values(true), testing::ValuesIn(kCalls)),
                          CallName);
 
 }  // namespace

@@ -1,4 +1,5 @@
-// The holding area's NUKED list: what TWINCULL recorded of each file it moved there.
+// The holding area's NUKED list: what TWINCULL recorded of each file it moved there, and where
+// each held copy is.
 #pragma once
 
 #include <string>
@@ -14,10 +15,16 @@ struct NukedRecord {
   ShortString path;
   ShortString directory;  // the path up to its last separator (or its drive), inclusive
   ShortString name;
+  ShortString heldName;  // the held copy's name in the holding area: `name`, unless marked
   std::vector<std::string> entryLines;  // empty when the list had no entry for the file
-  bool replaced = false;  // a later record of the same name took the held copy's place
+  bool replaced = false;  // a later record of the same held name took the held copy's place
   bool restored = false;  // put back during this run
 };
+
+// The path line of a record: the file's path and, when its copy is held under another name than
+// its own, " (held as " that name ")". A path's own name never holds a space, so the mark cannot
+// be read into an older path line.
+std::string PathLineOf(const ShortString& path, const ShortString& heldName);
 
 // NUKED as read: every byte, and the records found in it.
 struct NukedList {
@@ -39,5 +46,17 @@ std::vector<NukedRecord> FindNukedRecords(const DescriptionList& text);
 // NUKED in the holding area; a missing list holds no records, a holding area that cannot be
 // reached ends the program with its DOS error.
 NukedList ReadNukedList();
-// Where the record's file is held: in the holding area, under its name.
+// The record's first entry line is the file's, as a list's entry line names its file; a record
+// cut short, or with an indented first line, would put back an entry naming nothing.
+bool EntryNamesFile(const NukedRecord& record);
+// Where the record's file is held: in the holding area, under its held name.
 ShortString HeldCopyOf(const NukedRecord& record);
+
+// Where a record's file is, as the disk shows it now.
+enum class HeldState {
+  kHeld,      // its copy is in the holding area
+  kReplaced,  // a later record's copy took its held name (as removals did before names were kept)
+  kInArea,    // not held, and a file stands at its path: its copy never arrived, or it is back
+  kGone,      // neither held nor in its area
+};
+HeldState StateOf(const NukedRecord& record);

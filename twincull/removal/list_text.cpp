@@ -1,4 +1,4 @@
-#include "unnuke/list_text.h"
+#include "twincull/removal/list_text.h"
 
 namespace {
 

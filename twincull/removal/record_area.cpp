@@ -1,4 +1,4 @@
-#include "unnuke/record_area.h"
+#include "twincull/removal/record_area.h"
 
 #include <algorithm>
 
