@@ -14,6 +14,7 @@ set(rules
   "twincull/filelist|twincull/filelist/ twincull/run/ common/ platform/"
   "twincull/removal|twincull/removal/ twincull/filelist/ twincull/run/ common/ platform/"
   "twincull/scan|twincull/scan/ twincull/filelist/ twincull/run/ common/ platform/"
+  "twincull/check|twincull/check/ twincull/scan/ twincull/filelist/ twincull/run/ common/ platform/"
   "twincull/ui|twincull/ui/ twincull/scan/ twincull/removal/ twincull/filelist/ twincull/run/ viewer/ mouse/ pictures/ common/ platform/"
   "twincull/program|twincull/ twincull/run/ mouse/ pictures/ common/ platform/"
   "areagrab|areagrab/ common/ platform/"

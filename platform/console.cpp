@@ -64,14 +64,18 @@ void StartScreen() {
   console.cells = backend->ShowsColour() ? console.colour : console.monochrome;
 }
 
+void InstallOwnBackend() {
+  backend = ownBackend.get();
+  StartScreen();
+  AddExitHandler(ShutDown);
+}
+
 ConsoleBackend& Backend() {
   if (!backend) {
     bool terminal = isatty(STDIN_FILENO) && isatty(STDOUT_FILENO);
     if (terminal) ownBackend = MakeTerminalBackend();
     if (!ownBackend) ownBackend = MakePlainBackend();
-    backend = ownBackend.get();
-    StartScreen();
-    AddExitHandler(ShutDown);
+    InstallOwnBackend();
   }
   return *backend;
 }
@@ -203,6 +207,13 @@ ConsoleReplacement::~ConsoleReplacement() {
   console = replaced_->console;
   backend = replaced_->backend;
   ownBackend = std::move(replaced_->ownBackend);
+}
+
+void ConsoleLinesToStandardError() {
+  if (backend) return;
+  ownBackend = MakePlainBackend(stderr);
+  InstallOwnBackend();
+  SpeakerToStandardError();
 }
 
 ConsoleBackend& TheConsoleBackend() {

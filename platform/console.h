@@ -54,6 +54,10 @@ void SetCursorShape(uint8_t startLine, uint8_t endLine);
 void SetMousePointerShape(uint16_t screenMask, uint16_t cursorMask);
 void ShowMousePointer(bool shown);
 
+// Before any output: the console writes plain lines to standard error, and standard output is
+// left to a program's answers (WriteStandardOutput).
+void ConsoleLinesToStandardError();
+
 // The first full-screen picture takes the whole terminal; until then output stays plain lines.
 void EnterFullScreen();
 // Gives the terminal back to plain lines (for a last message); the window becomes the screen.

@@ -8,12 +8,18 @@
 
 namespace platform {
 
+namespace {
+std::FILE* bell = stdout;
+}  // namespace
+
 void SpeakerTone(int /*frequencyHz*/) {
   // TWINCULL_QUIET silences every tone; without a terminal there is nobody to hear it.
-  if (!GetEnv("TWINCULL_QUIET").empty() || !isatty(STDOUT_FILENO)) return;
-  std::fputc('\a', stdout);
-  std::fflush(stdout);
+  if (!GetEnv("TWINCULL_QUIET").empty() || !isatty(fileno(bell))) return;
+  std::fputc('\a', bell);
+  std::fflush(bell);
 }
+
+void SpeakerToStandardError() { bell = stderr; }
 
 void SpeakerSilence() {}
 

@@ -14,15 +14,15 @@ namespace {
 class PlainBackend final : public ConsoleBackend {
  public:
   // A reader that goes away (twincull -GO | head) ends the output, not the run.
-  PlainBackend() { signal(SIGPIPE, SIG_IGN); }
+  explicit PlainBackend(std::FILE* out) : out_(out) { signal(SIGPIPE, SIG_IGN); }
 
   bool ShowsColour() override { return true; }
   // After a failed write nothing more goes out.
   void PutLine(std::string_view text) override {
     if (lost_) return;
     std::string line = Cp437ToUtf8(text) + "\n";
-    std::fwrite(line.data(), 1, line.size(), stdout);
-    if (std::ferror(stdout)) lost_ = true;
+    std::fwrite(line.data(), 1, line.size(), out_);
+    if (std::ferror(out_)) lost_ = true;
   }
   bool TakeScreen() override { return false; }
   void Present(const ScreenView&) override {}
@@ -44,16 +44,17 @@ class PlainBackend final : public ConsoleBackend {
 
  private:
   void Flush() {
-    if (!lost_ && (std::fflush(stdout) != 0 || std::ferror(stdout))) lost_ = true;
+    if (!lost_ && (std::fflush(out_) != 0 || std::ferror(out_))) lost_ = true;
   }
 
+  std::FILE* out_;
   bool lost_ = false;
 };
 
 }  // namespace
 
-std::unique_ptr<ConsoleBackend> MakePlainBackend() {
-  return std::make_unique<PlainBackend>();
+std::unique_ptr<ConsoleBackend> MakePlainBackend(std::FILE* out) {
+  return std::make_unique<PlainBackend>(out);
 }
 
 }  // namespace platform

@@ -1,5 +1,6 @@
 #include "tests/support/run_program.h"
 
+#include <poll.h>
 #include <stdlib.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -17,30 +18,64 @@ void ExecProgram(const std::string& program, const std::vector<std::string>& arg
   _exit(127);
 }
 
-ProgramResult RunProgram(const std::string& program, const std::vector<std::string>& arguments,
-                         const std::vector<std::string>& environment) {
-  int pipeEnds[2];
+namespace {
+
+// Reads both pipes to their ends together, so that neither can fill and stall the child.
+void ReadBoth(int outputPipe, int errorPipe, ProgramResult& result) {
+  pollfd pipes[2] = {{outputPipe, POLLIN, 0}, {errorPipe, POLLIN, 0}};
+  std::string* texts[2] = {&result.output, &result.errors};
+  int open = errorPipe < 0 ? 1 : 2;
+  while (open > 0 && poll(pipes, 2, -1) > 0) {
+    for (int i = 0; i < 2; ++i) {
+      if (pipes[i].fd < 0 || pipes[i].revents == 0) continue;
+      char buffer[4096];
+      ssize_t got = read(pipes[i].fd, buffer, sizeof buffer);
+      if (got > 0) {
+        texts[i]->append(buffer, static_cast<size_t>(got));
+      } else {
+        close(pipes[i].fd);
+        pipes[i].fd = -1;
+        --open;
+      }
+    }
+  }
+}
+
+ProgramResult Run(const std::string& program, const std::vector<std::string>& arguments,
+                  const std::vector<std::string>& environment, bool apart) {
+  int outputEnds[2], errorEnds[2] = {-1, -1};
   ProgramResult result;
-  if (pipe(pipeEnds) != 0) return result;
+  if (pipe(outputEnds) != 0 || (apart && pipe(errorEnds) != 0)) return result;
   pid_t child = fork();
   if (child == 0) {
-    dup2(pipeEnds[1], STDOUT_FILENO);
-    dup2(pipeEnds[1], STDERR_FILENO);
-    close(pipeEnds[0]);
-    close(pipeEnds[1]);
+    dup2(outputEnds[1], STDOUT_FILENO);
+    dup2(apart ? errorEnds[1] : outputEnds[1], STDERR_FILENO);
+    for (int end : {outputEnds[0], outputEnds[1], errorEnds[0], errorEnds[1]}) {
+      if (end >= 0) close(end);
+    }
     // No terminal: standard input from nothing.
     freopen("/dev/null", "r", stdin);
     ExecProgram(program, arguments, environment);
   }
-  close(pipeEnds[1]);
-  char buffer[4096];
-  ssize_t got = 0;
-  while ((got = read(pipeEnds[0], buffer, sizeof buffer)) > 0) result.output.append(buffer, static_cast<size_t>(got));
-  close(pipeEnds[0]);
+  close(outputEnds[1]);
+  if (apart) close(errorEnds[1]);
+  ReadBoth(outputEnds[0], errorEnds[0], result);
   int status = 0;
   waitpid(child, &status, 0);
   result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
   return result;
+}
+
+}  // namespace
+
+ProgramResult RunProgram(const std::string& program, const std::vector<std::string>& arguments,
+                         const std::vector<std::string>& environment) {
+  return Run(program, arguments, environment, false);
+}
+
+ProgramResult RunProgramApart(const std::string& program, const std::vector<std::string>& arguments,
+                              const std::vector<std::string>& environment) {
+  return Run(program, arguments, environment, true);
 }
 
 std::vector<std::string> Lines(const std::string& text) {

@@ -6,11 +6,16 @@
 
 struct ProgramResult {
   int exitCode = -1;
-  std::string output;  // standard output and standard error together
+  // Standard output and standard error together; RunProgramApart keeps standard error in `errors`.
+  std::string output;
+  std::string errors;
 };
 
 ProgramResult RunProgram(const std::string& program, const std::vector<std::string>& arguments,
                          const std::vector<std::string>& environment = {});
+// As RunProgram, with standard output and standard error kept apart.
+ProgramResult RunProgramApart(const std::string& program, const std::vector<std::string>& arguments,
+                              const std::vector<std::string>& environment = {});
 // In a child about to become the program: its settings ("NAME=value") added to the environment.
 [[noreturn]] void ExecProgram(const std::string& program, const std::vector<std::string>& arguments,
                               const std::vector<std::string>& environment);

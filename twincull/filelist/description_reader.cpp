@@ -1,13 +1,12 @@
 #include "twincull/filelist/description_reader.h"
 
-#include "common/strings.h"
 #include "common/text_file.h"
 #include "twincull/filelist/area_codes.h"
 #include "twincull/filelist/area_line.h"
-#include "twincull/filelist/entry_line.h"
 #include "twincull/filelist/file_list_writer.h"
-#include "twincull/run/run_totals.h"
+#include "twincull/filelist/listed_names.h"
 #include "twincull/run/file_outcome.h"
+#include "twincull/run/run_totals.h"
 
 OutcomeNote ReadDescriptionList(int area, dos::Directory& directory, const ShortString& listPath,
                                 FileListObserver& observer) {
@@ -18,15 +17,10 @@ OutcomeNote ReadDescriptionList(int area, dos::Directory& directory, const Short
   if (int error = own ? list.Open(directory, kDefaultDescriptionList) : list.Open(listPath)) {
     return OutcomeNote::NoList(listPath, error);
   }
-  ShortString previousEntry;
-  ShortString line;
-  while (list.ReadLine(line, kNameField)) {
-    ShortString start = UpperCase(line);
-    if (!StartsInColumnOne(start) || start == previousEntry) continue;
-    ShortString name = FirstWord(start);
-    if (name.empty()) continue;
+  ListedNames names(list);
+  ShortString name;
+  while (names.Next(name)) {
     AppendToFileList(name, code);
-    previousEntry = start;
     observer.FileListed();
     ++RunTotals.TotalFiles;
   }

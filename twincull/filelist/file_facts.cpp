@@ -1,8 +1,9 @@
 #include "twincull/filelist/file_facts.h"
 
+#include <string>
+
 #include "common/dates.h"
 #include "common/files.h"
-#include "twincull/filelist/areas.h"
 
 namespace {
 
@@ -30,8 +31,7 @@ FileFacts LookAtPattern(const ShortString& path) {
 
 }  // namespace
 
-FileFacts LookAtListedFile(int area, const ShortString& name) {
-  dos::Directory& directory = AreaDirectoryOnDisk(area);
+FileFacts LookAtFile(dos::Directory& directory, const ShortString& name) {
   if (IsSearchPattern(name)) return LookAtPattern(directory.DosPath() + name);
   FileFacts facts;
   dos::DirEntry entry;
@@ -47,4 +47,10 @@ FileFacts LookAtListedFile(int area, const ShortString& name) {
   return facts;
 }
 
-ShortString DateText(const FileFacts& facts) { return facts.date ? DosDateText(*facts.date) : "00-00-0000"; }
+ShortString DateText(const FileFacts& facts) {
+  return facts.date ? DosDateText(*facts.date) : "00-00-0000";
+}
+
+ShortString ReportedFacts(const FileFacts& facts) {
+  return "(" + std::to_string(facts.size) + "," + DateText(facts) + ")";
+}

@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "common/short_string.h"
+#include "platform/dos_directory.h"
 #include "platform/dos_fs.h"
 
 struct FileFacts {
@@ -17,7 +18,9 @@ struct FileFacts {
   bool device = false;            // it is a device, whose bytes are not read
 };
 
-// Looks at the file `name` of the area: one stat in the area's directory, found once per run.
-FileFacts LookAtListedFile(int area, const ShortString& name);
+// Looks at the file `name` of a directory found on disk (an area's, found once per run): one stat.
+FileFacts LookAtFile(dos::Directory& directory, const ShortString& name);
 // "MM-DD-YYYY", or "00-00-0000" when the file does not exist.
 ShortString DateText(const FileFacts& facts);
+// "(SIZE,MM-DD-YYYY)": a copy's facts as the report shows them after its path.
+ShortString ReportedFacts(const FileFacts& facts);

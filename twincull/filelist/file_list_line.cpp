@@ -18,22 +18,35 @@ void ParseListLine(const ShortString& line, FileListLine& parsed) {
   parsed.name.assign(line, 0, line.find(' '));
   parsed.code = ListCode(line);
   parsed.area = AreaIndexOf(parsed.code);
+  parsed.directory_ = nullptr;
   parsed.pathMade_ = false;
   parsed.LookAgain();
 }
 
-const ShortString& FileListLine::Dir() const {
-  return AreaDirectoryOnDisk(area).DosPath();
+FileListLine LineInDirectory(dos::Directory& directory, const ShortString& nameOnDisk,
+                             const ShortString& code, int area) {
+  FileListLine line;
+  line.name = UpperCase(nameOnDisk);
+  line.code = code;
+  line.text = code.empty() ? line.name : line.name + " " + code;
+  line.area = area;
+  line.directory_ = &directory;
+  line.nameOnDisk_ = nameOnDisk;
+  return line;
+}
+
+dos::Directory& FileListLine::Directory() const {
+  return directory_ ? *directory_ : AreaDirectoryOnDisk(area);
 }
 
 const ShortString& FileListLine::Path() const {
-  if (!pathMade_) path_.assign(Dir()).append(name);
+  if (!pathMade_) path_.assign(Dir()).append(NameOnDisk());
   pathMade_ = true;
   return path_;
 }
 
 const FileFacts& FileListLine::Facts() const {
-  if (!facts_) facts_ = LookAtListedFile(area, name);
+  if (!facts_) facts_ = LookAtFile(Directory(), NameOnDisk());
   return *facts_;
 }
 

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "common/short_string.h"
+#include "platform/dos_directory.h"
 #include "twincull/filelist/file_facts.h"
 
 // A file-list line taken apart once, where the scan reads it, and passed on whole.
@@ -13,9 +14,14 @@ struct FileListLine {
   ShortString code;  // the second word
   int area = 0;      // the area the code names
 
-  // Its area's directory, with its trailing backslash.
-  const ShortString& Dir() const;
-  // Dir followed by name (made at the first question: most lines of a scan never need it).
+  // The directory its file is in: its area's, as the run found it, unless the line was made
+  // for a directory of its own (LineInDirectory).
+  dos::Directory& Directory() const;
+  // Its file's name in that directory: the name, unless the line was made with another spelling.
+  const ShortString& NameOnDisk() const { return directory_ ? nameOnDisk_ : name; }
+  // The directory's path, with its trailing separator.
+  const ShortString& Dir() const { return Directory().DosPath(); }
+  // Dir followed by NameOnDisk (made at the first question: most lines of a scan never need it).
   const ShortString& Path() const;
   // What the disk says of the file: read at the first question, then kept with the line.
   const FileFacts& Facts() const;
@@ -24,6 +30,10 @@ struct FileListLine {
 
  private:
   friend void ParseListLine(const ShortString& line, FileListLine& parsed);
+  friend FileListLine LineInDirectory(dos::Directory& directory, const ShortString& nameOnDisk,
+                                      const ShortString& code, int area);
+  dos::Directory* directory_ = nullptr;
+  ShortString nameOnDisk_;
   mutable ShortString path_;
   mutable bool pathMade_ = false;
   mutable std::optional<FileFacts> facts_;
@@ -32,6 +42,11 @@ struct FileListLine {
 FileListLine ParseListLine(const ShortString& line);
 // The same, into a value that is used again.
 void ParseListLine(const ShortString& line, FileListLine& parsed);
+// A line for the file `nameOnDisk` of `directory` (which must outlive it), named in upper case
+// and tagged with `code` and `area`: a file outside the run's area tables, such as one given by
+// its path (an empty code, area -1) or one listed by an area read apart from a run.
+FileListLine LineInDirectory(dos::Directory& directory, const ShortString& nameOnDisk,
+                             const ShortString& code, int area);
 // The name part (before the first space) of a file-list line.
 ShortString ListName(const ShortString& line);
 // The area code (second word) of a file-list line.

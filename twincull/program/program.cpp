@@ -1,5 +1,7 @@
 #include "twincull/program/program.h"
 
+#include <optional>
+
 #include "common/fatal.h"
 #include "common/first_argument.h"
 #include "common/screen.h"
@@ -8,6 +10,7 @@
 #include "platform/console.h"
 #include "platform/keyboard.h"
 #include "platform/process.h"
+#include "twincull/check/check_program.h"
 #include "twincull/filelist/areas.h"
 #include "twincull/ui/banner.h"
 #include "twincull/ui/options_dialog.h"
@@ -53,6 +56,12 @@ void EndOfProgram() {
 
 int TwincullMain(int argc, char** argv) {
   platform::SetArguments(argc, argv);
+  const char* first = argc > 1 ? argv[1] : nullptr;
+  // The upload check answers a script: no banner, no screen.
+  if (!IsVersionRequest(first) && !IsHelpRequest(first)) {
+    if (std::optional<CheckRequest> check = ReadCheckRequest(platform::Arguments()))
+      return RunUploadCheck(*check);
+  }
   StartScreenLayer();
   if (argc > 1 && IsVersionRequest(argv[1])) {
     twincull::PrintVersion();

@@ -39,8 +39,7 @@ AutoChoice PreferredChoice(const FileListLine& first, const FileListLine& second
 
 // A copy as the report names it: "PATH(SIZE,MM-DD-YYYY)".
 ShortString ReportedCopy(const FileListLine& copy) {
-  const FileFacts& facts = copy.Facts();
-  return copy.Path() + "(" + std::to_string(facts.size) + "," + DateText(facts) + ")";
+  return copy.Path() + ReportedFacts(copy.Facts());
 }
 
 }  // namespace

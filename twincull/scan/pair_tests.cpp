@@ -6,7 +6,6 @@
 
 #include "common/fatal.h"
 #include "platform/dos_fs.h"
-#include "twincull/filelist/areas.h"
 #include "twincull/run/run_options.h"
 
 namespace {
@@ -14,7 +13,9 @@ namespace {
 // Large blocks: a compare costs few reads, however large the files.
 constexpr size_t kCompareBlock = 65536;
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsDigit(char c) {
+  return c >= '0' && c <= '9';
+}
 
 // The name up to and including its first dot; a name without a dot is its own stem.
 std::string_view Stem(std::string_view name) {
@@ -48,16 +49,15 @@ size_t ReadBlock(dos::File& file, char* block, const FileListLine& listed, bool&
   return filled;
 }
 
-// Opens the listed file in its area's directory; false when it has gone since it was looked at.
+// Opens the listed file in its directory; false when it has gone since it was looked at.
 bool OpenListed(const FileListLine& listed, dos::File& file) {
-  int error = AreaDirectoryOnDisk(listed.area).OpenFound(listed.name, file);
+  int error = listed.Directory().OpenFound(listed.NameOnDisk(), file);
   if (error == dos::kFileNotFound || error == dos::kPathNotFound) return false;
   CheckIo(error, "open", listed.Path());
   return true;
 }
 
 }  // namespace
-
 
 bool NamesMatchIgnoringVersion(const ShortString& first, const ShortString& second) {
   if (first.empty() || second.empty()) return false;
@@ -96,17 +96,17 @@ bool FilesIdentical(const FileListLine& first, const FileListLine& second) {
   return identical;
 }
 
-bool IsDupePair(const FileListLine& first, const FileListLine& second) {
-  if (first.code == second.code) return false;
-  std::string_view nameA = first.name;
-  std::string_view nameB = second.name;
+bool NamesPair(std::string_view first, std::string_view second) {
   if (!RunOptions.CheckExt) {
-    nameA = Stem(nameA);
-    nameB = Stem(nameB);
+    first = Stem(first);
+    second = Stem(second);
   }
-  if (RunOptions.NoNums ? !NamesMatchIgnoringVersion(ShortString(nameA), ShortString(nameB)) : nameA != nameB) {
-    return false;
-  }
+  return RunOptions.NoNums ? NamesMatchIgnoringVersion(ShortString(first), ShortString(second))
+                           : first == second;
+}
+
+bool IsDupePair(const FileListLine& first, const FileListLine& second) {
+  if (first.code == second.code || !NamesPair(first.name, second.name)) return false;
   const FileFacts& a = first.Facts();
   const FileFacts& b = second.Facts();
   // One file reached through two areas is no duplicate: removing it would remove the only copy.

@@ -1,10 +1,15 @@
 // Whether two neighbouring file-list lines are a duplicate pair.
 #pragma once
 
+#include <string_view>
+
 #include "common/short_string.h"
 #include "twincull/filelist/file_list_line.h"
 
 bool IsDupePair(const FileListLine& first, const FileListLine& second);
+// The name test of IsDupePair on two upper-case names: equal (their stems without CheckExt), or
+// under NoNums equal but for version numbers.
+bool NamesPair(std::string_view first, std::string_view second);
 bool NamesMatchIgnoringVersion(const ShortString& first, const ShortString& second);
 // The two listed files hold the same bytes.
 bool FilesIdentical(const FileListLine& first, const FileListLine& second);

@@ -3,7 +3,6 @@
 #include "common/screen.h"
 #include "common/strings.h"
 #include "platform/console.h"
-#include "platform/console_backend.h"
 #include "twincull/filelist/areas.h"
 #include "twincull/filelist/list_observer.h"
 #include "twincull/filelist/sort_list.h"
