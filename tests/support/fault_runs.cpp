@@ -54,12 +54,13 @@ std::pair<ProgramResult, std::string> Trace(const std::string& strace, const std
   return {result, trace.str()};
 }
 
-// How often the program makes the system call.
-int CountCalls(const std::string& strace, const std::string& syscall,
-               const std::vector<std::string>& command) {
-  const std::string text = Trace(strace, syscall, {}, command).second, call = syscall + "(";
+// How often a trace of the system call alone shows it made.
+int Calls(const std::string& trace, const std::string& syscall) {
+  const std::string call = syscall + "(";
   int calls = 0;
-  for (size_t at = text.find(call); at != std::string::npos; at = text.find(call, at + 1)) ++calls;
+  for (size_t at = trace.find(call); at != std::string::npos; at = trace.find(call, at + 1)) {
+    ++calls;
+  }
   return calls;
 }
 
@@ -70,13 +71,14 @@ int StraceEveryCall(
     const std::vector<std::string>& command, const std::function<void()>& reset,
     const std::function<void(const ProgramResult& result, const SystemCallFault& fault, bool killed,
                              const std::string& inject)>& check) {
-  int runs = 0;
+  int injected = 0;
   for (const SystemCallFault& fault : faults) {
     reset();
-    int calls = CountCalls(strace, fault.syscall, command);
+    int calls = Calls(Trace(strace, fault.syscall, {}, command).second, fault.syscall);
     // A call the program never makes would leave the fault untried.
     EXPECT_GT(calls, 0) << fault.syscall << " is never called by "
                         << testing::PrintToString(command);
+    int injectedHere = 0;
     for (int n = 1; n <= calls; ++n) {
       for (bool killed : {false, true}) {
         reset();
@@ -86,15 +88,20 @@ int StraceEveryCall(
             ":when=" + std::to_string(n);
         auto [result, trace] = Trace(strace, fault.syscall, {"-e", inject}, command);
         // strace marks a failed call; a killed program ends its trace so.
-        EXPECT_NE(trace.find(killed ? "+++ killed by SIGKILL +++" : " (INJECTED)"),
-                  std::string::npos)
-            << inject << ": nothing injected";
+        bool hit =
+            trace.find(killed ? "+++ killed by SIGKILL +++" : " (INJECTED)") != std::string::npos;
+        // The program's calls vary a little with its timing (a directory read again or not):
+        // a run that stopped short of call n had nothing to fail.
+        EXPECT_TRUE(hit || Calls(trace, fault.syscall) < n)
+            << inject << ": the call was made, but nothing injected";
         check(result, fault, killed, inject);
-        ++runs;
+        injected += hit ? 1 : 0;
+        injectedHere += hit ? 1 : 0;
       }
     }
+    EXPECT_GT(injectedHere, 0) << "no " << fault.syscall << " call failed or killed";
   }
-  return runs;
+  return injected;
 }
 
 std::string StopSignalName(int signalNumber) {

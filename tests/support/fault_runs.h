@@ -33,7 +33,8 @@ inline void PrintTo(const SystemCallFault& fault, std::ostream* out) {
 // Runs `command` under strace once per call of each fault's system call, the call failing
 // or the program killed there; `reset` sets the board up before each run and `check` looks
 // at it after (the inject argument handed to strace says where). Fails the test when a fault's
-// call is never made or a run had nothing injected. Answers how many runs were made.
+// call is never made, when none of its runs had a fault injected, or when a run made the call
+// without it failing. Answers how many runs had their fault injected.
 int StraceEveryCall(
     const std::string& strace, std::span<const SystemCallFault> faults,
     const std::vector<std::string>& command, const std::function<void()>& reset,

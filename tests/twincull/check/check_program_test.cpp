@@ -5,9 +5,11 @@
 #include <filesystem>
 #include <set>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "tests/support/run_program.h"
+#include "tests/support/table.h"
 #include "tests/support/temp_dir.h"
 
 namespace {
@@ -73,32 +75,30 @@ TEST_F(CheckProgram, NoDuplicateIsExitCodeZeroWithNothingSaid) {
 
 TEST_F(CheckProgram, BadInputAndUnreadableFilesEndWithTheirCodesAndOnlyStandardErrorSpeaks) {
   std::filesystem::create_directory(board_.path() / "C");
-  struct Case {
-    std::vector<std::string> arguments;
-    int exitCode;
-    const char* said;  // a part of standard error
-  };
-  const std::vector<Case> cases = {
-      {{"--check"}, 99, "No FILE to check"},
-      {{"-Q", "--check", "up/foo.zip"}, 99, "Unknown Command: \"-Q\""},
+  // The arguments; the exit code and a part of what standard error says.
+  using Stop = std::tuple<int, std::string>;
+  const TestCase<std::vector<std::string>, Stop> cases[] = {
+      {{"--check"}, {99, "No FILE to check"}},
+      {{"-Q", "--check", "up/foo.zip"}, {99, "Unknown Command: \"-Q\""}},
       {{"-Cnone.cfg", "--check", "up/foo.zip"},
-       99,
-       "Unable to open \"NONE.CFG\" as a .CFG file..."},
-      {{"-O0", "--check", "up/foo.zip"}, 99, "Offset 0 is out of range"},
-      {{"-Aareas.txt", "--check", "up/foo.zip"}, 2, "AREAS.TXT"},
+       {99, "Unable to open \"NONE.CFG\" as a .CFG file..."}},
+      {{"-O0", "--check", "up/foo.zip"}, {99, "Offset 0 is out of range"}},
+      {{"-Aareas.txt", "--check", "up/foo.zip"}, {2, "AREAS.TXT"}},
       // Every FILE is looked at before any list: one that cannot be read answers for all.
-      {{"--check", "up/foo.zip", "up/gone.zip"}, 2, "up/gone.zip"},
-      {{"--check", "up/gone/foo.zip"}, 3, "up/gone/foo.zip"},
-      {{"--check", "C"}, 5, "\"C\""},
+      {{"--check", "up/foo.zip", "up/gone.zip"}, {2, "up/gone.zip"}},
+      {{"--check", "up/gone/foo.zip"}, {3, "up/gone/foo.zip"}},
+      {{"--check", "C"}, {5, "\"C\""}},
       // After the word every argument is a FILE, even one that reads as a switch.
-      {{"--check", "-Z"}, 2, "\"-Z\""},
+      {{"--check", "-Z"}, {2, "\"-Z\""}},
   };
-  for (const Case& c : cases) {
-    ProgramResult result = Check(c.arguments);
-    EXPECT_EQ(result.exitCode, c.exitCode) << c.arguments.back() << ": " << result.errors;
-    EXPECT_EQ(result.output, "") << c.arguments.back();
-    EXPECT_NE(result.errors.find(c.said), std::string::npos) << c.said << " in: " << result.errors;
-  }
+  // The part where standard error says it; all it says where it does not.
+  CheckTable(cases, [this](const std::vector<std::string>& arguments, const Stop& expected) {
+    ProgramResult result = Check(arguments);
+    EXPECT_EQ(result.output, "");
+    const std::string& said = std::get<1>(expected);
+    bool told = result.errors.find(said) != std::string::npos;
+    return Stop{result.exitCode, told ? said : result.errors};
+  });
   EXPECT_FALSE(board_.Exists("T.LOG"));
 }
 

@@ -2,11 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <deque>
 #include <filesystem>
+#include <iterator>
 #include <string>
 #include <vector>
 
+#include "tests/support/table.h"
 #include "tests/support/temp_dir.h"
 #include "twincull/check/check_request.h"
 #include "twincull/filelist/area_line.h"
@@ -63,29 +66,28 @@ TEST_F(UploadCheckTest, EachPairTestAndTheirCombinationsAsTheScanAppliesThem) {
   const std::string copies[] = {"E\\FOO.ARJ(3,01-01-2020)", "A\\FOO.ZIP(3,01-01-2020)",
                                 "B\\FOO.ZIP(3,01-01-2020)", "C\\FOO.ZIP(4,01-01-2020)",
                                 "D\\FOO.ZIP(3,05-05-2019)", "F\\FOO.ZIP(0,00-00-0000)"};
-  struct Case {
-    const char* tests;   // the switch letters on
-    const char* copies;  // the duplicates, by the first letter of their area, in the order told
-  };
-  const Case cases[] = {
+  // The switch letters on; the duplicates, by the first letter of their area, in the order
+  // told.
+  const TestCase<std::string, std::string> cases[] = {
       {"", "EABCDF"}, {"E", "ABCDF"}, {"Z", "EABD"}, {"D", "EABC"}, {"F", "EAD"},
       {"ZD", "EAB"},  {"ZF", "EAD"},  {"DF", "EA"},  {"ZDF", "EA"}, {"EZDF", "A"},
   };
-  for (const Case& c : cases) {
+  CheckTable(cases, [&](const std::string& tests) {
     RunOptions = RunOptionsRecord{};
-    std::string tests = c.tests;
     RunOptions.CheckExt = tests.find('E') != std::string::npos;
     RunOptions.CheckSize = tests.find('Z') != std::string::npos;
     RunOptions.SameDate = tests.find('D') != std::string::npos;
     RunOptions.CompareFiles = tests.find('F') != std::string::npos;
-    std::vector<std::string> expected;
-    for (char area : std::string(c.copies)) {
-      for (const std::string& copy : copies) {
-        if (copy[0] == area) expected.push_back("up/foo.zip(3,01-01-2020) dupe of " + copy);
-      }
+    // Each line told, as the first letter of its copy's area.
+    std::string told;
+    for (const std::string& line : Dupes({"up/foo.zip"})) {
+      const std::string start = "up/foo.zip(3,01-01-2020) dupe of ";
+      std::string copy = line.starts_with(start) ? line.substr(start.size()) : "?" + line;
+      bool known = std::find(std::begin(copies), std::end(copies), copy) != std::end(copies);
+      told += known ? copy.substr(0, 1) : "[" + line + "]";
     }
-    EXPECT_EQ(Dupes({"up/foo.zip"}), expected) << "tests: " << c.tests;
-  }
+    return told;
+  });
 }
 
 TEST_F(UploadCheckTest, VersionBlindNamesWithTheUploadAsTheFirstName) {
