@@ -124,7 +124,7 @@ int StraceSignalEveryCall(const std::string& strace, std::span<const char* const
   int runs = 0;
   for (const char* syscall : syscalls) {
     reset();
-    int calls = CountCalls(strace, syscall, command);
+    int calls = Calls(Trace(strace, syscall, {}, command).second, syscall);
     EXPECT_GT(calls, 0) << syscall << " is never called by " << testing::PrintToString(command);
     for (int n = 1; n <= calls; ++n) {
       reset();
@@ -133,8 +133,9 @@ int StraceSignalEveryCall(const std::string& strace, std::span<const char* const
       std::string inject =
           std::string("inject=") + syscall + ":signal=" + name + ":when=" + std::to_string(n);
       auto [result, trace] = Trace(strace, syscall, {"-e", inject}, command);
-      EXPECT_NE(trace.find("--- " + name + " {"), std::string::npos)
-          << inject << ": nothing injected";
+      EXPECT_TRUE(trace.find("--- " + name + " {") != std::string::npos ||
+                  Calls(trace, syscall) < n)
+          << inject << ": the call was made, but nothing injected";
       check(result, signalNumber, inject);
       ++runs;
     }
