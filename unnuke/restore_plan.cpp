@@ -1,11 +1,34 @@
 #include "unnuke/restore_plan.h"
 
+#include <algorithm>
+#include <cctype>
+
 #include "common/files.h"
 #include "common/strings.h"
 #include "platform/dos_fs.h"
 #include "twincull/removal/record_area.h"
 
 namespace {
+
+// `name` in the case of a held name made from it (NAME~n.EXT): each letter the held name kept
+// has its case there, a letter it cut takes the case of the last letter before it.
+ShortString SpelledLike(const ShortString& name, const ShortString& held) {
+  size_t nameDot = name.find('.');
+  size_t heldDot = held.find('.');
+  size_t kept = std::min(held.find('~'), heldDot);
+  ShortString spelled = name;
+  bool lower = false;
+  for (size_t at = 0; at < spelled.size(); ++at) {
+    size_t from = at < nameDot ? (at < kept ? at : ShortString::npos)
+                               : (heldDot == ShortString::npos ? ShortString::npos
+                                                               : heldDot + (at - nameDot));
+    if (from < held.size() && std::isalpha(static_cast<unsigned char>(held[from])))
+      lower = std::islower(static_cast<unsigned char>(held[from]));
+    unsigned char letter = static_cast<unsigned char>(spelled[at]);
+    spelled[at] = static_cast<char>(lower ? std::tolower(letter) : std::toupper(letter));
+  }
+  return spelled;
+}
 
 // The spelling the file had on disk, which its held copy keeps. A copy held under the record's
 // own name may have been given that spelling by the holding: its entry's spelling is then the
@@ -14,7 +37,8 @@ ShortString RestoredName(const NukedRecord& record, const ShortString& held) {
   dos::DirEntry entry;
   if (dos::GetEntry(held, entry) == dos::kOk) {
     ShortString spelled = Short(entry.name);
-    if (spelled != record.name && UpperCase(spelled) == UpperCase(record.name)) return spelled;
+    if (UpperCase(spelled) != UpperCase(record.name)) return SpelledLike(record.name, spelled);
+    if (spelled != record.name) return spelled;
   }
   if (record.entryLines.empty()) return record.name;
   return FirstWord(Short(record.entryLines.front()));

@@ -113,10 +113,6 @@ class CleanRun : public testing::Test {
   std::map<std::string, Names> named;
 };
 
-bool Includes(const Names& big, const Names& small) {
-  return std::includes(big.begin(), big.end(), small.begin(), small.end());
-}
-
 TEST_F(CleanRun, HoldsWhatTheReportNamesAndUnnukeBringsItBack) {
   ReferenceRun();
   MakeBoard(kHoldingArea);
@@ -162,31 +158,17 @@ TEST_F(CleanRun, HoldsWhatTheReportNamesAndUnnukeBringsItBack) {
                       "CLEAN MODE: Duplicates are held in C:\\HOLD\\, see TWINCULL.RPT..."),
             log.end());
 
-  // unnuke brings the copies back, into their folders and lists; a copy whose name was held
-  // again later in the run was replaced there, and only its record is left.
-  std::map<std::string, Names> replaced;
-  for (size_t n = 0; n < namedPaths.size(); ++n) {
-    std::string name = namedPaths[n].substr(namedPaths[n].rfind('\\') + 1);
-    for (size_t later = n + 1; later < namedPaths.size(); ++later) {
-      if (namedPaths[later].ends_with("\\" + name)) {
-        replaced[namedPaths[n].substr(0, namedPaths[n].size() - name.size())].insert(name);
-      }
-    }
-  }
+  // unnuke brings every copy back, into its folder under the name its disk spelled, and its
+  // entry into its list; copies held under a taken name come back as well.
   ProgramResult restore = RunProgram(UNNUKE_BIN, {"*.*"}, SampleBoardEnvironment(board));
   EXPECT_EQ(restore.exitCode, 0) << restore.output;
-  std::map<std::string, AreaState> after = AreaStates(board);
-  for (const auto& [area, state] : before) {
-    SCOPED_TRACE(area);
-    EXPECT_TRUE(Includes(state.files, after[area].files));
-    EXPECT_TRUE(Includes(after[area].files, Minus(state.files, replaced[area])));
-    EXPECT_TRUE(Includes(state.listed, after[area].listed));
-    EXPECT_TRUE(Includes(after[area].listed, Minus(state.listed, replaced[area])));
-  }
+  EXPECT_NE(restore.output.find("11 restored, 0 skipped."), std::string::npos) << restore.output;
+  EXPECT_EQ(AreaStates(board), before);
+  std::map<std::string, std::string> bytesAfter = BoardFiles(board);
   for (const auto& [file, bytes] : bytesBefore) {
-    if (board.Exists(file) && !file.starts_with("TWINCULL.") && !file.ends_with(".BBS") &&
-        !file.ends_with(".bbs") && !file.ends_with(".LST")) {
-      EXPECT_EQ(board.Read(file), bytes) << file;
+    if (!file.starts_with("TWINCULL.") && !file.ends_with(".BBS") && !file.ends_with(".bbs") &&
+        !file.ends_with(".LST")) {
+      EXPECT_EQ(bytesAfter[file], bytes) << file;
     }
   }
 }
