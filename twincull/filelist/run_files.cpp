@@ -4,12 +4,14 @@
 #include "common/files.h"
 #include "platform/dos_fs.h"
 #include "twincull/filelist/areas.h"
+#include "twincull/filelist/byte_order_sort.h"
 
 void RemoveRunFiles() {
   EraseFile(kAreaTable);
   EraseFile(kFileList);
   EraseFile(kAltListTable);
   EraseFile(kSortedList);
+  RemoveSortParts();
   EraseFile(kViewOutput);
   ForgetAreaTables();
 }

@@ -10,6 +10,6 @@ inline constexpr const char* kViewOutput = "$VIEWIT.TMP";
 
 // Deletes the previous run's tables and file list and creates the file list empty.
 void PrepareRunFiles();
-// Deletes the tables and the file list at the end of a run, and the sort's and the view
-// commands' output that a run ended during them leaves.
+// Deletes the tables and the file list at the end of a run, and the sort's output and parts and
+// the view commands' output that a run ended during them leaves.
 void RemoveRunFiles();

@@ -1,12 +1,24 @@
 #include "twincull/filelist/sort_list.h"
 
+#include <signal.h>
 #include <stdlib.h>
 #include <sys/stat.h>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
+#include <random>
+#include <string>
+#include <vector>
+
 #include "platform/command.h"
+#include "platform/internal/signals.h"
+#include "platform/stop_signals.h"
+#include "tests/support/fault_hook.h"
+#include "tests/support/scoped_threads.h"
 #include "tests/support/temp_dir.h"
+#include "twincull/filelist/run_files.h"
 #include "twincull/run/run_options.h"
 
 namespace {
@@ -29,6 +41,15 @@ class SortFileListTest : public testing::Test {
   void SetUp() override { TearDown(); }
   void TearDown() override {
     for (const char* variable : {"COMSPEC", "FILES", "SORTED"}) unsetenv(variable);
+  }
+  // The names in the working directory.
+  std::vector<std::string> Names() const {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(dir_.path())) {
+      names.push_back(entry.path().filename().string());
+    }
+    std::sort(names.begin(), names.end());
+    return names;
   }
   TempDir dir_;
 };
@@ -58,17 +79,112 @@ TEST_F(SortFileListTest, CommandKeepsItsFormAndNamesCannotChangeIt) {
   setenv("FILES", "trap", 1);
   setenv("SORTED", "$SORTED", 1);
   dir_.Write("trap.TMP", "Z TRAP\r\n");
-  const std::pair<const char*, const char*> programs[] = {
-      {"./KSORT.EXE", "./KSORT.EXE <'$FILES.TMP' >'$SORTED.TMP'"},
-      {"SORT", "LC_ALL=C sort -S 1M <'$FILES.TMP' >'$SORTED.TMP'"},
+  struct Case {
+    const char* program;
+    const char* tail;
+    const char* sorted;
   };
-  for (const auto& [program, tail] : programs) {
+  const Case cases[] = {
+      {"./KSORT.EXE", "./KSORT.EXE <'$FILES.TMP' >'$SORTED.TMP'", "A AB\r\nB AA\r\n"},
+      // With a switch the system sort serves it, as the program sorts only in plain byte order.
+      {"SORT /+3", "LC_ALL=C sort -S 1M -t '\t' -k1.3 <'$FILES.TMP' >'$SORTED.TMP'",
+       "B AA\r\nA AB\r\n"},
+  };
+  for (const Case& c : cases) {
+    dir_.Write("$FILES.TMP", "B AA\r\nA AB\r\n");
+    RunOptions.SortProgram = c.program;
+    SortFileList();
+    EXPECT_EQ(dir_.Read("tail.txt"), c.tail) << c.program;
+    EXPECT_EQ(dir_.Read("$FILES.TMP"), c.sorted) << c.program;
+  }
+}
+
+TEST_F(SortFileListTest, PlainSortIsDoneWithoutTheInterpreter) {
+  dir_.Write("rec.sh", "#!/bin/sh\nprintf '%s' \"$2\" > tail.txt\nexec /bin/sh -c \"$2\"\n");
+  chmod((dir_.path() / "rec.sh").c_str(), 0755);
+  setenv("COMSPEC", (dir_.path() / "rec.sh").c_str(), 1);
+  for (const char* program : {"SORT", "sort.exe", " Sort.Exe "}) {
     dir_.Write("$FILES.TMP", "B AA\r\nA AB\r\n");
     RunOptions.SortProgram = program;
     SortFileList();
-    EXPECT_EQ(dir_.Read("tail.txt"), tail) << program;
     EXPECT_EQ(dir_.Read("$FILES.TMP"), "A AB\r\nB AA\r\n") << program;
+    EXPECT_FALSE(dir_.Exists("tail.txt")) << program;
   }
+}
+
+// Lines of a few bytes that sort near each other (NUL, CR, space, bytes over 127, shared
+// starts, lines that are the start of others, the same line many times), with and without a
+// last LF.
+std::string RandomList(std::mt19937& random) {
+  static const std::string kBytes = {'\0', '\r', ' ', '.', 'A', 'B', 'Z', '\x80', '\xff'};
+  static const char* kStarts[] = {"", "A", "AB", "ABA", "FILE0001.ZIP A", "\xff\xff"};
+  std::string list;
+  int lines = std::uniform_int_distribution<int>(0, 120)(random);
+  for (int i = 0; i < lines; ++i) {
+    std::string line = kStarts[random() % std::size(kStarts)];
+    int more = std::uniform_int_distribution<int>(0, random() % 4 == 0 ? 30 : 4)(random);
+    for (int j = 0; j < more; ++j) line += kBytes[random() % kBytes.size()];
+    list += line + "\n";
+  }
+  if (!list.empty() && random() % 3 == 0) list.pop_back();
+  return list;
+}
+
+// Byte order as the system's sort gives it: lines compared as unsigned bytes, the shorter of
+// two that agree first, a missing last LF supplied.
+std::string ByteOrder(const std::string& list) {
+  std::vector<std::vector<unsigned char>> lines;
+  size_t start = 0;
+  while (start < list.size()) {
+    size_t end = list.find('\n', start);
+    if (end == std::string::npos) end = list.size();
+    lines.emplace_back(list.begin() + start, list.begin() + end);
+    start = end + 1;
+  }
+  std::sort(lines.begin(), lines.end());
+  std::string sorted;
+  for (const auto& line : lines) sorted += std::string(line.begin(), line.end()) + "\n";
+  return sorted;
+}
+
+TEST_F(SortFileListTest, ByteOrderInPartsOfAnySizeAndOnAnyNumberOfThreads) {
+  std::mt19937 random(27);
+  ScopedThreads threads(nullptr);
+  for (int round = 0; round < 30; ++round) {
+    std::string list = RandomList(random);
+    std::string expected = ByteOrder(list);
+    for (const char* count : {"1", "3"}) {
+      threads.Set(count);
+      for (size_t partBytes : {1, 64, 1 << 20}) {
+        dir_.Write("$FILES.TMP", list);
+        SortFileList(partBytes);
+        ASSERT_EQ(dir_.Read("$FILES.TMP"), expected)
+            << "round " << round << ", threads " << count << ", parts of " << partBytes;
+        // The scratch parts are gone once the list is sorted.
+        EXPECT_EQ(Names(), std::vector<std::string>{"$FILES.TMP"});
+      }
+    }
+  }
+}
+
+TEST_F(SortFileListTest, AStopBetweenPartsLeavesNoScratchPart) {
+  std::string list;
+  for (char first = 'A'; first <= 'Z'; ++first) list += std::string(1, first) + ".ZIP AA\r\n";
+  dir_.Write("$FILES.TMP", list);
+  EXPECT_EXIT(
+      {
+        platform::CatchSignals(nullptr);
+        platform::HoldStopSignals(RemoveRunFiles);
+        int opens = 0;
+        // The stop comes while the list is being dealt to its parts.
+        ScopedFaultHook stop([&](std::string_view op) {
+          if (op == "open" && ++opens == 8) raise(SIGTERM);
+          return 0;
+        });
+        SortFileList(16);
+      },
+      testing::KilledBySignal(SIGTERM), "");
+  EXPECT_EQ(Names(), std::vector<std::string>{});
 }
 
 TEST_F(SortFileListTest, MissingSortProgramStopsWithNoSortedFile) {

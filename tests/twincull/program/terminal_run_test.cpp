@@ -112,10 +112,11 @@ class BoardRun : public ::testing::Test {
 };
 
 TEST_F(BoardRun, ProgressScreenInATerminalAndTheTerminalGivenBackAfterAStop) {
-  // A command interpreter that never ends holds the run in its sort, on the progress screen.
+  // A command interpreter that never ends holds the run in its sort (a sort program other than
+  // SORT goes through it), on the progress screen.
   board.Write("hang.sh", "#!/bin/sh\nexec sleep 60\n");
   std::filesystem::permissions(board.path() / "hang.sh", std::filesystem::perms::owner_all);
-  PtyTerminal terminal(TWINCULL_BIN, {"-GO"},
+  PtyTerminal terminal(TWINCULL_BIN, {"-GO", "-SKSORT.EXE"},
                        Environment("COMSPEC=" + (board.path() / "hang.sh").string()));
   // The sample board's NOLIST area has no list: its line says why, and a count follows.
   ASSERT_TRUE(terminal.ReadUntil([&] {
@@ -339,7 +340,7 @@ TEST_F(BoardRun, WithoutAnAlternateScreenTheEndClearsTheScreen) {
 
 TEST_F(BoardRun, AStopWithoutAnAlternateScreenLeavesThePictureAndGoesBelowIt) {
   MakeExecutable(board, "hang.sh", "#!/bin/sh\nexec sleep 60\n");
-  PtyTerminal terminal(TWINCULL_BIN, {"-GO"},
+  PtyTerminal terminal(TWINCULL_BIN, {"-GO", "-SKSORT.EXE"},
                        {"TWINCULL_DRIVE_C=" + board.path().string(), "TWINCULL_QUIET=1",
                         "TERM=linux", "COMSPEC=" + (board.path() / "hang.sh").string()});
   ASSERT_TRUE(terminal.ReadUntil([&] { return FindRow(terminal, "Sorting list...") != 0; }));

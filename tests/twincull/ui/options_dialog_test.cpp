@@ -319,8 +319,14 @@ TEST(OptionsScreenMouse, ReportsEndOnEveryWayOut) {
     TempDir board;
     CopySampleBoard(board);
     std::vector<std::string> environment = SampleBoardEnvironment(board);
-    if (failingSort) environment.push_back("COMSPEC=/bin/false");
-    OptionsSession session(environment);
+    std::vector<std::string> arguments;
+    // The program sorts in byte order itself: only another sort program goes through the
+    // interpreter.
+    if (failingSort) {
+      environment.push_back("COMSPEC=/bin/false");
+      arguments.push_back("-SKSORT.EXE");
+    }
+    OptionsSession session(environment, arguments);
     EXPECT_TRUE(session.WaitForCursor(13, 16));
     EXPECT_EQ(session.terminal.MouseReports(), kEveryMouseMove);
     session.Key(keys);

@@ -1,0 +1,295 @@
+#include "twincull/filelist/byte_order_sort.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <cstdio>
+#include <deque>
+#include <memory>
+#include <optional>
+#include <string_view>
+#include <vector>
+
+#include "common/fatal.h"
+#include "common/files.h"
+#include "platform/dos_errors.h"
+#include "platform/dos_fs.h"
+#include "platform/stop_signals.h"
+#include "platform/workers.h"
+
+namespace {
+
+// A part split this deep is sorted in memory whatever its size: its lines share 255 bytes, more
+// than a line of the list holds.
+constexpr size_t kDeepestSplit = 255;
+constexpr size_t kReadBlock = 256 * 1024;
+// What a scratch part gathers before it is appended to its file.
+constexpr size_t kPartBuffer = 32 * 1024;
+constexpr size_t kWriteBlock = 256 * 1024;
+// The bytes compared as one number before a line is looked at byte by byte.
+constexpr size_t kKeyBytes = 8;
+
+// The scratch parts on disk, for the clean-up of a sort that a stop ends.
+std::vector<std::string> liveParts;
+
+// Unique while it is on disk: the parts are split depth first, each deeper than the one it came
+// from, and a part is read once.
+std::string PartName(size_t depth, unsigned char byte) {
+  char name[16];
+  std::snprintf(name, sizeof name, "$S%02X%02X.TMP", static_cast<unsigned>(depth), byte);
+  return name;
+}
+
+void ErasePart(const std::string& name) {
+  EraseFile(name);
+  std::erase(liveParts, name);
+}
+
+// Lines from `depth` on, the part's lines sharing what lies before.
+struct Part {
+  std::string name;
+  size_t depth = 0;
+  uint64_t size = 0;
+  bool scratch = false;
+};
+
+// One line of a part held in memory, with its bytes from the part's depth on as a number.
+struct Line {
+  uint64_t key;
+  uint32_t start;
+  uint32_t length;
+};
+
+uint64_t KeyAt(std::string_view line, size_t depth) {
+  uint64_t key = 0;
+  for (size_t i = 0; i < kKeyBytes; ++i) {
+    size_t at = depth + i;
+    key = key << 8 | (at < line.size() ? static_cast<unsigned char>(line[at]) : 0u);
+  }
+  return key;
+}
+
+// What goes to the sorted list next: the lines of a part a worker sorts, or one line again and
+// again.
+struct Piece {
+  bool sortedByWorker = false;
+  std::string text;
+  // The lines of `text` in order, once sorted; none for a line again and again.
+  std::vector<Line> lines;
+  uint64_t times = 1;
+};
+
+// Puts the lines of `piece`, each ended by LF and sharing their first `depth` bytes, in order.
+void SortLines(Piece& piece, size_t depth) {
+  std::string_view all(piece.text);
+  std::vector<Line>& lines = piece.lines;
+  for (size_t start = 0; start < all.size();) {
+    size_t end = all.find('\n', start);
+    std::string_view line = all.substr(start, end - start);
+    lines.push_back(
+        {KeyAt(line, depth), static_cast<uint32_t>(start), static_cast<uint32_t>(line.size())});
+    start = end + 1;
+  }
+  size_t keyed = depth + kKeyBytes;
+  std::sort(lines.begin(), lines.end(), [&](const Line& a, const Line& b) {
+    if (a.key != b.key) return a.key < b.key;
+    // Equal keys: a line that ends within them is the shorter one, or the same line.
+    if (a.length < keyed || b.length < keyed) return a.length < b.length;
+    return all.substr(a.start + keyed, a.length - keyed) <
+           all.substr(b.start + keyed, b.length - keyed);
+  });
+}
+
+class Sorter {
+ public:
+  Sorter(const std::string& to, size_t partBytes) : to_(to), partBytes_(partBytes) {
+    Check(output_.Open(to, dos::File::Mode::kCreate), "create", to);
+  }
+
+  void Run(const std::string& from) {
+    Part whole{from};
+    dos::File list;
+    Check(list.Open(from, dos::File::Mode::kRead), "open", from);
+    Check(list.Size(whole.size), "read", from);
+    Check(list.Close(), "close", from);
+    std::vector<Part> waiting{whole};
+    while (!waiting.empty()) {
+      if (platform::StopSignalNoted()) {
+        workers_.reset();
+        platform::StopPoint();
+      }
+      Part part = std::move(waiting.back());
+      waiting.pop_back();
+      if (part.size <= partBytes_ || part.depth >= kDeepestSplit) {
+        SortInMemory(part);
+      } else {
+        Split(part, waiting);
+      }
+    }
+    while (!pieces_.empty()) WriteOldest();
+    Flush();
+    workers_.reset();
+    Check(output_.Close(), "close", to_);
+  }
+
+ private:
+  // A failure ends the program once no worker touches what it was given.
+  void Check(int dosError, std::string_view operation, std::string_view path) {
+    if (dosError == 0) return;
+    workers_.reset();
+    FatalIoError(dosError, operation, path);
+  }
+
+  // Reads the whole file `name` of about `size` bytes into `text`, a last line without LF given
+  // one.
+  void ReadAll(const std::string& name, uint64_t size, std::string& text) {
+    dos::File file;
+    Check(file.Open(name, dos::File::Mode::kRead), "open", name);
+    // One byte over: a read that fills it shows a file that grew.
+    text.resize(size + 1);
+    size_t have = 0;
+    for (size_t got = 1; got > 0; have += got) {
+      if (have == text.size()) text.resize(text.size() * 2);
+      Check(file.Read(text.data() + have, text.size() - have, got), "read", name);
+    }
+    text.resize(have);
+    Check(file.Close(), "close", name);
+    // The lines are found by 32-bit places: only a list of lines far longer than the program
+    // writes could have a part of 4 GiB.
+    Check(have > UINT32_MAX ? dos::kReadError : 0, "read", name);
+    if (!text.empty() && text.back() != '\n') text += '\n';
+  }
+
+  void SortInMemory(const Part& part) {
+    auto piece = std::make_unique<Piece>();
+    piece->sortedByWorker = true;
+    ReadAll(part.name, part.size, piece->text);
+    if (part.scratch) ErasePart(part.name);
+    Piece* held = piece.get();
+    pieces_.push_back(std::move(piece));
+    workers_->Add([held, depth = part.depth] { SortLines(*held, depth); });
+    while (workers_->Pending() >= workers_->Count()) WriteOldest();
+  }
+
+  // Deals the lines of `part` to scratch parts by their byte at the part's depth; the lines that
+  // end there are all the same line, and come first.
+  void Split(const Part& part, std::vector<Part>& waiting) {
+    std::array<std::string, 256> gathered;
+    std::array<uint64_t, 256> sizes{};
+    auto append = [&](unsigned char byte) {
+      std::string name = PartName(part.depth, byte);
+      bool first = sizes[byte] == gathered[byte].size();
+      dos::File file;
+      Check(file.Open(name, first ? dos::File::Mode::kCreate : dos::File::Mode::kAppend),
+            first ? "create" : "open", name);
+      if (first) liveParts.push_back(name);
+      Check(file.Write(gathered[byte].data(), gathered[byte].size()), "write", name);
+      Check(file.Close(), "close", name);
+      gathered[byte].clear();
+    };
+    Piece ended;
+    ended.times = 0;
+    std::string carried;
+    // Each scratch part's first line, and how many bytes all its lines share: the part is split
+    // further, or sorted, from there on.
+    std::array<std::string, 256> firsts;
+    std::array<size_t, 256> shared{};
+    auto take = [&](std::string_view line) {
+      if (line.size() <= part.depth) {
+        if (ended.times++ == 0) ended.text = std::string(line) + '\n';
+        return;
+      }
+      auto byte = static_cast<unsigned char>(line[part.depth]);
+      if (sizes[byte] == 0) {
+        firsts[byte] = line;
+        shared[byte] = line.size();
+      } else {
+        std::string_view first = firsts[byte];
+        size_t same = part.depth + 1;
+        size_t most = std::min(shared[byte], line.size());
+        while (same < most && first[same] == line[same]) ++same;
+        shared[byte] = same;
+      }
+      gathered[byte].append(line);
+      gathered[byte] += '\n';
+      sizes[byte] += line.size() + 1;
+      if (gathered[byte].size() >= kPartBuffer) append(byte);
+    };
+    dos::File file;
+    Check(file.Open(part.name, dos::File::Mode::kRead), "open", part.name);
+    std::string block(kReadBlock, '\0');
+    for (;;) {
+      size_t got = 0;
+      Check(file.Read(block.data(), block.size(), got), "read", part.name);
+      if (got == 0) break;
+      std::string_view read(block.data(), got);
+      for (size_t end; (end = read.find('\n')) != std::string_view::npos;) {
+        if (carried.empty()) {
+          take(read.substr(0, end));
+        } else {
+          carried.append(read.substr(0, end));
+          take(carried);
+          carried.clear();
+        }
+        read.remove_prefix(end + 1);
+      }
+      carried.append(read);
+    }
+    if (!carried.empty()) take(carried);
+    Check(file.Close(), "close", part.name);
+    if (part.scratch) ErasePart(part.name);
+    if (ended.times > 0) pieces_.push_back(std::make_unique<Piece>(std::move(ended)));
+    for (int byte = 255; byte >= 0; --byte) {
+      if (!gathered[byte].empty()) append(static_cast<unsigned char>(byte));
+      if (sizes[byte] > 0) {
+        waiting.push_back({PartName(part.depth, static_cast<unsigned char>(byte)), shared[byte],
+                           sizes[byte], true});
+      }
+    }
+  }
+
+  void WriteOldest() {
+    std::unique_ptr<Piece> piece = std::move(pieces_.front());
+    pieces_.pop_front();
+    if (!piece->sortedByWorker) {
+      for (uint64_t i = 0; i < piece->times; ++i) Write(piece->text);
+      return;
+    }
+    workers_->AwaitOldest();
+    std::string_view all(piece->text);
+    for (const Line& line : piece->lines) Write(all.substr(line.start, line.length + 1));
+  }
+
+  void Write(std::string_view text) {
+    if (pending_.size() + text.size() > kWriteBlock) Flush();
+    if (text.size() >= kWriteBlock) {
+      Check(output_.Write(text.data(), text.size()), "write", to_);
+    } else {
+      pending_.append(text);
+    }
+  }
+
+  void Flush() {
+    Check(output_.Write(pending_.data(), pending_.size()), "write", to_);
+    pending_.clear();
+  }
+
+  std::string to_;
+  size_t partBytes_;
+  dos::File output_;
+  std::string pending_;
+  // Declared before the workers: a job's piece outlives the job.
+  std::deque<std::unique_ptr<Piece>> pieces_;
+  std::optional<platform::Workers> workers_{std::in_place};
+};
+
+}  // namespace
+
+void SortByByteOrder(const std::string& from, const std::string& to, size_t partBytes) {
+  Sorter(to, partBytes).Run(from);
+}
+
+void RemoveSortParts() {
+  for (const std::string& name : liveParts) EraseFile(name);
+  liveParts.clear();
+}
