@@ -26,6 +26,9 @@ constexpr size_t kReadBlock = 256 * 1024;
 // What a scratch part gathers before it is appended to its file.
 constexpr size_t kPartBuffer = 32 * 1024;
 constexpr size_t kWriteBlock = 256 * 1024;
+// The most of the list held in parts handed to the workers and not written yet: the workers sort
+// faster than one thread deals, so a few parts keep them busy.
+constexpr size_t kHeldBytes = 2 * 1024 * 1024;
 // The bytes compared as one number before a line is looked at byte by byte.
 constexpr size_t kKeyBytes = 8;
 
@@ -79,7 +82,8 @@ struct Piece {
   uint64_t times = 1;
 };
 
-// Puts the lines of `piece`, each ended by LF and sharing their first `depth` bytes, in order.
+// Puts the lines of `piece`, each ended by LF and sharing their first `depth` bytes, in order, in
+// the room made for them.
 void SortLines(Piece& piece, size_t depth) {
   std::string_view all(piece.text);
   std::vector<Line>& lines = piece.lines;
@@ -166,9 +170,13 @@ class Sorter {
     ReadAll(part.name, part.size, piece->text);
     if (part.scratch) ErasePart(part.name);
     Piece* held = piece.get();
+    heldBytes_ += held->text.size();
+    // Room for the index made here: a worker that allocates keeps memory of its own.
+    held->lines.reserve(
+        static_cast<size_t>(std::count(held->text.begin(), held->text.end(), '\n')));
     pieces_.push_back(std::move(piece));
     workers_->Add([held, depth = part.depth] { SortLines(*held, depth); });
-    while (workers_->Pending() >= workers_->Count()) WriteOldest();
+    while (workers_->Pending() >= workers_->Count() || heldBytes_ > kHeldBytes) WriteOldest();
   }
 
   // Deals the lines of `part` to scratch parts by their byte at the part's depth; the lines that
@@ -179,10 +187,10 @@ class Sorter {
     auto append = [&](unsigned char byte) {
       std::string name = PartName(part.depth, byte);
       bool first = sizes[byte] == gathered[byte].size();
+      if (first) liveParts.push_back(name);
       dos::File file;
       Check(file.Open(name, first ? dos::File::Mode::kCreate : dos::File::Mode::kAppend),
             first ? "create" : "open", name);
-      if (first) liveParts.push_back(name);
       Check(file.Write(gathered[byte].data(), gathered[byte].size()), "write", name);
       Check(file.Close(), "close", name);
       gathered[byte].clear();
@@ -258,6 +266,7 @@ class Sorter {
     workers_->AwaitOldest();
     std::string_view all(piece->text);
     for (const Line& line : piece->lines) Write(all.substr(line.start, line.length + 1));
+    heldBytes_ -= all.size();
   }
 
   void Write(std::string_view text) {
@@ -278,6 +287,7 @@ class Sorter {
   size_t partBytes_;
   dos::File output_;
   std::string pending_;
+  size_t heldBytes_ = 0;
   // Declared before the workers: a job's piece outlives the job.
   std::deque<std::unique_ptr<Piece>> pieces_;
   std::optional<platform::Workers> workers_{std::in_place};
