@@ -8,8 +8,8 @@
 #include "twincull/removal/kill_desc.h"
 #include "twincull/removal/nuked_list.h"
 #include "twincull/removal/nuked_records.h"
-#include "twincull/run/log.h"
 #include "twincull/run/holding_area.h"
+#include "twincull/run/log.h"
 #include "twincull/run/run_options.h"
 
 namespace {
