@@ -31,8 +31,8 @@ ShortString SpelledLike(const ShortString& name, const ShortString& held) {
 }
 
 // The spelling the file had on disk, which its held copy keeps. A copy held under the record's
-// own name may have been given that spelling by the holding: its entry's spelling is then the
-// best evidence left.
+// own name may have been given that spelling by an older holding: its entry's spelling is then
+// the best evidence left.
 ShortString RestoredName(const NukedRecord& record, const ShortString& held) {
   dos::DirEntry entry;
   if (dos::GetEntry(held, entry) == dos::kOk) {

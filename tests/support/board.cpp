@@ -1,7 +1,9 @@
 #include "tests/support/board.h"
 
 #include "twincull/filelist/area_line.h"
+#include "twincull/filelist/areas.h"
 #include "twincull/filelist/run_files.h"
+#include "twincull/run/options.h"
 #include "twincull/run/run_options.h"
 #include "twincull/run/run_totals.h"
 #include "twincull/ui/list_progress.h"
@@ -14,6 +16,18 @@ void UseBoardSettings() {
   RunOptions.ReportFile = "R.RPT";
   RunOptions.AreaListFile = "AREAS.CFG";
   ResetRunTotals();
+}
+
+std::vector<AreaLine> BuildRemovingRun() {
+  LoadOptions(std::vector<std::string>{});
+  RunOptions.ReportOnly = false;
+  std::vector<AreaLine> areas = CheckAreas();
+  PrepareRunFiles();
+  testing::internal::CaptureStdout();
+  BuildFileListShown(areas);
+  fflush(stdout);
+  testing::internal::GetCapturedStdout();
+  return areas;
 }
 
 void BoardTest::Build(const std::string& areaLines) {

@@ -8,13 +8,20 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "tests/support/fake_clock.h"
 #include "tests/support/temp_dir.h"
+#include "twincull/filelist/area_line.h"
 
 // The run's settings for a board: a log T.LOG, a report R.RPT, the area list AREAS.CFG, changes
 // made for real, and counters at zero.
 void UseBoardSettings();
+
+// Loads the configuration of the working folder for a run that removes and reads its board into
+// the run's file list, as a run does before its scan (what that shows is dropped); answers the
+// areas.
+std::vector<AreaLine> BuildRemovingRun();
 
 class BoardTest : public testing::Test {
  protected:

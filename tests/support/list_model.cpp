@@ -60,45 +60,51 @@ bool Continues(const std::string& full) {
   return word == "|" || word == ">";
 }
 
-std::optional<size_t> Entry(const std::vector<Line>& lines, const std::string& name) {
-  for (bool exact : {true, false}) {
-    for (size_t i = 0; i < lines.size(); ++i) {
-      const std::string& text = lines[i].text;
-      if (text.empty() || text[0] == ' ' || text[0] == '\t') continue;
-      if (exact ? Word(text) == name : Upper(Word(text)) == Upper(name)) return i;
-    }
+std::vector<size_t> Entries(const std::vector<Line>& lines, const std::string& name) {
+  std::vector<size_t> entries;
+  for (size_t i = 0; i < lines.size(); ++i) {
+    const std::string& text = lines[i].text;
+    if (text.empty() || text[0] == ' ' || text[0] == '\t') continue;
+    if (Upper(Word(text)) == Upper(name)) entries.push_back(i);
   }
-  return std::nullopt;
+  return entries;
 }
 
 std::string WithoutEntry(std::string_view list, const std::string& name,
                          std::vector<std::string>& removed) {
   std::vector<Line> lines = Lines(list);
-  std::optional<size_t> entry = Entry(lines, name);
-  if (!entry) return std::string(list);
-  size_t last = *entry + 1;
-  while (last < lines.size() && Continues(lines[last].text)) ++last;
-  for (size_t i = *entry; i < last; ++i) removed.push_back(lines[i].text);
-  std::string after(list);
-  after.erase(lines[*entry].start, lines[last - 1].end - lines[*entry].start);
-  return after;
+  std::string after;
+  size_t kept = 0;  // bytes of `list` up to here already in `after`, or left out
+  for (size_t entry : Entries(lines, name)) {
+    // An entry line that is also a continuation of the one above went with it.
+    if (lines[entry].start < kept) continue;
+    size_t last = entry + 1;
+    while (last < lines.size() && Continues(lines[last].text)) ++last;
+    for (size_t i = entry; i < last; ++i) removed.push_back(lines[i].text);
+    after += list.substr(kept, lines[entry].start - kept);
+    kept = lines[last - 1].end;
+  }
+  return after + std::string(list.substr(kept));
 }
 
 std::string Renamed(std::string_view list, const std::string& name, const std::string& newName) {
   std::vector<Line> lines = Lines(list);
-  std::optional<size_t> entry = Entry(lines, name);
-  if (!entry) return std::string(list);
-  const std::string& text = lines[*entry].text;
-  std::string line;
-  if (Upper(text.substr(0, kField)) == Upper(Field(name))) {
-    line = Field(newName) + text.substr(kField);
-  } else {
-    size_t space = text.find(' ');
-    line = Field(newName) + (space == std::string::npos ? "" : text.substr(space));
+  std::string after;
+  size_t kept = 0;
+  for (size_t entry : Entries(lines, name)) {
+    const std::string& text = lines[entry].text;
+    std::string line;
+    if (Upper(text.substr(0, kField)) == Upper(Field(name))) {
+      line = Field(newName) + text.substr(kField);
+    } else {
+      size_t space = text.find(' ');
+      line = Field(newName) + (space == std::string::npos ? "" : text.substr(space));
+    }
+    after += list.substr(kept, lines[entry].start - kept);
+    after += line;
+    kept = lines[entry].start + text.size();
   }
-  std::string after(list);
-  after.replace(lines[*entry].start, text.size(), line);
-  return after;
+  return after + std::string(list.substr(kept));
 }
 
 std::string HeldName(const std::string& name, const std::vector<std::string>& held) {

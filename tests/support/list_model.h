@@ -3,7 +3,6 @@
 #pragma once
 
 #include <cstddef>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -26,14 +25,14 @@ std::string Word(const std::string& line);
 // A line led by "+" or ">" (after at most one space), by OFFSET spaces, or whose first word is a
 // lone "|" or ">".
 bool Continues(const std::string& line);
-// The entry of `name`: a line in column 1 (not led by a space or a TAB) whose first word is the
-// name exactly, else the first that is the name without regard to ASCII case.
-std::optional<size_t> Entry(const std::vector<Line>& lines, const std::string& name);
-// The list without the entry of `name` and the continuation lines below it, which go to
-// `removed`; every other byte as it was.
+// The entries of `name`: lines in column 1 (not led by a space or a TAB) whose first word is the
+// name without regard to ASCII case.
+std::vector<size_t> Entries(const std::vector<Line>& lines, const std::string& name);
+// The list without the entries of `name` and the continuation lines below each, which go to
+// `removed` in list order; every other byte as it was.
 std::string WithoutEntry(std::string_view list, const std::string& name,
                          std::vector<std::string>& removed);
-// The list with the entry of `name` under `newName`: the description keeps its column when the
+// The list with each entry of `name` under `newName`: the description keeps its column when the
 // name filled the 12-character field, else it follows the new field from the line's first space.
 std::string Renamed(std::string_view list, const std::string& name, const std::string& newName);
 // The name a held file takes: its own as its disk spells it, unless one of `held` has it in any

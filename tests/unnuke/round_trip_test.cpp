@@ -13,16 +13,13 @@
 #include <set>
 #include <string>
 
+#include "tests/support/board.h"
 #include "tests/support/run_program.h"
 #include "tests/support/sample_board.h"
 #include "tests/support/temp_dir.h"
-#include "twincull/filelist/areas.h"
 #include "twincull/filelist/file_list_line.h"
 #include "twincull/filelist/run_files.h"
 #include "twincull/removal/delete_dupe.h"
-#include "twincull/run/options.h"
-#include "twincull/run/run_options.h"
-#include "twincull/ui/list_progress.h"
 
 namespace {
 
@@ -96,18 +93,12 @@ class RoundTrip : public testing::TestWithParam<bool> {
   // Removes the copies of kRemovals as a run removes them, through the library.
   void RemoveThroughTheLibrary() {
     setenv("TWINCULL_DRIVE_C", board_.path().c_str(), 1);
-    LoadOptions(std::vector<std::string>{});
-    RunOptions.ReportOnly = false;
-    std::vector<AreaLine> areas = CheckAreas();
-    PrepareRunFiles();
-    testing::internal::CaptureStdout();
-    BuildFileListShown(areas);
+    BuildRemovingRun();
     for (const Removal& removal : kRemovals) {
       FileOutcome outcome = DeleteDupe(ParseListLine(removal.fileListLine));
       EXPECT_EQ(outcome.kind, FileOutcome::Kind::kHeld) << removal.fileListLine;
       EXPECT_EQ(outcome.note.kind, OutcomeNote::Kind::kNone) << removal.fileListLine;
     }
-    testing::internal::GetCapturedStdout();
     RemoveRunFiles();
   }
 
@@ -133,8 +124,9 @@ TEST_P(RoundTrip, RemovingToTheHoldingAreaAndRestoringEverythingGivesTheBoardBac
   std::set<std::string> held;
   for (const auto& entry : fs::directory_iterator(board_.path() / "HOLD"))
     held.insert(entry.path().filename().string());
-  EXPECT_EQ(held, (std::set<std::string>{"ARJ250.EXE", "DISK1.ZIP", "EMPTY.TXT", "NUKED", "PKZ110.EXE",
-                                         "PKZ204G.EXE", "foo.zip", "foo~1.zip", "notes.txt"}));
+  EXPECT_EQ(held,
+            (std::set<std::string>{"ARJ250.EXE", "DISK1.ZIP", "EMPTY.TXT", "NUKED", "PKZ110.EXE",
+                                   "PKZ204G.EXE", "foo.zip", "foo~1.zip", "notes.txt"}));
   EXPECT_EQ(board_.Read("HOLD/foo~1.zip"), before["linux-files/foo.zip"].bytes);
 
   ProgramResult result = RunProgram(UNNUKE_BIN, {"*.*"}, SampleBoardEnvironment(board_));
@@ -164,14 +156,8 @@ TEST(RoundTripOfAGoneFile, OnlyACopyThatWasThereIsHeldAndPutBack) {
   board.Write("A/FOO.ZIP", "A's");
   board.Write("B/FOO.ZIP", "B's");
   fs::create_directory(board.path() / "HOLD");
-  LoadOptions(std::vector<std::string>{});
-  RunOptions.ReportOnly = false;
-  std::vector<AreaLine> areas = CheckAreas();
-  PrepareRunFiles();
-  testing::internal::CaptureStdout();
-  BuildFileListShown(areas);
+  BuildRemovingRun();
   for (const char* line : {"FOO.ZIP AB", "FOO.ZIP AC"}) DeleteDupe(ParseListLine(line));
-  testing::internal::GetCapturedStdout();
   RemoveRunFiles();
   EXPECT_EQ(board.Read("HOLD/NUKED"), "B\\FOO.ZIP\r\nFOO.ZIP      in B\r\n");
   EXPECT_EQ(board.Read("C/FILES.BBS"), "");

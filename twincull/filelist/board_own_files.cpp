@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "common/strings.h"
+#include "twincull/run/holding_area.h"
 #include "twincull/run/run_options.h"
 
 namespace {
@@ -15,10 +16,6 @@ ShortString PathKey(const ShortString& path) {
 }
 
 }  // namespace
-
-ShortString NukedListPath() {
-  return RunOptions.TempArea + "NUKED";
-}
 
 BoardOwnFiles::BoardOwnFiles(const std::vector<AreaLine>& areas) {
   for (const AreaLine& area : areas) Add(area.ListPath());

@@ -12,9 +12,6 @@
 #include "twincull/filelist/area_line.h"
 #include "twincull/filelist/file_list_line.h"
 
-// The holding area's NUKED list; meaningful only when TempArea is set.
-ShortString NukedListPath();
-
 class BoardOwnFiles {
  public:
   // The lists of `areas`, and NUKED when TempArea is set.

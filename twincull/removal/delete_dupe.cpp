@@ -8,6 +8,7 @@
 #include "twincull/removal/kill_desc.h"
 #include "twincull/removal/nuked_list.h"
 #include "twincull/removal/nuked_records.h"
+#include "twincull/run/holding_area.h"
 #include "twincull/run/log.h"
 #include "twincull/run/run_options.h"
 
@@ -50,7 +51,7 @@ FileOutcome HoldFile(const FileListLine& file, const ListRewrite& ownList) {
   record.insert(record.end(), ownList.removedLines.begin(), ownList.removedLines.end());
   NukedRecordWrite nuked;
   if ((error = nuked.Append(record))) {
-    return Kept(OutcomeNote::Failure("Unable to write " + RunOptions.TempArea + kNukedList, error));
+    return Kept(OutcomeNote::Failure("Unable to write " + NukedListPath(), error));
   }
   if ((error = copy.Commit())) {
     (void)nuked.TakeBack();

@@ -6,6 +6,7 @@
 #include "common/strings.h"
 #include "platform/dos_fs.h"
 #include "twincull/removal/nuked_list.h"
+#include "twincull/run/holding_area.h"
 #include "twincull/run/run_options.h"
 
 namespace {

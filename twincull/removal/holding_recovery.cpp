@@ -11,6 +11,7 @@
 #include "twincull/removal/nuked_list.h"
 #include "twincull/removal/nuked_records.h"
 #include "twincull/removal/record_area.h"
+#include "twincull/run/holding_area.h"
 #include "twincull/run/run_options.h"
 
 namespace {
@@ -21,7 +22,7 @@ void Tell(std::vector<ShortString>& told, const OutcomeNote& note) {
 
 void DropStoppedCopies(std::vector<ShortString>& told) {
   for (const std::string& copy :
-       dos::LeftCopies(dos::Replacement::Kind::kNewFile, RunOptions.TempArea + kNukedList)) {
+       dos::LeftCopies(dos::Replacement::Kind::kNewFile, NukedListPath())) {
     if (int error = dos::Delete(copy)) {
       Tell(told, OutcomeNote::Failure("Unable to delete " + copy, error));
     } else {
@@ -71,7 +72,7 @@ bool ReplaceNuked(const NukedList& nuked, std::vector<ShortString>& told) {
 // NUKED as read (no records when there is none); nothing when the holding area is missing, or
 // when NUKED cannot be read, which is told when `tell`.
 std::optional<NukedList> ReadableNuked(bool tell, std::vector<ShortString>& told) {
-  ShortString path = RunOptions.TempArea + kNukedList;
+  ShortString path = NukedListPath();
   dos::File file;
   int error = file.Open(path, dos::File::Mode::kRead);
   (void)file.Close();

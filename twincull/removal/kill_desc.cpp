@@ -17,7 +17,8 @@ ListRewrite KillDesc(const FileListLine& file) {
   WriteLog("KillDesc(" + file.name + "," + file.Dir() + ")");
   std::vector<std::string> removed;
   ListRewrite rewrite = PrepareRewrite(file, [&removed](DescriptionList& list, size_t entry) {
-    removed = TakeOutEntry(list, entry);
+    std::vector<std::string> taken = TakeOutEntry(list, entry);
+    removed.insert(removed.end(), taken.begin(), taken.end());
   });
   rewrite.removedLines = std::move(removed);
   return rewrite;

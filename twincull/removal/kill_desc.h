@@ -10,6 +10,6 @@
 // Takes the entry line (at the index) and the continuation lines below it out of the list;
 // answers them.
 std::vector<std::string> TakeOutEntry(DescriptionList& list, size_t entry);
-// The file's list without its entry line and continuation lines (its removedLines), ready to be
-// put in place once the file has gone.
+// The file's list without its entry lines and their continuation lines (its removedLines), ready
+// to be put in place once the file has gone.
 ListRewrite KillDesc(const FileListLine& file);

@@ -62,6 +62,26 @@ std::optional<size_t> FindEntryLine(const DescriptionList& list, const ShortStri
   return caseless;
 }
 
+bool EditEveryEntry(DescriptionList& list, const ShortString& name, const EntryEdit& edit) {
+  const ShortString folded = UpperCase(name);
+  bool found = false;
+  size_t at = 0;
+  while (at < list.lines.size()) {
+    const std::string& text = list.lines[at].text;
+    if (text.size() < name.size() || !StartsInColumnOne(text) ||
+        UpperCase(FirstWord(Short(text))) != folded) {
+      ++at;
+      continue;
+    }
+    size_t before = list.lines.size();
+    edit(list, at);
+    found = true;
+    // An entry taken out leaves its place to the line after it; one changed in place is passed.
+    if (list.lines.size() >= before) ++at;
+  }
+  return found;
+}
+
 ListRewrite PrepareRewrite(const FileListLine& file, const EntryEdit& edit) {
   ListRewrite rewrite;
   const ShortString path = SelectArea(file.area, file.Dir());
@@ -70,13 +90,11 @@ ListRewrite PrepareRewrite(const FileListLine& file, const EntryEdit& edit) {
     return rewrite;
   }
   DescriptionList list = ReadDescriptionFile(path);
-  std::optional<size_t> entry = FindEntryLine(list, file.name);
   // Without its entry the list keeps every line: there is nothing to write back.
-  if (!entry) {
+  if (!EditEveryEntry(list, file.name, edit)) {
     rewrite.note = OutcomeNote::NoEntry(file.Path());
     return rewrite;
   }
-  edit(list, *entry);
   return PrepareListBytes(path, ListBytes(list));
 }
 

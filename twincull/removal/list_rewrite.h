@@ -31,6 +31,9 @@ std::optional<size_t> FindEntryLine(const DescriptionList& list, const ShortStri
 
 // Changes a list from its entry line (at the index) on.
 using EntryEdit = std::function<void(DescriptionList& list, size_t entry)>;
+// Edits each entry of `name` (in any case), first to last: a list that names a file twice must
+// not go on naming it. False when the list has no entry of it.
+bool EditEveryEntry(DescriptionList& list, const ShortString& name, const EntryEdit& edit);
 
 // A description list rewritten and waiting, flushed, beside the list it is to replace.
 class ListRewrite {
@@ -62,7 +65,7 @@ class ListRewrite {
 // kFailure note), $$FILES.TMP stays.
 ListRewrite PrepareListBytes(const ShortString& path, const std::string& bytes);
 
-// Reads the list of the file's area and finds the file's entry; `edit` changes the list from
-// that entry line on, and PrepareListBytes makes the new list ready. Without the list or the
+// Reads the list of the file's area; `edit` changes the list from each entry line of the file
+// on, and PrepareListBytes makes the new list ready. Without the list or the
 // entry nothing is written.
 ListRewrite PrepareRewrite(const FileListLine& file, const EntryEdit& edit);

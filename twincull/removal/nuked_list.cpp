@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "platform/dos_fs.h"
-#include "twincull/run/run_options.h"
+#include "twincull/run/holding_area.h"
 
 namespace {
 
@@ -21,24 +21,20 @@ int WriteAt(dos::File& file, uint64_t start, const std::string& bytes) {
 
 }  // namespace
 
-ShortString NukedRecordWrite::Path() const {
-  return RunOptions.TempArea + kNukedList;
-}
-
 int NukedRecordWrite::Append(const std::vector<std::string>& lines) {
   std::string record;
   for (const std::string& line : lines) record += line + "\r\n";
   // Only a list that is not there is made: one that cannot be looked at is never emptied.
   dos::DirEntry entry;
-  int error = dos::GetEntry(Path(), entry);
+  int error = dos::GetEntry(NukedListPath(), entry);
   created_ = error == dos::kFileNotFound;
   if (error && !created_) return error;
   dos::File file;
-  error = created_ ? file.Open(Path(), dos::File::Mode::kCreate) : dos::kOk;
+  error = created_ ? file.Open(NukedListPath(), dos::File::Mode::kCreate) : dos::kOk;
   if (!error && created_) error = file.Close();
-  if (!error) error = file.Open(Path(), dos::File::Mode::kWrite);
+  if (!error) error = file.Open(NukedListPath(), dos::File::Mode::kWrite);
   if (error) {
-    if (created_) (void)dos::Delete(Path());
+    if (created_) (void)dos::Delete(NukedListPath());
     return error;
   }
   // As AppendLine does, a record starts at an end-of-text mark near the end.
@@ -51,7 +47,7 @@ int NukedRecordWrite::Append(const std::vector<std::string>& lines) {
   if (!error) error = file.Read(window.data(), window.size(), got);
   if (error) {
     (void)file.Close();
-    if (created_) (void)dos::Delete(Path());
+    if (created_) (void)dos::Delete(NukedListPath());
     return error;
   }
   window.resize(got);
@@ -66,8 +62,8 @@ int NukedRecordWrite::Append(const std::vector<std::string>& lines) {
 }
 
 int NukedRecordWrite::TakeBack() {
-  if (created_) return dos::Delete(Path());
+  if (created_) return dos::Delete(NukedListPath());
   dos::File file;
-  if (int error = file.Open(Path(), dos::File::Mode::kWrite)) return error;
+  if (int error = file.Open(NukedListPath(), dos::File::Mode::kWrite)) return error;
   return WriteAt(file, start_, replaced_);
 }

@@ -7,9 +7,6 @@
 
 #include "common/short_string.h"
 
-// Its name in the holding area.
-inline constexpr const char* kNukedList = "NUKED";
-
 // One record appended to the holding area's NUKED list (made when it is missing) and flushed, so
 // that a file never lies in the holding area without the record that leads to it.
 class NukedRecordWrite {
@@ -21,7 +18,6 @@ class NukedRecordWrite {
   int TakeBack();
 
  private:
-  ShortString Path() const;
   bool created_ = false;
   uint64_t start_ = 0;    // where the record begins
   std::string replaced_;  // the end-of-text mark and what followed it, written over

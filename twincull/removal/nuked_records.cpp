@@ -8,6 +8,7 @@
 #include "twincull/removal/continuation.h"
 #include "twincull/removal/list_text.h"
 #include "twincull/removal/nuked_list.h"
+#include "twincull/run/holding_area.h"
 #include "twincull/run/run_options.h"
 
 std::string NukedList::BytesWithout(const NukedRecord* leaving) const {
@@ -103,7 +104,7 @@ std::vector<NukedRecord> FindNukedRecords(const DescriptionList& text) {
 
 NukedList ReadNukedList() {
   NukedList nuked;
-  nuked.path = RunOptions.TempArea + kNukedList;
+  nuked.path = NukedListPath();
   // Only a holding area without NUKED has no records; one that cannot be reached says why.
   dos::DirEntry entry;
   int error = dos::GetEntry(nuked.path, entry);

@@ -61,6 +61,13 @@ std::vector<ShortString> EntriesLost(const std::map<ShortString, int>& from,
   return lost;
 }
 
+// The names are one name, in whatever case each is written.
+bool OneName(const std::vector<ShortString>& names) {
+  return std::all_of(names.begin(), names.end(), [&](const ShortString& name) {
+    return UpperCase(name) == UpperCase(names.front());
+  });
+}
+
 bool Present(const ShortString& directory, const ShortString& name) {
   return FileExists(directory + name);
 }
@@ -73,19 +80,23 @@ std::optional<Change> RecogniseChange(const DescriptionList& before, const Descr
   std::vector<ShortString> came = EntriesLost(countsAfter, countsBefore);
   DescriptionList changed = before;
   Change change;
-  if (gone.size() == 1 && came.size() <= 1) {
-    std::optional<size_t> entry = FindEntryLine(changed, gone.front());
-    if (!entry) return std::nullopt;
+  // One change edits every entry of its name, so a name listed twice goes (or comes) twice.
+  if (!gone.empty() && OneName(gone) && (came.empty() || OneName(came))) {
+    const ShortString& name = gone.front();
     if (came.empty()) {
-      TakeOutEntry(changed, *entry);
-      change = {gone.front(), !Present(directory, gone.front())};
+      EditEveryEntry(changed, name,
+                     [](DescriptionList& list, size_t entry) { TakeOutEntry(list, entry); });
+      change = {name, !Present(directory, name)};
     } else {
-      std::string& line = changed.lines[*entry].text;
-      line = RenamedEntryLine(line, gone.front(), came.front());
-      change = {gone.front(),
-                !Present(directory, gone.front()) && Present(directory, came.front())};
+      const ShortString& newName = came.front();
+      EditEveryEntry(changed, name, [&](DescriptionList& list, size_t entry) {
+        std::string& line = list.lines[entry].text;
+        line = RenamedEntryLine(line, name, newName);
+      });
+      change = {name, !Present(directory, name) && Present(directory, newName)};
     }
-  } else if (gone.empty() && came.size() == 1 && after.lines.size() > before.lines.size()) {
+  } else if (gone.empty() && !came.empty() && OneName(came) &&
+             after.lines.size() > before.lines.size()) {
     std::vector<std::string> added;
     for (size_t i = before.lines.size(); i < after.lines.size(); ++i)
       added.push_back(after.lines[i].text);

@@ -97,6 +97,7 @@ std::vector<std::string> PairsLogged(const std::string& log) {
 // lists itself; the holding area read as an area and listing NUKED; and files of those names
 // elsewhere. A whole run, holding and renaming, meets only the one real duplicate.
 TEST_F(OwnFilesList, AWholeRunOnRealListsLeavesTheBoardsOwnFilesAlone) {
+  if (!fs::exists(kRealWorld)) GTEST_SKIP() << kRealWorld << " is not here";
   unsetenv("COMSPEC");
   const std::string self = "FILES.BBS    Description File\r\n";
   const std::string kurt = self + ReadWhole(kRealWorld / "Kurt-Elliott-1-BFDS/FILES.BBS");

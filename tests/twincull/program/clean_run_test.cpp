@@ -333,9 +333,13 @@ TEST_F(CleanRun, StartWithAHoldingAreaThatIsNotThereSaysSoAndTheOptionsScreenCom
     SCOPED_TRACE(mode);
     session.Click(MarkOf(mode).column, MarkOf(mode).row);
     if (mode == 2) session.Click(MarkOf(3).column, MarkOf(3).row);
-    // A fresh spot each round: the cursor still drawn at the old one would not wait for the click.
-    ASSERT_TRUE(session.MoveMouseAndWait(40 + mode % 2, 2));
-    ASSERT_EQ(session.Marks().substr(0, 3), mode == 2 ? " X " : "X  ");
+    // The mouse cursor moves off the marks; the marks may be drawn after it.
+    const int away = 40 + mode % 2;
+    session.MoveMouse(away, 2);
+    const std::string marks = mode == 2 ? " X " : "X  ";
+    ASSERT_TRUE(session.terminal.ReadUntil([&] {
+      return session.terminal.Glyph(away, 2) == "*" && session.Marks().substr(0, 3) == marks;
+    })) << session.terminal.Output();
     session.Click(60, 23);
     ASSERT_TRUE(session.terminal.ReadUntil([&] {
       return session.terminal.Row(9).find(

@@ -15,17 +15,14 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/board.h"
 #include "tests/support/list_model.h"
 #include "tests/support/run_program.h"
 #include "tests/support/temp_dir.h"
-#include "twincull/filelist/areas.h"
 #include "twincull/filelist/file_list_line.h"
 #include "twincull/filelist/run_files.h"
 #include "twincull/removal/delete_dupe.h"
 #include "twincull/removal/rename_dupe.h"
-#include "twincull/run/options.h"
-#include "twincull/run/run_options.h"
-#include "twincull/ui/list_progress.h"
 
 namespace {
 
@@ -147,13 +144,7 @@ TEST(RealWorldBoards, HoldsRenamesAndRestoresFollowTheListRules) {
     TempDir dir;
     std::ifstream in(kRealWorld / name, std::ios::binary);
     RealWorldBoard board(dir, std::string(std::istreambuf_iterator<char>(in), {}));
-    LoadOptions(std::vector<std::string>{});
-    RunOptions.ReportOnly = false;
-    std::vector<AreaLine> areas = CheckAreas();
-    PrepareRunFiles();
-    testing::internal::CaptureStdout();
-    BuildFileListShown(areas);
-    testing::internal::GetCapturedStdout();
+    BuildRemovingRun();
     std::vector<std::string> names;
     for (const std::string& line : Lines(dir.Read(kFileList))) {
       if (line.ends_with(" AA")) names.push_back(line.substr(0, line.size() - 3));

@@ -59,12 +59,12 @@ TEST_F(KillDescTest, EntryAndItsContinuationLinesLeaveEveryOtherByteStays) {
       {"FOO.ZIP foo\r\n |joined\r\n", " |joined\r\n"},
       // lower-case entry found
       {"foo.zip lower\r\n | c\r\nB.ZIP\r\n", "B.ZIP\r\n"},
-      // exact spelling wins over an earlier caseless one
-      {"foo.zip l\r\nFOO.ZIP u\r\n", "foo.zip l\r\n"},
+      // every spelling of the name goes
+      {"foo.zip l\r\nFOO.ZIP u\r\nB.ZIP\r\n", "B.ZIP\r\n"},
       // a TAB joins name and text
       {"FOO.ZIP\tdesc\r\nFOO.ZIP real\r\n", "FOO.ZIP\tdesc\r\n"},
-      // only the first entry goes
-      {"FOO.ZIP 1\r\nFOO.ZIP 2\r\n", "FOO.ZIP 2\r\n"},
+      // a name listed twice goes twice, each entry with its continuation lines
+      {"FOO.ZIP 1\r\n | c1\r\nB.ZIP\r\nFOO.ZIP 2\r\n | c2\r\n", "B.ZIP\r\n"},
       // long lines carried whole
       {kLong + "\r\nFOO.ZIP x\r\n" + k32 + kLong + "\r\n" + kLong, kLong + "\r\n" + kLong},
       // a Linux list keeps LF
@@ -80,7 +80,8 @@ TEST_F(KillDescTest, EntryAndItsContinuationLinesLeaveEveryOtherByteStays) {
       // an indented entry alone is none
       {"A.ZIP a\r\n FOO.ZIP foo\r\n", "A.ZIP a\r\n FOO.ZIP foo\r\n"},
       // a TAB-indented line naming the file is no entry
-      {"BAR.ZIP bar\r\n\t\tFOO.ZIP is needed\r\nFOO.ZIP foo\r\n", "BAR.ZIP bar\r\n\t\tFOO.ZIP is needed\r\n"},
+      {"BAR.ZIP bar\r\n\t\tFOO.ZIP is needed\r\nFOO.ZIP foo\r\n",
+       "BAR.ZIP bar\r\n\t\tFOO.ZIP is needed\r\n"},
       // mixed line ends and blank lines kept
       {"\r\nA.ZIP a\n\r\nFOO.ZIP f\r\nB\r", "\r\nA.ZIP a\n\r\nB\r"},
       // end-of-text mark and what follows kept
@@ -105,6 +106,13 @@ TEST_F(KillDescTest, NukedRecordsPathEntryAndContinuationLinesInOrder) {
   Remove("A.ZIP a\r\nFOO.ZIP  the entry\r\n | one\r\n" + k32 + "two\r\nB.ZIP b\r\n");
   EXPECT_EQ(dir_.Read("HOLD/NUKED"),
             "ONE\\FOO.ZIP\r\nFOO.ZIP  the entry\r\n | one\r\n" + k32 + "two\r\n");
+  // A name listed twice: both entries, in list order.
+  EraseFile("HOLD\\NUKED");
+  EraseFile("HOLD\\FOO.ZIP");
+  Remove("FOO.ZIP  first\r\n | one\r\nB.ZIP b\r\nfoo.zip  again\r\n");
+  EXPECT_EQ(dir_.Read("ONE/FILES.BBS"), "B.ZIP b\r\n");
+  EXPECT_EQ(dir_.Read("HOLD/NUKED"),
+            "ONE\\FOO.ZIP\r\nFOO.ZIP  first\r\n | one\r\nfoo.zip  again\r\n");
   // No entry, or no list at all: only the path line, so that the held copy has its record.
   EraseFile("HOLD\\NUKED");
   EraseFile("HOLD\\FOO.ZIP");

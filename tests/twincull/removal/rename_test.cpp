@@ -86,12 +86,14 @@ TEST_F(RenameTest, RenamesTheFileAndOnlyItsEntryLine) {
 }
 
 TEST_F(RenameTest, EveryListOfTheFolderTakesTheNewName) {
-  dir_.Write("LISTS/NEW.BBS", "foo.zip      new upload\r\n | more\r\n");
+  dir_.Write("LISTS/NEW.BBS", "foo.zip      new upload\r\n | more\r\nFOO.ZIP      again\r\n");
   Build("AREA ONE\r\nAREA TWO\r\nAREA ./one LISTS\\NEW.BBS\r\n");
   EXPECT_TRUE(Rename("FOO.ZIP AA"));
   EXPECT_EQ(dir_.Read("ONE/FOO!.ZIP"), "one");
   EXPECT_EQ(dir_.Read("ONE/FILES.BBS"), "A.ZIP a\r\nFOO!.ZIP    foo\r\n | more\r\n");
-  EXPECT_EQ(dir_.Read("LISTS/NEW.BBS"), "FOO!.ZIP     new upload\r\n | more\r\n");
+  // A name listed twice takes the new name twice.
+  EXPECT_EQ(dir_.Read("LISTS/NEW.BBS"),
+            "FOO!.ZIP     new upload\r\n | more\r\nFOO!.ZIP     again\r\n");
   EXPECT_EQ(dir_.Read("TWO/FILES.BBS"), "FOO.ZIP two\n");
 }
 

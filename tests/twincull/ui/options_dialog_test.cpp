@@ -247,7 +247,7 @@ TEST_F(OptionsScreen, APressWhoseReleaseNeverComesClicksOnceAndKeysStillAct) {
   ASSERT_TRUE(WaitForItem(5));
   // The pointer away from the mark (a move without buttons ends the press): toggled once.
   ASSERT_TRUE(session->MoveMouseAndWait(40, 2));
-  EXPECT_EQ(session->Marks(), "X  X  X X     ");
+  EXPECT_TRUE(WaitForMarks("X  X  X X     ")) << session->Marks();
   EXPECT_EQ(session->Leave(), 0);
 }
 
