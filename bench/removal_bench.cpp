@@ -1,9 +1,10 @@
 // Removes 10,000 duplicates from a generated board (20 areas, lists of 1,000 entries),
 // checks that every list stayed consistent, and times the run against a floor that does
-// the same durable work by hand: unlink, rewrite the list to a temporary file, fsync,
+// the same durable work by hand, leanly: unlink, the new list to a temporary file, fsync,
 // rename, fsync the directory.
 #include <fcntl.h>
 #include <stdlib.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -17,8 +18,8 @@
 #include "twincull/filelist/area_codes.h"
 #include "twincull/filelist/area_line.h"
 #include "twincull/filelist/file_list_line.h"
-#include "twincull/removal/delete_dupe.h"
 #include "twincull/filelist/run_files.h"
+#include "twincull/removal/delete_dupe.h"
 #include "twincull/run/run_options.h"
 #include "twincull/ui/list_progress.h"
 
@@ -34,7 +35,9 @@ std::string Name(int entry) {
   return name;
 }
 
-std::string Area(int index) { return "A" + std::to_string(index); }
+std::string Area(int index) {
+  return "A" + std::to_string(index);
+}
 
 // Areas 0-9 and 10-19 list the same names; the copies in 10-19 are the ones to go.
 void MakeBoard(const fs::path& root) {
@@ -87,37 +90,54 @@ double RunLibrary(const fs::path& root) {
   BuildFileListShown(ReadAreaLines(RunOptions.AreaListFile));
   auto start = std::chrono::steady_clock::now();
   for (int area = kAreaPairs; area < 2 * kAreaPairs; ++area) {
-    for (int entry = 0; entry < kEntries; ++entry) DeleteDupe(ParseListLine(Name(entry) + " " + AreaCodeOf(area)));
+    for (int entry = 0; entry < kEntries; ++entry)
+      DeleteDupe(ParseListLine(Name(entry) + " " + AreaCodeOf(area)));
   }
   return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
-// The same durable work, done directly.
+// The list's bytes, read with plain reads; its permission bits in `mode`.
+std::string ReadList(const fs::path& list, mode_t& mode) {
+  std::string bytes;
+  int fd = open(list.c_str(), O_RDONLY | O_CLOEXEC);
+  struct stat st {};
+  fstat(fd, &st);
+  mode = st.st_mode & 07777;
+  char block[65536];
+  for (ssize_t got; (got = read(fd, block, sizeof block)) > 0;) bytes.append(block, got);
+  close(fd);
+  return bytes;
+}
+
+// The list without the entry of `name` and the continuation lines below it.
+std::string WithoutEntry(const std::string& bytes, const std::string& name) {
+  size_t entry = bytes.starts_with(name + " ") ? 0 : bytes.find("\n" + name + " ") + 1;
+  size_t end = bytes.find('\n', entry) + 1;
+  while (end < bytes.size() && bytes[end] == ' ') end = bytes.find('\n', end) + 1;
+  return bytes.substr(0, entry) + bytes.substr(end);
+}
+
+// The same durable work, done directly and leanly: the file unlinked, the list read, the new
+// list written whole to a temporary file beside it with the list's permission bits, flushed,
+// renamed over the list, and the directory flushed.
 double RunFloor(const fs::path& root) {
   auto start = std::chrono::steady_clock::now();
   for (int area = kAreaPairs; area < 2 * kAreaPairs; ++area) {
     fs::path dir = root / Area(area);
-    fs::path list = dir / "FILES.BBS";
+    std::string list = (dir / "FILES.BBS").string();
+    std::string temp = (dir / "FLOOR-XXXXXX").string();
     for (int entry = 0; entry < kEntries; ++entry) {
       unlink((dir / Name(entry)).c_str());
-      std::string bytes = ReadAll(list), kept;
-      std::istringstream lines(bytes);
-      bool dropping = false;
-      for (std::string line; std::getline(lines, line);) {
-        if (line.starts_with(Name(entry))) {
-          dropping = true;
-        } else if (!(dropping && line[0] == ' ')) {
-          dropping = false;
-          kept += line + "\n";
-        }
-      }
-      std::string temp = (dir / "FLOOR-XXXXXX").string();
-      int fd = mkstemp(temp.data());
+      mode_t mode = 0;
+      std::string kept = WithoutEntry(ReadList(list, mode), Name(entry));
+      std::string made = temp;
+      int fd = mkostemp(made.data(), O_CLOEXEC);
+      fchmod(fd, mode);
       if (write(fd, kept.data(), kept.size()) != static_cast<ssize_t>(kept.size())) return -1;
       fsync(fd);
       close(fd);
-      rename(temp.c_str(), list.c_str());
-      int dirFd = open(dir.c_str(), O_RDONLY | O_DIRECTORY);
+      rename(made.c_str(), list.c_str());
+      int dirFd = open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
       fsync(dirFd);
       close(dirFd);
     }
@@ -128,20 +148,26 @@ double RunFloor(const fs::path& root) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  fs::path root = argc > 1 ? fs::path(argv[1]) : fs::temp_directory_path() / "twincull-removal-bench";
+  fs::path root =
+      argc > 1 ? fs::path(argv[1]) : fs::temp_directory_path() / "twincull-removal-bench";
   root = fs::absolute(root);
+  // Each side starts on a board already on disk: its flushes wait for its own work only.
   MakeBoard(root);
+  sync();
   double floorSeconds = RunFloor(root);
   MakeBoard(root);
+  sync();
   // The program's own lines ("Reading file areas...") go nowhere; the figures go to stderr.
   if (!std::freopen("/dev/null", "w", stdout)) return 1;
   double librarySeconds = RunLibrary(root);
   bool consistent = Consistent(root);
   int removals = kAreaPairs * kEntries;
-  std::fprintf(stderr, "%d removals: %.2f s (%.3f ms each); floor %.2f s (%.3f ms each); ratio %.2f; lists %s\n",
-               removals, librarySeconds, librarySeconds * 1000 / removals, floorSeconds,
-               floorSeconds * 1000 / removals, librarySeconds / floorSeconds,
-               consistent ? "consistent" : "INCONSISTENT");
+  std::fprintf(
+      stderr,
+      "%d removals: %.2f s (%.3f ms each); floor %.2f s (%.3f ms each); ratio %.2f; lists %s\n",
+      removals, librarySeconds, librarySeconds * 1000 / removals, floorSeconds,
+      floorSeconds * 1000 / removals, librarySeconds / floorSeconds,
+      consistent ? "consistent" : "INCONSISTENT");
   fs::current_path(root.parent_path());
   fs::remove_all(root);
   return consistent ? 0 : 1;

@@ -7,9 +7,11 @@
 
 #include <cerrno>
 #include <set>
+#include <string_view>
 
 #include "platform/dos_errors.h"
 #include "platform/dos_fs.h"
+#include "platform/internal/host_entry.h"
 #include "platform/internal/host_path.h"
 #include "platform/internal/no_replace_move.h"
 #include "platform/internal/write_fully.h"
@@ -60,12 +62,25 @@ int CopyBytes(int in, int out) {
   }
 }
 
-// Writes the new file whole and durably, with the permission bits and owner of `model`.
-int FillNewFile(int out, int in, const struct stat& source, const struct stat& model) {
+// Gives the new file the permission bits and owner of `model`.
+int TakeModel(int out, const struct stat& model) {
   if (int fault = host::InjectedFault("chmod")) return fault;
   if (fchmod(out, model.st_mode & 07777) != 0) return host::FromErrno(errno, true);
   // Only root may give a file away; anyone else keeps it as their own.
-  if (geteuid() == 0) (void)!fchown(out, model.st_uid, model.st_gid);
+  static const bool root = geteuid() == 0;
+  if (root) (void)!fchown(out, model.st_uid, model.st_gid);
+  return kOk;
+}
+
+int Flush(int out) {
+  if (int fault = host::InjectedFault("sync")) return fault;
+  if (fsync(out) != 0) return host::FromErrno(errno, true);
+  return kOk;
+}
+
+// Writes the new file whole and durably, with the permission bits and owner of `model`.
+int FillNewFile(int out, int in, const struct stat& source, const struct stat& model) {
+  if (int error = TakeModel(out, model)) return error;
   if (int error = CopyBytes(in, out)) return error;
   struct stat written {};
   if (fstat(out, &written) != 0) return host::FromErrno(errno, true);
@@ -73,9 +88,24 @@ int FillNewFile(int out, int in, const struct stat& source, const struct stat& m
   if (written.st_size != source.st_size) return host::FromErrno(EIO, true);
   const struct timespec times[2] = {source.st_atim, source.st_mtim};
   futimens(out, times);
-  if (int fault = host::InjectedFault("sync")) return fault;
-  if (fsync(out) != 0) return host::FromErrno(errno, true);
-  return kOk;
+  return Flush(out);
+}
+
+// Writes `bytes` as the whole new file, durably, with the permission bits and owner of `model`.
+int WriteNewFile(int out, std::string_view bytes, const struct stat& model) {
+  if (int error = TakeModel(out, model)) return error;
+  if (int fault = host::InjectedFault("write")) return fault;
+  if (int failure = platform::WriteFully(out, bytes.data(), bytes.size())) {
+    return host::FromErrno(failure, true);
+  }
+  return Flush(out);
+}
+
+// The permission bits a file created by this program gets.
+mode_t CreatedFileMode() {
+  mode_t mask = umask(022);
+  umask(mask);
+  return 0666 & ~mask;
 }
 
 void SyncDirectory(const std::string& hostDir) {
@@ -90,9 +120,11 @@ void SyncDirectory(const std::string& hostDir) {
 int LookAtTarget(Replacement::Kind kind, std::string& targetHost, struct stat& target,
                  bool& replacing) {
   if (int fault = host::InjectedFault("stat")) return fault;
-  struct stat name {};
-  if (kind == Replacement::Kind::kList && lstat(targetHost.c_str(), &name) == 0 &&
-      S_ISLNK(name.st_mode)) {
+  if (kind == Replacement::Kind::kList) {
+    replacing = lstat(targetHost.c_str(), &target) == 0;
+    if (!replacing && errno != ENOENT) return host::FromErrno(errno, false);
+    // A name that is no link is the file itself: its lstat is its stat.
+    if (!replacing || !S_ISLNK(target.st_mode)) return kOk;
     char* real = realpath(targetHost.c_str(), nullptr);
     if (!real) return host::FromErrno(errno, false);
     targetHost = real;
@@ -104,15 +136,14 @@ int LookAtTarget(Replacement::Kind kind, std::string& targetHost, struct stat& t
   return kOk;
 }
 
-int RefuseToReplace(Replacement::Kind kind, const std::string& destination,
-                    const struct stat& target, const struct stat& source) {
-  uint8_t attr = 0;
-  if (int error = GetAttributes(destination, attr)) return error;
-  if (attr & kAttrDirectory) return host::FromErrno(EISDIR, true);
-  if (attr & kAttrReadOnly) return host::FromErrno(EACCES, true);
-  if (target.st_dev == source.st_dev && target.st_ino == source.st_ino) {
-    return host::FromErrno(EACCES, true);
-  }
+// What is never replaced: a directory, a read-only file, and for a list one of several hard
+// links. The target's own stat answers, as the DOS attributes of the name would.
+int RefuseToReplace(Replacement::Kind kind, const std::string& targetHost,
+                    const struct stat& target) {
+  DirEntry entry;
+  host::NamedEntry(target, targetHost, entry);
+  if (entry.attr & kAttrDirectory) return host::FromErrno(EISDIR, true);
+  if (entry.attr & kAttrReadOnly) return host::FromErrno(EACCES, true);
   if (kind == Replacement::Kind::kList && target.st_nlink > 1) {
     return host::Refuse(kAccessDenied,
                         "the list has other hard links, which a new list would split off");
@@ -145,24 +176,52 @@ Replacement::~Replacement() {
 int Replacement::Prepare(Kind kind, const std::string& destination, const std::string& source) {
   Discard();
   if (int fault = host::InjectedFault("open")) return fault;
-  std::string sourceHost, destinationHost;
+  std::string sourceHost;
   if (int error = host::ResolveExisting(source, sourceHost)) return error;
-  if (int error = host::ResolveForCreate(destination, destinationHost)) return error;
   Descriptor in{::open(sourceHost.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK)};
   if (in.fd < 0) return host::FromErrno(errno, false);
   struct stat sourceStat {};
   if (fstat(in.fd, &sourceStat) != 0) return host::FromErrno(errno, false);
   if (!S_ISREG(sourceStat.st_mode)) return host::Refuse(kAccessDenied, "not a regular file");
   fcntl(in.fd, F_SETFL, fcntl(in.fd, F_GETFL) & ~O_NONBLOCK);
+  return Create(kind, destination, &sourceStat, [&](int out, const struct stat& model) {
+    return FillNewFile(out, in.fd, sourceStat, model);
+  });
+}
+
+int Replacement::PrepareText(Kind kind, const std::string& destination, std::string_view bytes) {
+  Discard();
+  if (int fault = host::InjectedFault("open")) return fault;
+  return Create(kind, destination, nullptr,
+                [&](int out, const struct stat& model) { return WriteNewFile(out, bytes, model); });
+}
+
+int Replacement::Create(Kind kind, const std::string& destination, const struct stat* source,
+                        const std::function<int(int, const struct stat&)>& fill) {
+  std::string destinationHost;
+  if (int error = host::ResolveForCreate(destination, destinationHost)) return error;
   std::string targetHost = destinationHost;
   struct stat target {};
   bool replacing = false;
   if (int error = LookAtTarget(kind, targetHost, target, replacing)) return error;
   if (replacing && kind == Kind::kNewFile) return host::FromErrno(EEXIST, true);
   if (replacing) {
-    if (int error = RefuseToReplace(kind, destination, target, sourceStat)) return error;
+    if (int error = RefuseToReplace(kind, targetHost, target)) return error;
+    if (source && target.st_dev == source->st_dev && target.st_ino == source->st_ino) {
+      return host::FromErrno(EACCES, true);
+    }
   }
-  const struct stat& model = replacing && kind == Kind::kList ? target : sourceStat;
+  struct stat model {};
+  if (replacing && kind == Kind::kList) {
+    model = target;
+  } else if (source) {
+    model = *source;
+  } else {
+    // Without a source to copy, the new file is the program's own, as a created file would be.
+    model.st_mode = CreatedFileMode();
+    model.st_uid = geteuid();
+    model.st_gid = getegid();
+  }
 
   std::string hostDir = host::ParentOf(targetHost);
   std::string copyHost = host::Join(hostDir, std::string(kCopyPrefix) + "XXXXXX");
@@ -170,7 +229,7 @@ int Replacement::Prepare(Kind kind, const std::string& destination, const std::s
   Descriptor out{mkostemp(copyHost.data(), O_CLOEXEC)};
   if (out.fd < 0) return host::FromErrno(errno, true);
   host::DirectoryChanged(hostDir);
-  int error = FillNewFile(out.fd, in.fd, sourceStat, model);
+  int error = fill(out.fd, model);
   if (!error) error = host::InjectedFault("close");
   if (!error) {
     int fd = out.fd;

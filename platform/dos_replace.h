@@ -1,8 +1,12 @@
 // Putting a complete copy of one file in the place of another, in one step.
 #pragma once
 
+#include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
+
+struct stat;
 
 namespace dos {
 
@@ -36,6 +40,9 @@ class Replacement {
   // it. A read-only destination, a directory, or the source itself is never replaced (5).
   // On failure nothing is left.
   [[nodiscard]] int Prepare(Kind kind, const std::string& destination, const std::string& source);
+  // As Prepare, with `bytes` as the whole new file: the new file is written once, from memory.
+  // A new file where nothing stood gets the bits a file this program creates gets.
+  [[nodiscard]] int PrepareText(Kind kind, const std::string& destination, std::string_view bytes);
   bool Ready() const { return !copyHost_.empty(); }
   // Renames the copy over the destination and flushes the directory. On failure the
   // destination is as it was and the copy waits on, to be discarded or left.
@@ -46,6 +53,11 @@ class Replacement {
   void Leave();
 
  private:
+  // Creates the new file beside the destination and has `fill` write it whole and flushed,
+  // given the descriptor and the stat whose permission bits and owner the file takes; `source`
+  // is the file copied, if any, which is never replaced.
+  [[nodiscard]] int Create(Kind kind, const std::string& destination, const struct stat* source,
+                           const std::function<int(int, const struct stat&)>& fill);
   Kind kind_ = Kind::kList;
   std::string copyHost_;
   std::string targetHost_;

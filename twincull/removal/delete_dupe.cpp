@@ -18,15 +18,10 @@ FileOutcome Kept(const OutcomeNote& note) {
   return {FileOutcome::Kind::kKept, note};
 }
 
-// The file's name as its disk spells it: the held copy keeps that spelling for unnuke.
-ShortString NameOnDisk(const FileListLine& file) {
-  dos::DirEntry entry;
-  return dos::GetEntry(file.Path(), entry) == dos::kOk ? Short(entry.name) : file.name;
-}
-
 FileOutcome EraseFromArea(const FileListLine& file) {
   int error = dos::Delete(file.Path());
-  if (error && error != dos::kFileNotFound)
+  // A file already gone (or a folder, which no list entry names) loses only its entries.
+  if (error && error != dos::kFileNotFound && FileExists(file.Path()))
     return Kept(OutcomeNote::Failure("Unable to delete " + file.Path(), error));
   return {FileOutcome::Kind::kRemoved, {}};
 }
@@ -35,9 +30,17 @@ FileOutcome EraseFromArea(const FileListLine& file) {
 // and the lines its own list had) on disk before it moves. Any failure leaves the file, and
 // nothing of it in the holding area.
 FileOutcome HoldFile(const FileListLine& file, const ListRewrite& ownList) {
+  // One look at the file: whether it is still there, and its name as its disk spells it (the
+  // held copy keeps that spelling for unnuke).
+  dos::DirEntry entry;
+  int looked = dos::GetEntry(file.Path(), entry);
+  if (looked ? !FileExists(file.Path()) : entry.attr == dos::kAttrDirectory) {
+    // A file already gone has nothing to hold or record: only its stale entries go.
+    return {FileOutcome::Kind::kRemoved, {}};
+  }
+  ShortString onDisk = looked ? file.name : Short(entry.name);
   // A holding area that is the file's own folder holds nothing: the file would only change its
   // name.
-  ShortString onDisk = NameOnDisk(file);
   ShortString heldName = onDisk;
   int error =
       dos::SameFile(RunOptions.TempArea, file.Dir()) ? dos::kOk : FreeHeldName(onDisk, heldName);
@@ -76,11 +79,8 @@ FileOutcome DeleteDupe(const FileListLine& file) {
   // renames are left.
   FolderRewrite lists = RewriteFolderLists(file, KillDesc);
   if (const ListRewrite* failed = lists.Failed()) return Kept(failed->note);
-  // A file already gone has nothing to hold or record: only its stale entries go.
-  FileOutcome outcome{FileOutcome::Kind::kRemoved, {}};
-  if (FileExists(file.Path())) {
-    outcome = RunOptions.TempArea.empty() ? EraseFromArea(file) : HoldFile(file, lists.Own());
-  }
+  FileOutcome outcome =
+      RunOptions.TempArea.empty() ? EraseFromArea(file) : HoldFile(file, lists.Own());
   if (!outcome.Dealt()) return outcome;
   outcome.note = lists.PutInPlace();
   // The file has gone: a list that still names it is finished at the next start.

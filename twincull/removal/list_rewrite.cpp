@@ -1,9 +1,10 @@
 #include "twincull/removal/list_rewrite.h"
 
+#include <algorithm>
+
 #include "common/fatal.h"
 #include "common/files.h"
 #include "common/strings.h"
-#include "common/text_file.h"
 #include "platform/dos_fs.h"
 #include "platform/dos_replace.h"
 #include "twincull/filelist/areas.h"
@@ -12,40 +13,73 @@
 
 namespace {
 
-int WriteScratch(const std::string& bytes) {
+constexpr char kEndOfText = '\x1A';
+constexpr size_t kReadBlock = 65536;
+
+// Leaves the new list's bytes in $$FILES.TMP for the operator, when it cannot take its place.
+void KeepScratch(const std::string& bytes) {
   dos::File scratch;
-  int error = scratch.Open(kScratchList, dos::File::Mode::kCreate);
-  if (!error) error = scratch.Write(bytes.data(), bytes.size());
-  int closeError = scratch.Close();
-  return error ? error : closeError;
+  if (scratch.Open(kScratchList, dos::File::Mode::kCreate) == dos::kOk) {
+    (void)scratch.Write(bytes.data(), bytes.size());
+  }
+  (void)scratch.Close();
+}
+
+// The list's bytes as lines: CR, CR LF or LF end a line, and the first end-of-text mark ends
+// the lines; the mark and what follows it are the tail.
+DescriptionList SplitLines(const std::string& bytes) {
+  DescriptionList list;
+  size_t at = 0;
+  while (at < bytes.size() && bytes[at] != kEndOfText) {
+    size_t stop = std::min(bytes.find_first_of("\r\n\x1A", at), bytes.size());
+    DescriptionList::Line line{bytes.substr(at, stop - at), ""};
+    at = stop;
+    if (at < bytes.size() && bytes[at] != kEndOfText) {
+      line.ending = bytes[at++];
+      if (line.ending == "\r" && at < bytes.size() && bytes[at] == '\n') line.ending += bytes[at++];
+    }
+    list.lines.push_back(std::move(line));
+  }
+  list.tail = bytes.substr(at);
+  return list;
+}
+
+int ReadWhole(dos::File& file, std::string& bytes) {
+  std::string block(kReadBlock, '\0');
+  for (;;) {
+    size_t got = 0;
+    int error = file.Read(block.data(), block.size(), got);
+    if (error || got == 0) return error;
+    bytes.append(block, 0, got);
+  }
+}
+
+// The rest of an open list, read whole; a failure to read it is fatal.
+DescriptionList ReadOpenList(dos::File& file, const ShortString& path) {
+  std::string bytes;
+  CheckIo(ReadWhole(file, bytes), "read", path);
+  CheckIo(file.Close(), "close", path);
+  return SplitLines(bytes);
+}
+
+// Reads the list whole, in one open; false when there is no list, and then nothing is read.
+bool ReadListIfThere(const ShortString& path, DescriptionList& list) {
+  dos::File file;
+  if (int error = file.Open(path, dos::File::Mode::kRead)) {
+    // Only a list that is not there (or is a folder) is no list; any other failure is fatal.
+    if (!FileExists(path)) return false;
+    CheckIo(error, "open", path);
+  }
+  list = ReadOpenList(file, path);
+  return true;
 }
 
 }  // namespace
 
 DescriptionList ReadDescriptionFile(const ShortString& path) {
-  DescriptionList list;
-  TextReader reader(path);
-  DescriptionList::Line line;
-  uint64_t consumed = 0;
-  while (reader.ReadRawLine(line.text, line.ending)) {
-    consumed += line.text.size() + line.ending.size();
-    list.lines.push_back(std::move(line));
-  }
-  reader.Close();
-  // Only an end-of-text mark stops the reader short of the end: keep what it hides.
   dos::File file;
-  uint64_t size = 0;
   CheckIo(file.Open(path, dos::File::Mode::kRead), "open", path);
-  CheckIo(file.Size(size), "read", path);
-  if (size > consumed) {
-    list.tail.resize(size - consumed);
-    size_t got = 0;
-    CheckIo(file.Seek(consumed), "seek", path);
-    CheckIo(file.Read(list.tail.data(), list.tail.size(), got), "read", path);
-    list.tail.resize(got);
-  }
-  CheckIo(file.Close(), "close", path);
-  return list;
+  return ReadOpenList(file, path);
 }
 
 std::optional<size_t> FindEntryLine(const DescriptionList& list, const ShortString& name) {
@@ -85,11 +119,11 @@ bool EditEveryEntry(DescriptionList& list, const ShortString& name, const EntryE
 ListRewrite PrepareRewrite(const FileListLine& file, const EntryEdit& edit) {
   ListRewrite rewrite;
   const ShortString path = SelectArea(file.area, file.Dir());
-  if (!FileExists(path)) {
+  DescriptionList list;
+  if (!ReadListIfThere(path, list)) {
     rewrite.note = OutcomeNote::NoList(path);
     return rewrite;
   }
-  DescriptionList list = ReadDescriptionFile(path);
   // Without its entry the list keeps every line: there is nothing to write back.
   if (!EditEveryEntry(list, file.name, edit)) {
     rewrite.note = OutcomeNote::NoEntry(file.Path());
@@ -98,25 +132,23 @@ ListRewrite PrepareRewrite(const FileListLine& file, const EntryEdit& edit) {
   return PrepareListBytes(path, ListBytes(list));
 }
 
-ListRewrite PrepareListBytes(const ShortString& path, const std::string& bytes) {
+ListRewrite PrepareListBytes(const ShortString& path, std::string bytes) {
   ListRewrite rewrite;
   rewrite.listPath_ = path;
-  if (int error = WriteScratch(bytes)) {
-    rewrite.note = OutcomeNote::Failure(
-        ShortString("Unable to write ") + kScratchList + " for " + path, error);
+  if (int error = rewrite.replacement_.PrepareText(dos::Replacement::Kind::kList, path, bytes)) {
+    rewrite.note = OutcomeNote::Failure("Unable to replace " + path, error);
+    KeepScratch(bytes);
     return rewrite;
   }
-  if (int error = rewrite.replacement_.Prepare(dos::Replacement::Kind::kList, path, kScratchList)) {
-    rewrite.note = OutcomeNote::Failure("Unable to replace " + path, error);
-  }
+  rewrite.bytes_ = std::move(bytes);
   return rewrite;
 }
 
 OutcomeNote ListRewrite::PutInPlace() {
   if (!replacement_.Ready()) return note;
   if (int error = replacement_.Commit()) {
+    KeepScratch(bytes_);
     return OutcomeNote::Failure("Unable to replace " + listPath_, error);
   }
-  EraseFile(kScratchList);
   return note;
 }

@@ -55,15 +55,16 @@ class ListRewrite {
   void LeaveWaiting() { replacement_.Leave(); }
 
  private:
-  friend ListRewrite PrepareListBytes(const ShortString& path, const std::string& bytes);
+  friend ListRewrite PrepareListBytes(const ShortString& path, std::string bytes);
   ShortString listPath_;
+  std::string bytes_;  // the new list, for $$FILES.TMP when it cannot take its place
   dos::Replacement replacement_;
 };
 
-// The list at `path` with these bytes, written to $$FILES.TMP and from there into a flushed copy
-// beside the list, which must be one that can be replaced; when it cannot be made ready (a
-// kFailure note), $$FILES.TMP stays.
-ListRewrite PrepareListBytes(const ShortString& path, const std::string& bytes);
+// The list at `path` with these bytes, written once into a flushed copy beside the list, which
+// must be one that can be replaced; when it cannot be made ready (a kFailure note) or cannot
+// take its place, the bytes are left in $$FILES.TMP.
+ListRewrite PrepareListBytes(const ShortString& path, std::string bytes);
 
 // Reads the list of the file's area; `edit` changes the list from each entry line of the file
 // on, and PrepareListBytes makes the new list ready. Without the list or the

@@ -216,9 +216,9 @@ TEST_F(DeleteDupeTest, AFileThatStaysKeepsItsEntry) {
   const TestCase<std::tuple<const char*, OperationFault>, std::string> cases[] = {
       // delete refused
       {{"", {"delete", 1, 5}}, "Unable to delete ONE\\FOO.ZIP (DOS error 5"},
-      // Writes before it: the log's two lines, $$FILES.TMP and the new list beside the old one.
+      // Writes before it: the log's two lines and the new list beside the old one.
       // disk full on the held copy
-      {{"HOLD\\", {"write", 5, 101}},
+      {{"HOLD\\", {"write", 4, 101}},
        "Unable to move ONE\\FOO.ZIP to HOLD\\FOO~1.ZIP (DOS error 101"},
       // The new list is flushed first.
       // held copy cannot be flushed
@@ -226,10 +226,9 @@ TEST_F(DeleteDupeTest, AFileThatStaysKeepsItsEntry) {
        "Unable to move ONE\\FOO.ZIP to HOLD\\FOO~1.ZIP (DOS error 101"},
       // The record is written once the copy is whole, before it takes its name.
       // NUKED cannot be written
-      {{"HOLD\\", {"write", 6, 101}}, "Unable to write HOLD\\NUKED (DOS error 101"},
+      {{"HOLD\\", {"write", 5, 101}}, "Unable to write HOLD\\NUKED (DOS error 101"},
       // the copy cannot take its name
-      {{"HOLD\\", {"rename", 1, 5}},
-       "Unable to move ONE\\FOO.ZIP to HOLD\\FOO~1.ZIP (DOS error 5"},
+      {{"HOLD\\", {"rename", 1, 5}}, "Unable to move ONE\\FOO.ZIP to HOLD\\FOO~1.ZIP (DOS error 5"},
       // the file cannot leave its area
       {{"HOLD\\", {"delete", 1, 5}}, "Unable to delete ONE\\FOO.ZIP (DOS error 5"},
       // holding area is the area itself
@@ -260,10 +259,8 @@ TEST_F(DeleteDupeTest, AListThatCannotBeMadeReadyKeepsTheFile) {
   // The failed operation and the list's mode; the message.
   const TestCase<std::tuple<OperationFault, mode_t>, std::string> cases[] = {
       // Writes before it: the log's "Delete: " and "KillDesc(" lines.
-      // disk full on $$FILES.TMP
-      {{{"write", 3, 101}, 0640}, "Unable to write $$FILES.TMP for ONE\\FILES.BBS (DOS error 101"},
       // disk full beside the list
-      {{{"write", 4, 101}, 0640}, "Unable to replace ONE\\FILES.BBS (DOS error 101"},
+      {{{"write", 3, 101}, 0640}, "Unable to replace ONE\\FILES.BBS (DOS error 101"},
       // list copy cannot be flushed
       {{{"sync", 1, 101}, 0640}, "Unable to replace ONE\\FILES.BBS (DOS error 101"},
       // read-only list
@@ -286,7 +283,8 @@ TEST_F(DeleteDupeTest, AListThatCannotBeMadeReadyKeepsTheFile) {
         EXPECT_EQ(dir_.Read("ONE/FOO.ZIP"), kContent);
         EXPECT_EQ(dir_.Read("ONE/FILES.BBS"), kList);
         EXPECT_EQ(Mode("ONE/FILES.BBS"), listMode);
-        EXPECT_TRUE(dir_.Exists("$$FILES.TMP"));
+        // The new list is left for the operator.
+        EXPECT_EQ(dir_.Read("$$FILES.TMP"), kListAfter);
         EXPECT_NE(Log().find(message), std::string::npos);
         EXPECT_TRUE(NoStrayFiles());
         return Shown(message);
@@ -306,6 +304,7 @@ TEST_F(DeleteDupeTest, AListThatCannotTakeItsPlaceIsToldOfAndWaitsForTheNextStar
   EXPECT_NE(screen_.find("Unable to replace ONE\\FILES.BBS (DOS error 5"), std::string::npos)
       << screen_;
   EXPECT_EQ(WaitingLists(dir_.path() / "ONE"), std::vector<std::string>{kListAfter});
+  EXPECT_EQ(dir_.Read("$$FILES.TMP"), kListAfter);
   EXPECT_EQ(FinishWhatAStopLeft({AreaLine{"ONE", ""}}, true),
             std::vector<ShortString>{"Finished a stopped change of ONE\\FILES.BBS (FOO.ZIP)"});
   EXPECT_EQ(dir_.Read("ONE/FILES.BBS"), kListAfter);

@@ -100,7 +100,7 @@ TEST_F(SystemRemovalTest, HoldingAreaOnAnotherFileSystemFullOrNot) {
   }
 }
 
-TEST_F(SystemRemovalTest, FullDiskUnderTheListOrTheScratchFile) {
+TEST_F(SystemRemovalTest, FullDiskUnderTheListOrTheWorkingDirectory) {
   if (!MountTmpfs("FULL", "64k")) GTEST_SKIP() << "tmpfs cannot be mounted here";
   // The list's own file system is full: its replacement cannot be written.
   MakeBoard("FULL/ONE");
@@ -114,7 +114,7 @@ TEST_F(SystemRemovalTest, FullDiskUnderTheListOrTheScratchFile) {
   EXPECT_EQ(dir_.Read("FULL/ONE/FILES.BBS"), kList + std::string(6000, '#'));
   EXPECT_TRUE(dir_.Exists("$$FILES.TMP"));
 
-  // The working directory is full: $$FILES.TMP cannot be written.
+  // The working directory is full: a removal writes nothing there, so it goes ahead.
   std::filesystem::remove(dir_.path() / "FULL/FILLER");
   std::filesystem::remove_all(dir_.path() / "FULL/ONE");
   MakeBoard();
@@ -126,11 +126,10 @@ TEST_F(SystemRemovalTest, FullDiskUnderTheListOrTheScratchFile) {
   Fill("FULL");
   result = RunProgram(REMOVAL_DRIVER, {"FOO.ZIP AA"});
   std::filesystem::current_path(dir_.path());
-  std::string unwrapped = result.output;
-  std::erase(unwrapped, '\n');  // a long path wraps at the screen's edge
-  EXPECT_NE(unwrapped.find("Unable to write $$FILES.TMP for"), std::string::npos) << result.output;
-  EXPECT_NE(unwrapped.find("(DOS error 101"), std::string::npos) << result.output;
-  EXPECT_EQ(dir_.Read("ONE/FILES.BBS"), kList);
+  EXPECT_NE(result.output.find("FOO.ZIP AA: yes"), std::string::npos) << result.output;
+  EXPECT_EQ(dir_.Read("ONE/FILES.BBS"), kListAfterRemoval);
+  EXPECT_FALSE(dir_.Exists("ONE/FOO.ZIP"));
+  EXPECT_FALSE(dir_.Exists("FULL/$$FILES.TMP"));
 }
 
 // NUKED cannot take the record: the file is not moved, so nothing is held without its record,
@@ -313,8 +312,11 @@ std::string CallName(const testing::TestParamInfo<std::tuple<bool, SystemCallFau
 INSTANTIATE_TEST_SUITE_P(Removal, StraceRemovalTest,
                          testing::Combine(testing::Values(false), testing::ValuesIn(kCalls)),
                          CallName);
+// A rename deletes nothing: every call but the last, unlink.
 INSTANTIATE_TEST_SUITE_P(Rename, StraceRemovalTest,
-                         testing::Combine(testing::Values(true), testing::ValuesIn(kCalls)),
+                         testing::Combine(testing::Values(true),
+                                          testing::ValuesIn(std::begin(kCalls),
+                                                            std::end(kCalls) - 1)),
                          CallName);
 
 }  // namespace
