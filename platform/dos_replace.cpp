@@ -1,11 +1,14 @@
 #include "platform/dos_replace.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <stdlib.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <map>
 #include <set>
 #include <string_view>
 
@@ -16,6 +19,7 @@
 #include "platform/internal/no_replace_move.h"
 #include "platform/internal/write_fully.h"
 #include "platform/process.h"
+#include "platform/workers.h"
 
 namespace dos {
 namespace {
@@ -287,28 +291,102 @@ int ReplaceWithCopy(const std::string& destination, const std::string& source) {
   return error ? error : replacement.Commit();
 }
 
-std::vector<std::string> LeftCopies(Replacement::Kind kind, const std::string& destination) {
-  std::vector<std::string> copies;
+namespace {
+
+// Where the copies left for one destination lie, resolved on the calling thread.
+struct CopyFolder {
+  bool found = false;
+  bool throughLink = false;
+  std::string hostDir;
+  std::string dosDir;  // the destination's own DOS folder, which names copies found beside it
+};
+
+CopyFolder FolderOfCopies(Replacement::Kind kind, const std::string& destination) {
+  CopyFolder folder;
   std::string targetHost;
-  if (host::ResolveForCreate(destination, targetHost) != kOk) return copies;
+  if (host::ResolveForCreate(destination, targetHost) != kOk) return folder;
   struct stat name {};
-  bool throughLink = kind == Replacement::Kind::kList && lstat(targetHost.c_str(), &name) == 0 &&
-                     S_ISLNK(name.st_mode);
-  if (throughLink) {
+  folder.throughLink = kind == Replacement::Kind::kList && lstat(targetHost.c_str(), &name) == 0 &&
+                       S_ISLNK(name.st_mode);
+  if (folder.throughLink) {
     char* real = realpath(targetHost.c_str(), nullptr);
-    if (!real) return copies;
+    if (!real) return folder;
     targetHost = real;
     free(real);
   }
-  std::string hostDir = host::ParentOf(targetHost);
+  folder.found = true;
+  folder.hostDir = host::ParentOf(targetHost);
   // Found beside a list as it is named, a copy keeps the list's own DOS folder in its path.
   size_t separator = destination.find_last_of("\\/");
   if (separator == std::string::npos && destination.size() >= 2 && destination[1] == ':')
     separator = 1;
-  std::string dosDir = separator == std::string::npos ? "" : destination.substr(0, separator + 1);
-  for (const std::string& entry : host::DirectoryNames(hostDir)) {
-    if (entry.size() != kCopyNameLength || !entry.starts_with(kCopyPrefix)) continue;
-    copies.push_back(throughLink ? host::Join(hostDir, entry) : dosDir + entry);
+  folder.dosDir = separator == std::string::npos ? "" : destination.substr(0, separator + 1);
+  return folder;
+}
+
+// The copies' names in a folder, in byte order: one plain read that touches nothing shared,
+// so that it may run on a worker.
+std::vector<std::string> CopyNamesIn(const std::string& hostDir) {
+  std::vector<std::string> names;
+  if (DIR* dir = opendir(hostDir.empty() ? "." : hostDir.c_str())) {
+    while (const dirent* entry = readdir(dir)) {
+      std::string_view name = entry->d_name;
+      if (name.size() == kCopyNameLength && name.starts_with(kCopyPrefix)) names.emplace_back(name);
+    }
+    closedir(dir);
+  }
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+std::vector<std::string> CopyPaths(const CopyFolder& folder,
+                                   const std::vector<std::string>& names) {
+  std::vector<std::string> copies;
+  for (const std::string& name : names) {
+    copies.push_back(folder.throughLink ? host::Join(folder.hostDir, name) : folder.dosDir + name);
+  }
+  return copies;
+}
+
+}  // namespace
+
+std::vector<std::string> LeftCopies(Replacement::Kind kind, const std::string& destination) {
+  CopyFolder folder = FolderOfCopies(kind, destination);
+  return folder.found ? CopyPaths(folder, CopyNamesIn(folder.hostDir)) : std::vector<std::string>{};
+}
+
+std::vector<std::vector<std::string>> LeftCopiesOfEach(
+    Replacement::Kind kind, const std::vector<std::string>& destinations) {
+  // Paths are resolved here, where the lookup's memory lives; only the plain folder reads go to
+  // the workers, each folder once, a bounded number ahead.
+  std::vector<CopyFolder> folders;
+  std::vector<size_t> readOf;  // for each destination, its folder's read (npos: none)
+  std::map<std::string, size_t> readOfFolder;
+  std::vector<std::string> foldersToRead;
+  for (const std::string& destination : destinations) {
+    folders.push_back(FolderOfCopies(kind, destination));
+    const CopyFolder& folder = folders.back();
+    if (!folder.found) {
+      readOf.push_back(std::string::npos);
+      continue;
+    }
+    auto [known, added] = readOfFolder.emplace(folder.hostDir, foldersToRead.size());
+    if (added) foldersToRead.push_back(folder.hostDir);
+    readOf.push_back(known->second);
+  }
+  std::vector<std::vector<std::string>> names(foldersToRead.size());
+  {
+    platform::Workers workers;
+    for (size_t i = 0; i < foldersToRead.size(); ++i) {
+      if (workers.Pending() >= 4 * workers.Count()) workers.AwaitOldest();
+      workers.Add([&names, &foldersToRead, i] { names[i] = CopyNamesIn(foldersToRead[i]); });
+    }
+    while (workers.Pending() > 0) workers.AwaitOldest();
+  }
+  std::vector<std::vector<std::string>> copies;
+  for (size_t i = 0; i < destinations.size(); ++i) {
+    copies.push_back(readOf[i] == std::string::npos ? std::vector<std::string>{}
+                                                    : CopyPaths(folders[i], names[readOf[i]]));
   }
   return copies;
 }

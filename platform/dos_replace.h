@@ -72,5 +72,8 @@ class Replacement {
 // symbolic link beside the file it names. Paths that this layer takes; none when the folder
 // cannot be read.
 std::vector<std::string> LeftCopies(Replacement::Kind kind, const std::string& destination);
+// LeftCopies of each destination, in their order; the folders are read on a few workers.
+std::vector<std::vector<std::string>> LeftCopiesOfEach(
+    Replacement::Kind kind, const std::vector<std::string>& destinations);
 
 }  // namespace dos

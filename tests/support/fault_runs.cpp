@@ -44,7 +44,9 @@ namespace {
 std::pair<ProgramResult, std::string> Trace(const std::string& strace, const std::string& syscall,
                                             std::vector<std::string> options,
                                             const std::vector<std::string>& command) {
-  std::vector<std::string> tracing = {"-f", "-o", "TRACE", "-e", "trace=" + syscall};
+  // strace counts each thread's calls apart: on one thread, call n is the run's n-th.
+  std::vector<std::string> tracing = {
+      "-f", "-o", "TRACE", "-E", "TWINCULL_THREADS=1", "-e", "trace=" + syscall};
   tracing.insert(tracing.end(), options.begin(), options.end());
   tracing.insert(tracing.end(), command.begin(), command.end());
   ProgramResult result = RunProgram(strace, tracing);

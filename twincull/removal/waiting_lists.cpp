@@ -172,10 +172,14 @@ void Finish(const WaitingCopy& copy, std::vector<ShortString>& told) {
 }  // namespace
 
 void FinishWaitingLists(const std::vector<AreaLine>& areas, std::vector<ShortString>& told) {
+  std::vector<std::string> listPaths;
+  for (const AreaLine& area : areas) listPaths.push_back(area.ListPath());
+  std::vector<std::vector<std::string>> left =
+      dos::LeftCopiesOfEach(dos::Replacement::Kind::kList, listPaths);
   std::vector<WaitingCopy> waiting;
-  for (const AreaLine& area : areas) {
-    FolderList list{area.ListPath(), AddTrailingBackslash(area.directory)};
-    for (const std::string& path : dos::LeftCopies(dos::Replacement::Kind::kList, list.listPath)) {
+  for (size_t i = 0; i < areas.size(); ++i) {
+    FolderList list{listPaths[i], AddTrailingBackslash(areas[i].directory)};
+    for (const std::string& path : left[i]) {
       auto known = std::find_if(waiting.begin(), waiting.end(), [&](const WaitingCopy& copy) {
         return copy.path == path || dos::SameFile(copy.path, path);
       });
