@@ -5,6 +5,7 @@
 #include <fcntl.h>
 #include <stdlib.h>
 #include <sys/stat.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -81,19 +82,42 @@ bool Consistent(const fs::path& root) {
   return true;
 }
 
-double RunLibrary(const fs::path& root) {
+// Wall and processor time since it was made: the flushes make the wall time vary from run to
+// run far more than the program's own work does.
+class Timer {
+ public:
+  struct Seconds {
+    double wall = 0;
+    double processor = 0;
+  };
+  Seconds Elapsed() const {
+    return {std::chrono::duration<double>(std::chrono::steady_clock::now() - wall_).count(),
+            ProcessorSeconds() - processor_};
+  }
+
+ private:
+  static double ProcessorSeconds() {
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9;
+  }
+  std::chrono::steady_clock::time_point wall_ = std::chrono::steady_clock::now();
+  double processor_ = ProcessorSeconds();
+};
+
+Timer::Seconds RunLibrary(const fs::path& root) {
   fs::current_path(root);
   RunOptions.AreaListFile = "AREAS.CFG";
   RunOptions.ReportOnly = false;
   RunOptions.Interactive = false;
   PrepareRunFiles();
   BuildFileListShown(ReadAreaLines(RunOptions.AreaListFile));
-  auto start = std::chrono::steady_clock::now();
+  Timer timer;
   for (int area = kAreaPairs; area < 2 * kAreaPairs; ++area) {
     for (int entry = 0; entry < kEntries; ++entry)
       DeleteDupe(ParseListLine(Name(entry) + " " + AreaCodeOf(area)));
   }
-  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  return timer.Elapsed();
 }
 
 // The list's bytes, read with plain reads; its permission bits in `mode`.
@@ -120,8 +144,8 @@ std::string WithoutEntry(const std::string& bytes, const std::string& name) {
 // The same durable work, done directly and leanly: the file unlinked, the list read, the new
 // list written whole to a temporary file beside it with the list's permission bits, flushed,
 // renamed over the list, and the directory flushed.
-double RunFloor(const fs::path& root) {
-  auto start = std::chrono::steady_clock::now();
+Timer::Seconds RunFloor(const fs::path& root) {
+  Timer timer;
   for (int area = kAreaPairs; area < 2 * kAreaPairs; ++area) {
     fs::path dir = root / Area(area);
     std::string list = (dir / "FILES.BBS").string();
@@ -133,7 +157,7 @@ double RunFloor(const fs::path& root) {
       std::string made = temp;
       int fd = mkostemp(made.data(), O_CLOEXEC);
       fchmod(fd, mode);
-      if (write(fd, kept.data(), kept.size()) != static_cast<ssize_t>(kept.size())) return -1;
+      if (write(fd, kept.data(), kept.size()) != static_cast<ssize_t>(kept.size())) return {};
       fsync(fd);
       close(fd);
       rename(made.c_str(), list.c_str());
@@ -142,7 +166,7 @@ double RunFloor(const fs::path& root) {
       close(dirFd);
     }
   }
-  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  return timer.Elapsed();
 }
 
 }  // namespace
@@ -154,20 +178,22 @@ int main(int argc, char** argv) {
   // Each side starts on a board already on disk: its flushes wait for its own work only.
   MakeBoard(root);
   sync();
-  double floorSeconds = RunFloor(root);
+  Timer::Seconds floorTime = RunFloor(root);
   MakeBoard(root);
   sync();
   // The program's own lines ("Reading file areas...") go nowhere; the figures go to stderr.
   if (!std::freopen("/dev/null", "w", stdout)) return 1;
-  double librarySeconds = RunLibrary(root);
+  Timer::Seconds libraryTime = RunLibrary(root);
   bool consistent = Consistent(root);
-  int removals = kAreaPairs * kEntries;
-  std::fprintf(
-      stderr,
-      "%d removals: %.2f s (%.3f ms each); floor %.2f s (%.3f ms each); ratio %.2f; lists %s\n",
-      removals, librarySeconds, librarySeconds * 1000 / removals, floorSeconds,
-      floorSeconds * 1000 / removals, librarySeconds / floorSeconds,
-      consistent ? "consistent" : "INCONSISTENT");
+  double removals = kAreaPairs * kEntries;
+  std::fprintf(stderr,
+               "%.0f removals: %.2f s (%.3f ms each); floor %.2f s (%.3f ms each); ratio %.2f; "
+               "processor %.3f ms each, floor %.3f ms, ratio %.2f; lists %s\n",
+               removals, libraryTime.wall, libraryTime.wall * 1000 / removals, floorTime.wall,
+               floorTime.wall * 1000 / removals, libraryTime.wall / floorTime.wall,
+               libraryTime.processor * 1000 / removals, floorTime.processor * 1000 / removals,
+               libraryTime.processor / floorTime.processor,
+               consistent ? "consistent" : "INCONSISTENT");
   fs::current_path(root.parent_path());
   fs::remove_all(root);
   return consistent ? 0 : 1;

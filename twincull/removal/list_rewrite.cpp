@@ -14,7 +14,7 @@
 namespace {
 
 constexpr char kEndOfText = '\x1A';
-constexpr size_t kReadBlock = 65536;
+constexpr size_t kReadBlock = 4096;
 
 // Leaves the new list's bytes in $$FILES.TMP for the operator, when it cannot take its place.
 void KeepScratch(const std::string& bytes) {
@@ -29,6 +29,7 @@ void KeepScratch(const std::string& bytes) {
 // the lines; the mark and what follows it are the tail.
 DescriptionList SplitLines(const std::string& bytes) {
   DescriptionList list;
+  list.lines.reserve(static_cast<size_t>(std::count(bytes.begin(), bytes.end(), '\n')) + 1);
   size_t at = 0;
   while (at < bytes.size() && bytes[at] != kEndOfText) {
     size_t stop = std::min(bytes.find_first_of("\r\n\x1A", at), bytes.size());
@@ -44,13 +45,20 @@ DescriptionList SplitLines(const std::string& bytes) {
   return list;
 }
 
+// Reads straight into `bytes`, sized once by the file's length; whatever the length did not
+// count (a file that grew, or a pipe) follows in blocks.
 int ReadWhole(dos::File& file, std::string& bytes) {
-  std::string block(kReadBlock, '\0');
+  uint64_t size = 0;
+  if (int error = file.Size(size)) return error;
+  bytes.resize(static_cast<size_t>(size));
+  size_t got = 0;
+  if (int error = file.Read(bytes.data(), bytes.size(), got)) return error;
+  bytes.resize(got);
+  char block[kReadBlock];
   for (;;) {
-    size_t got = 0;
-    int error = file.Read(block.data(), block.size(), got);
-    if (error || got == 0) return error;
-    bytes.append(block, 0, got);
+    if (int error = file.Read(block, sizeof block, got)) return error;
+    if (got == 0) return dos::kOk;
+    bytes.append(block, got);
   }
 }
 
