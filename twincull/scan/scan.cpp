@@ -1,35 +1,42 @@
 #include "twincull/scan/scan.h"
 
+#include <optional>
 #include <utility>
 
 #include "common/text_file.h"
 #include "platform/stop_signals.h"
+#include "platform/workers.h"
 #include "twincull/filelist/run_files.h"
 #include "twincull/run/run_options.h"
 #include "twincull/run/run_totals.h"
+#include "twincull/scan/look_ahead.h"
 #include "twincull/scan/pair_tests.h"
 
 bool ScanForDupes(ScanJudge& judge) {
   RunTotals.LinesRead = 0;
   TextReader list(kFileList);
-  ShortString line;
-  list.ReadLine(line);
-  // Two lines parsed in place in turn: the current one and the one read after it.
-  FileListLine lines[2];
-  FileListLine* current = &lines[0];
-  FileListLine* next = &lines[1];
-  ParseListLine(line, *current);
+  // An unattended report changes no file, so what the disk says can be fetched before the scan
+  // asks.
+  bool fetch = RunOptions.ReportOnly && !RunOptions.Interactive && platform::WorkerCount() > 1;
+  ListLookAhead lines(list, fetch);
+  // Two lines in turn: the current one and the one read after it.
+  FileListLine slots[2];
+  FileListLine* current = &slots[0];
+  FileListLine* next = &slots[1];
+  std::optional<bool> sameBytes;
+  lines.Next(*current, sameBytes);
+  // The current line is the one just before the next: a byte compare fetched ahead applies.
+  bool neighbours = true;
   bool pairSeen = false;
   judge.Progress(0);
   for (;;) {
     // Between two pairs nothing is under way: a stop signal ends the run here.
     platform::StopPoint();
     judge.Progress(++RunTotals.LinesRead);
-    if (!list.ReadLine(line)) line.clear();
     // Each line carries what the disk says of its file, so a copy that meets several others
     // is looked at once.
-    ParseListLine(line, *next);
-    if (IsDupePair(*current, *next)) {
+    lines.Next(*next, sameBytes);
+    if (IsDupePair(*current, *next, neighbours ? sameBytes : std::nullopt)) {
       pairSeen = true;
       ScanJudge::Verdict verdict = judge.Decide(*current, *next);
       if (verdict == ScanJudge::Verdict::kStop) break;
@@ -41,13 +48,13 @@ bool ScanForDupes(ScanJudge& judge) {
       // The current copy stays to meet every later copy of its name while it exists; reporting
       // only, it moves on where a removal would have, so the report names what a run removes.
       bool firstWent = verdict == ScanJudge::Verdict::kFirstGoes;
-      if (!current->Facts().exists || (RunOptions.ReportOnly && firstWent)) {
-        std::swap(current, next);
-      }
+      neighbours = !current->Facts().exists || (RunOptions.ReportOnly && firstWent);
+      if (neighbours) std::swap(current, next);
     } else {
       std::swap(current, next);
+      neighbours = true;
     }
-    if (list.AtEnd()) break;
+    if (lines.AtEnd()) break;
   }
   list.Close();
   return pairSeen;
