@@ -269,6 +269,18 @@ int File::Open(const std::string& path, Mode mode) {
   return OpenHost(hostPath, mode);
 }
 
+int File::CreateScratch(const std::string& name) {
+  if (fd_ >= 0) (void)Close();
+  if (int fault = host::InjectedFault("open")) return fault;
+  struct stat st {};
+  if (stat(name.c_str(), &st) == 0) {
+    DirEntry entry;
+    FillEntry(st, name, entry);
+    if (int error = RefuseProtected(entry)) return error;
+  }
+  return OpenHost(name, Mode::kCreate);
+}
+
 int File::RefuseUnreadable() {
   struct stat st {};
   int error = kOk;
