@@ -51,7 +51,8 @@ void EachLine(int fd, Take take) {
     ssize_t got = read(fd, block.data(), block.size());
     if (got <= 0) break;
     std::string_view read(block.data(), static_cast<size_t>(got));
-    for (size_t end; (end = read.find('\n')) != std::string_view::npos; read.remove_prefix(end + 1)) {
+    for (size_t end; (end = read.find('\n')) != std::string_view::npos;
+         read.remove_prefix(end + 1)) {
       std::string_view line = read.substr(0, end);
       if (!carried.empty()) {
         carried.append(line);
@@ -104,7 +105,8 @@ int main(int argc, char** argv) {
   files.rlim_cur = files.rlim_max;
   setrlimit(RLIMIT_NOFILE, &files);
   std::vector<int> folders;
-  for (const std::string& area : areas) folders.push_back(open(area.c_str(), O_RDONLY | O_DIRECTORY));
+  for (const std::string& area : areas)
+    folders.push_back(open(area.c_str(), O_RDONLY | O_DIRECTORY));
 
   // The sort, fed through one pipe and read through another.
   int toSort[2], fromSort[2];
@@ -156,10 +158,12 @@ int main(int argc, char** argv) {
     size_t stem = StemEnd(line, space);
     if (!previous.empty()) {
       size_t previousSpace = previous.find(' ');
-      if (StemEnd(previous, previousSpace) == stem && previous.compare(0, stem, line.substr(0, stem)) == 0 &&
+      if (StemEnd(previous, previousSpace) == stem &&
+          previous.compare(0, stem, line.substr(0, stem)) == 0 &&
           previous.compare(previousSpace, 3, line.substr(space, 3)) != 0) {
         ++candidates;
-        struct stat first {}, second {};
+        struct stat first {
+        }, second{};
         int dirA = folders[areaOf(previous, previousSpace)], dirB = folders[areaOf(line, space)];
         std::string a = previous.substr(0, previousSpace);
         std::string b(line.substr(0, space));

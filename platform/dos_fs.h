@@ -21,7 +21,9 @@ inline constexpr uint8_t kAttrArchive = 0x20;
 inline constexpr uint8_t kAttrAnyEntry = 0x3F;
 
 // "\\" and "/" both separate the components of a path.
-inline bool IsPathSeparator(char c) { return c == '\\' || c == '/'; }
+inline bool IsPathSeparator(char c) {
+  return c == '\\' || c == '/';
+}
 
 // Which file on disk an entry is: two names of one file (links, one folder reached twice) agree.
 struct FileId {

@@ -25,8 +25,6 @@ bool ScanForDupes(ScanJudge& judge) {
   FileListLine* next = &slots[1];
   std::optional<bool> sameBytes;
   lines.Next(*current, sameBytes);
-  // The current line is the one just before the next: a byte compare fetched ahead applies.
-  bool neighbours = true;
   bool pairSeen = false;
   judge.Progress(0);
   for (;;) {
@@ -34,9 +32,10 @@ bool ScanForDupes(ScanJudge& judge) {
     platform::StopPoint();
     judge.Progress(++RunTotals.LinesRead);
     // Each line carries what the disk says of its file, so a copy that meets several others
-    // is looked at once.
+    // is looked at once. A compare fetched ahead is with the line before: the current line is
+    // that line, or stayed only after matching it byte for byte, so it answers for both.
     lines.Next(*next, sameBytes);
-    if (IsDupePair(*current, *next, neighbours ? sameBytes : std::nullopt)) {
+    if (IsDupePair(*current, *next, sameBytes)) {
       pairSeen = true;
       ScanJudge::Verdict verdict = judge.Decide(*current, *next);
       if (verdict == ScanJudge::Verdict::kStop) break;
@@ -48,11 +47,11 @@ bool ScanForDupes(ScanJudge& judge) {
       // The current copy stays to meet every later copy of its name while it exists; reporting
       // only, it moves on where a removal would have, so the report names what a run removes.
       bool firstWent = verdict == ScanJudge::Verdict::kFirstGoes;
-      neighbours = !current->Facts().exists || (RunOptions.ReportOnly && firstWent);
-      if (neighbours) std::swap(current, next);
+      if (!current->Facts().exists || (RunOptions.ReportOnly && firstWent)) {
+        std::swap(current, next);
+      }
     } else {
       std::swap(current, next);
-      neighbours = true;
     }
     if (lines.AtEnd()) break;
   }
