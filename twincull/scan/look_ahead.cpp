@@ -11,8 +11,8 @@ namespace {
 
 // Lines per batch, and batches read ahead per worker: enough to keep every worker busy while the
 // scan works through one, few enough to keep the memory small.
-constexpr size_t kBatchLines = 512;
-constexpr size_t kBatchesPerWorker = 2;
+constexpr size_t kBatchLines = 1024;
+constexpr size_t kBatchesPerWorker = 1;
 
 // What a job asks: a file's entry, and whether two neighbours' files hold the same bytes.
 struct Look {
@@ -99,6 +99,7 @@ void ListLookAhead::Fill() {
 void ListLookAhead::ReadBatch() {
   auto batch = std::make_unique<Batch>();
   std::vector<FileListLine>& lines = batch->lines;
+  lines.reserve(kBatchLines);
   ShortString text;
   while (lines.size() < kBatchLines) {
     if (hasPeeked_) {
@@ -118,16 +119,15 @@ void ListLookAhead::ReadBatch() {
   batch->sameAsPrevious.resize(count);
   batch->sameDate = RunOptions.SameDate;
   // Which lines the scan will ask the disk about: those whose name pairs with a neighbour's.
-  std::vector<bool> pairsWithPrevious(count);
-  for (size_t i = 0; i < count; ++i) {
+  std::vector<bool> pairsWithPrevious(count + 1);
+  for (size_t i = 0; i <= count; ++i) {
     const ShortString& before = i == 0 ? lastName_ : lines[i - 1].name;
-    pairsWithPrevious[i] = !before.empty() && NamesPair(before, lines[i].name);
+    const ShortString& name = i == count ? peekedName : lines[i].name;
+    pairsWithPrevious[i] = !before.empty() && !name.empty() && NamesPair(before, name);
   }
   std::vector<size_t> lookOf(count, kSpanning);
   for (size_t i = 0; i < count; ++i) {
-    const ShortString& after = i + 1 < count ? lines[i + 1].name : peekedName;
-    bool pairsWithNext = !after.empty() && NamesPair(lines[i].name, after);
-    if (!pairsWithPrevious[i] && !pairsWithNext) continue;
+    if (!pairsWithPrevious[i] && !pairsWithPrevious[i + 1]) continue;
     dos::SpelledFile file(lines[i].Directory(), lines[i].NameOnDisk());
     if (!file.Known()) continue;
     lookOf[i] = batch->looks.size();
