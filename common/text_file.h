@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "common/short_string.h"
 #include "platform/dos_directory.h"
@@ -16,6 +17,9 @@ class TextReader {
   int Open(const std::string& path);
   // Opens the file `name` of a directory found on disk; the DOS error when it cannot be opened.
   int Open(dos::Directory& directory, const std::string& name);
+  // Reads `bytes` (which must outlive the reader) as it would read a file holding them: the same
+  // lines after the same count of reads, and no file looked at.
+  void OpenBytes(std::string_view bytes);
   // The next line, cut to 255 bytes (the rest of it skipped); false at the end of the text.
   bool ReadLine(std::string& line) { return ReadLine(line, kShortStringMax); }
   // The next line's first `keep` bytes only.
@@ -25,6 +29,8 @@ class TextReader {
   // No further line can be read.
   bool AtEnd();
   void Close();
+  // The reads of its file made so far, the one that found the end included.
+  size_t Reads() const { return reads_; }
 
  private:
   static constexpr size_t kUnknown = static_cast<size_t>(-1);
@@ -37,6 +43,9 @@ class TextReader {
   bool ReadCapped(std::string& line, std::string& ending, size_t keep);
   dos::File file_;
   std::string path_;
+  std::string_view bytes_;  // what is left of the text given to OpenBytes
+  bool fromBytes_ = false;
+  size_t reads_ = 0;
   char buffer_[65536];
   size_t begin_ = 0;
   size_t end_ = 0;
