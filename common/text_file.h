@@ -1,6 +1,7 @@
 // Reading text files line by line: CR, CR LF or LF end a line, 1Ah ends the text.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -10,6 +11,9 @@
 
 class TextReader {
  public:
+  // The most bytes of its file one read asks for.
+  static constexpr size_t kReadSize = 65536;
+
   TextReader() = default;
   // Opens the file; a failure is fatal.
   explicit TextReader(const std::string& path);
@@ -46,7 +50,7 @@ class TextReader {
   std::string_view bytes_;  // what is left of the text given to OpenBytes
   bool fromBytes_ = false;
   size_t reads_ = 0;
-  char buffer_[65536];
+  char buffer_[kReadSize];
   size_t begin_ = 0;
   size_t end_ = 0;
   size_t nextCr_ = kUnknown;

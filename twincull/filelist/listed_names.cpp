@@ -6,13 +6,6 @@
 #include "common/strings.h"
 #include "twincull/filelist/entry_line.h"
 
-namespace {
-
-// A read of 64 KiB at a time, and the one that finds the end.
-constexpr size_t kReadSize = 65536;
-
-}  // namespace
-
 bool ListedNames::Next(ShortString& name) {
   while (list_.ReadLine(line_, kNameField)) {
     ShortString start = UpperCase(line_);
@@ -27,9 +20,9 @@ bool ListedNames::Next(ShortString& name) {
 
 // A name is no longer than the line that gives it, and its length byte takes the place of the
 // line's end (or of the end of the text): the names never need more than the list's bytes and
-// one.
+// one more. Each read but the one that finds the end takes at least one byte.
 ListedAhead::ListedAhead(size_t listSize)
-    : packed_(listSize + 1, '\0'), namesBeforeRead_(listSize / kReadSize + 2) {}
+    : packed_(listSize + 1, '\0'), namesBeforeRead_(listSize / TextReader::kReadSize + 2) {}
 
 void ListedAhead::TakeApart(std::string_view bytes) {
   TextReader reader;
