@@ -33,6 +33,7 @@ class Directory {
   [[nodiscard]] int OpenFound(const std::string& name, File& file);
 
  private:
+  friend class SpelledFile;
   [[nodiscard]] int EntryOnce(const std::string& name, std::string& hostPath, DirEntry& entry);
   // EntryOnce, and once more after a fresh walk when the directory has gone from its place.
   [[nodiscard]] int EntryFound(const std::string& name, std::string& hostPath, DirEntry& entry);

@@ -49,6 +49,10 @@ int Refuse(int dosError, const std::string& reason) {
   return dosError;
 }
 
+bool FaultHookSet() {
+  return faultHook != nullptr;
+}
+
 int InjectedFault(const char* op) {
   // Every file operation passes here: the screen must not lag behind a long one.
   platform::ConsoleCatchUp(std::strcmp(op, "sync") == 0);

@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <map>
+#include <mutex>
 
 #include "platform/console.h"
 #include "platform/dos_date.h"
@@ -30,7 +31,14 @@ std::map<dev_t, bool>& ReadOnlyByDevice() {
   return readOnlyByDevice;
 }
 
+// Entries are also filled on workers (SpelledFile).
+std::mutex& ReadOnlyByDeviceLock() {
+  static std::mutex lock;
+  return lock;
+}
+
 bool MountedReadOnly(dev_t device, const std::string& hostPath) {
+  std::lock_guard<std::mutex> held(ReadOnlyByDeviceLock());
   auto& readOnlyByDevice = ReadOnlyByDevice();
   auto found = readOnlyByDevice.find(device);
   if (found != readOnlyByDevice.end()) return found->second;
@@ -216,7 +224,10 @@ int CheckWritableDirectory(const std::string& path) {
   return kOk;
 }
 
-void ForgetReadOnlyMounts() { ReadOnlyByDevice().clear(); }
+void ForgetReadOnlyMounts() {
+  std::lock_guard<std::mutex> held(ReadOnlyByDeviceLock());
+  ReadOnlyByDevice().clear();
+}
 
 bool SameFile(const std::string& a, const std::string& b) {
   std::string hostA, hostB;
@@ -256,6 +267,18 @@ int File::Open(const std::string& path, Mode mode) {
     }
   }
   return OpenHost(hostPath, mode);
+}
+
+int File::CreateScratch(const std::string& name) {
+  if (fd_ >= 0) (void)Close();
+  if (int fault = host::InjectedFault("open")) return fault;
+  struct stat st {};
+  if (stat(name.c_str(), &st) == 0) {
+    DirEntry entry;
+    FillEntry(st, name, entry);
+    if (int error = RefuseProtected(entry)) return error;
+  }
+  return OpenHost(name, Mode::kCreate);
 }
 
 int File::RefuseUnreadable() {

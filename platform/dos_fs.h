@@ -21,7 +21,9 @@ inline constexpr uint8_t kAttrArchive = 0x20;
 inline constexpr uint8_t kAttrAnyEntry = 0x3F;
 
 // "\\" and "/" both separate the components of a path.
-inline bool IsPathSeparator(char c) { return c == '\\' || c == '/'; }
+inline bool IsPathSeparator(char c) {
+  return c == '\\' || c == '/';
+}
 
 // Which file on disk an entry is: two names of one file (links, one folder reached twice) agree.
 struct FileId {
@@ -79,6 +81,10 @@ class File {
   ~File();
 
   [[nodiscard]] int Open(const std::string& path, Mode mode);
+  // Creates (or empties) the program's own scratch file `name` in the working directory, as Open
+  // with kCreate would, without looking for the name in another case: a scratch name is the
+  // program's alone, and a large working directory is not read at each one made.
+  [[nodiscard]] int CreateScratch(const std::string& name);
   [[nodiscard]] int Read(void* buffer, size_t count, size_t& got);
   // Writes all bytes, continuing short writes; a full disk is kWriteError.
   [[nodiscard]] int Write(const void* data, size_t count);

@@ -45,5 +45,7 @@ int Refuse(int dosError, const std::string& reason);
 // Asks the fault hook (and lets the screen catch up); non-zero means the operation must fail
 // with that error.
 int InjectedFault(const char* op);
+// Whether the tests' fault hook is set.
+bool FaultHookSet();
 
 }  // namespace dos::host

@@ -189,7 +189,7 @@ class Sorter {
       bool first = sizes[byte] == gathered[byte].size();
       if (first) liveParts.push_back(name);
       dos::File file;
-      Check(file.Open(name, first ? dos::File::Mode::kCreate : dos::File::Mode::kAppend),
+      Check(first ? file.CreateScratch(name) : file.Open(name, dos::File::Mode::kAppend),
             first ? "create" : "open", name);
       Check(file.Write(gathered[byte].data(), gathered[byte].size()), "write", name);
       Check(file.Close(), "close", name);

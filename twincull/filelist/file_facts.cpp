@@ -31,11 +31,8 @@ FileFacts LookAtPattern(const ShortString& path) {
 
 }  // namespace
 
-FileFacts LookAtFile(dos::Directory& directory, const ShortString& name) {
-  if (IsSearchPattern(name)) return LookAtPattern(directory.DosPath() + name);
+FileFacts FactsOf(const dos::DirEntry& entry) {
   FileFacts facts;
-  dos::DirEntry entry;
-  if (directory.Entry(name, entry) != dos::kOk) return facts;
   facts.exists = entry.attr != dos::kAttrDirectory;
   if (facts.exists) {
     facts.size = static_cast<int64_t>(entry.size);
@@ -45,6 +42,13 @@ FileFacts LookAtFile(dos::Directory& directory, const ShortString& name) {
   facts.id = entry.id;
   facts.device = entry.device;
   return facts;
+}
+
+FileFacts LookAtFile(dos::Directory& directory, const ShortString& name) {
+  if (IsSearchPattern(name)) return LookAtPattern(directory.DosPath() + name);
+  dos::DirEntry entry;
+  if (directory.Entry(name, entry) != dos::kOk) return FileFacts();
+  return FactsOf(entry);
 }
 
 ShortString DateText(const FileFacts& facts) {

@@ -18,6 +18,8 @@ struct FileFacts {
   bool device = false;            // it is a device, whose bytes are not read
 };
 
+// What a found entry says of its file.
+FileFacts FactsOf(const dos::DirEntry& entry);
 // Looks at the file `name` of a directory found on disk (an area's, found once per run): one stat.
 FileFacts LookAtFile(dos::Directory& directory, const ShortString& name);
 // "MM-DD-YYYY", or "00-00-0000" when the file does not exist.

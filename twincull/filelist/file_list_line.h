@@ -25,6 +25,8 @@ struct FileListLine {
   const ShortString& Path() const;
   // What the disk says of the file: read at the first question, then kept with the line.
   const FileFacts& Facts() const;
+  // What the disk said of the file when it was looked at ahead of the first question.
+  void KnowFacts(const FileFacts& facts) const { facts_ = facts; }
   // After this program may have changed files, the next question reads the disk again.
   void LookAgain() const { facts_.reset(); }
 

@@ -105,7 +105,8 @@ bool NamesPair(std::string_view first, std::string_view second) {
                            : first == second;
 }
 
-bool IsDupePair(const FileListLine& first, const FileListLine& second) {
+bool IsDupePair(const FileListLine& first, const FileListLine& second,
+                std::optional<bool> identical) {
   if (first.code == second.code || !NamesPair(first.name, second.name)) return false;
   const FileFacts& a = first.Facts();
   const FileFacts& b = second.Facts();
@@ -114,6 +115,8 @@ bool IsDupePair(const FileListLine& first, const FileListLine& second) {
   if (RunOptions.CheckSize && a.size != b.size) return false;
   // The date word tells two dates apart as their texts do.
   if (RunOptions.SameDate && a.date != b.date) return false;
-  if (RunOptions.CompareFiles && !FilesIdentical(first, second)) return false;
+  if (RunOptions.CompareFiles && !(identical ? *identical : FilesIdentical(first, second))) {
+    return false;
+  }
   return true;
 }

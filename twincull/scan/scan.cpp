@@ -1,35 +1,41 @@
 #include "twincull/scan/scan.h"
 
+#include <optional>
 #include <utility>
 
 #include "common/text_file.h"
 #include "platform/stop_signals.h"
+#include "platform/workers.h"
 #include "twincull/filelist/run_files.h"
 #include "twincull/run/run_options.h"
 #include "twincull/run/run_totals.h"
+#include "twincull/scan/look_ahead.h"
 #include "twincull/scan/pair_tests.h"
 
 bool ScanForDupes(ScanJudge& judge) {
   RunTotals.LinesRead = 0;
   TextReader list(kFileList);
-  ShortString line;
-  list.ReadLine(line);
-  // Two lines parsed in place in turn: the current one and the one read after it.
-  FileListLine lines[2];
-  FileListLine* current = &lines[0];
-  FileListLine* next = &lines[1];
-  ParseListLine(line, *current);
+  // An unattended report changes no file, so what the disk says can be fetched before the scan
+  // asks.
+  bool fetch = RunOptions.ReportOnly && !RunOptions.Interactive && platform::WorkerCount() > 1;
+  ListLookAhead lines(list, fetch);
+  // Two lines in turn: the current one and the one read after it.
+  FileListLine slots[2];
+  FileListLine* current = &slots[0];
+  FileListLine* next = &slots[1];
+  std::optional<bool> sameBytes;
+  lines.Next(*current, sameBytes);
   bool pairSeen = false;
   judge.Progress(0);
   for (;;) {
     // Between two pairs nothing is under way: a stop signal ends the run here.
     platform::StopPoint();
     judge.Progress(++RunTotals.LinesRead);
-    if (!list.ReadLine(line)) line.clear();
     // Each line carries what the disk says of its file, so a copy that meets several others
-    // is looked at once.
-    ParseListLine(line, *next);
-    if (IsDupePair(*current, *next)) {
+    // is looked at once. A compare fetched ahead is with the line before: the current line is
+    // that line, or stayed only after matching it byte for byte, so it answers for both.
+    lines.Next(*next, sameBytes);
+    if (IsDupePair(*current, *next, sameBytes)) {
       pairSeen = true;
       ScanJudge::Verdict verdict = judge.Decide(*current, *next);
       if (verdict == ScanJudge::Verdict::kStop) break;
@@ -47,7 +53,7 @@ bool ScanForDupes(ScanJudge& judge) {
     } else {
       std::swap(current, next);
     }
-    if (list.AtEnd()) break;
+    if (lines.AtEnd()) break;
   }
   list.Close();
   return pairSeen;

@@ -4,11 +4,14 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <random>
+#include <sstream>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "tests/support/board.h"
+#include "tests/support/scoped_threads.h"
 #include "twincull/filelist/run_files.h"
 #include "twincull/run/run_options.h"
 #include "twincull/run/run_totals.h"
@@ -196,6 +199,81 @@ TEST_F(ScanTest, OneFileReachedThroughTwoAreasIsNoPair) {
     FakeJudge judge(Always(Verdict::kFirstGoes));
     EXPECT_FALSE(ScanForDupes(judge));
     EXPECT_TRUE(judge.Pairs().empty());
+  }
+}
+
+TEST_F(ScanTest, WhatIsFetchedAheadOnWorkersChangesNoPairNoFactAndNoVerdict) {
+  // Six areas and 900 names over batch edges: copies gone, spelled in another case on disk, a
+  // folder in a file's place, two contents, two dates; some names listed twice in one area.
+  std::mt19937 random(27);
+  auto chance = [&](int percent) { return static_cast<int>(random() % 100) < percent; };
+  std::string areaLines;
+  std::vector<std::string> lists(6);
+  for (int area = 0; area < 6; ++area) areaLines += "AREA A" + std::to_string(area + 1) + "\r\n";
+  for (int n = 0; n < 900; ++n) {
+    char name[16];
+    std::snprintf(name, sizeof name, "F%05d.%s", n, chance(20) ? "ARJ" : "ZIP");
+    for (int area = 0; area < 6; ++area) {
+      if (!chance(40)) continue;
+      std::string folder = "A" + std::to_string(area + 1) + "/";
+      lists[area] += std::string(name) + " a file\r\n";
+      if (chance(5)) lists[area] += std::string(name) + " listed again\r\n";
+      if (chance(10)) continue;
+      std::string onDisk = chance(5) ? "f" + std::string(name + 1) : std::string(name);
+      std::filesystem::path path = dir_.path() / (folder + onDisk);
+      if (chance(2)) {
+        std::filesystem::create_directories(path);
+        continue;
+      }
+      // Most copies of a name are of one size, so that their bytes decide.
+      dir_.Write(folder + onDisk, std::string(n % 2 || chance(10) ? 70000 : 10, chance(50) ? 'a' : 'b'));
+      auto when = std::filesystem::last_write_time(path);
+      if (chance(30)) std::filesystem::last_write_time(path, when - std::chrono::hours(72));
+    }
+  }
+  for (int area = 0; area < 6; ++area) dir_.Write("A" + std::to_string(area + 1) + "/FILES.BBS", lists[area]);
+
+  struct Case {
+    const char* name;
+    bool RunOptionsRecord::*switches[3];
+  };
+  const Case cases[] = {
+      {"size and date", {&RunOptionsRecord::CheckSize, &RunOptionsRecord::SameDate}},
+      {"bytes", {&RunOptionsRecord::CompareFiles}},
+      {"bytes, date, no numbers", {&RunOptionsRecord::CompareFiles, &RunOptionsRecord::SameDate,
+                                   &RunOptionsRecord::NoNums}},
+      {"extension, bytes", {&RunOptionsRecord::CheckExt, &RunOptionsRecord::CompareFiles}},
+  };
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.name);
+    std::vector<std::string> seen[2];
+    for (int run = 0; run < 2; ++run) {
+      ScopedThreads threads(run == 0 ? "1" : "4");
+      UseBoardSettings();
+      for (bool RunOptionsRecord::*option : test.switches)
+        if (option) RunOptions.*option = true;
+      RunOptions.ReportOnly = true;
+      Build(areaLines);
+      // The file list as the sort leaves it.
+      std::istringstream built(dir_.Read(kFileList));
+      std::vector<std::string> lines;
+      for (std::string line; std::getline(built, line);) lines.push_back(line);
+      std::sort(lines.begin(), lines.end());
+      std::string sorted;
+      for (const std::string& line : lines) sorted += line + "\n";
+      dir_.Write(kFileList, sorted);
+      // A verdict that depends on both lines, so the current copy both stays and moves on.
+      FakeJudge judge([&](const FileListLine& first, const FileListLine& second) {
+        seen[run].push_back(first.text + ReportedFacts(first.Facts()) + " = " + second.text +
+                            ReportedFacts(second.Facts()));
+        bool firstGoes = (first.text.back() + second.text.back() + first.Facts().size) % 3 == 0;
+        return firstGoes ? Verdict::kFirstGoes : Verdict::kFirstStays;
+      });
+      ScanForDupes(judge);
+      EXPECT_EQ(RunTotals.LinesRead, static_cast<int32_t>(lines.size()) - 1);
+    }
+    EXPECT_GT(seen[0].size(), 100u);
+    EXPECT_EQ(seen[1], seen[0]);
   }
 }
 

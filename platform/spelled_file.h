@@ -1,0 +1,32 @@
+// A file of a found directory, named as it is spelled on disk, made on the program's thread and
+// looked at from a worker's: a look touches nothing that the program shares, so a worker can
+// fetch what the program will ask next. Whatever it cannot answer, the program asks the usual way.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "platform/dos_directory.h"
+#include "platform/dos_fs.h"
+
+namespace dos {
+
+class SpelledFile {
+ public:
+  SpelledFile() = default;
+  // Unknown when the directory has not been found, the name is not a plain name, or the tests'
+  // fault hook is set (each of its faults must meet the operation it was meant for).
+  SpelledFile(const Directory& directory, const std::string& name);
+
+  bool Known() const { return !hostPath_.empty(); }
+  // Its entry, as Directory::Entry finds a name spelled as on disk; nothing when the name is not
+  // there so spelled, or cannot be looked at.
+  std::optional<DirEntry> Entry() const;
+  // Whether both regular files hold the same bytes; nothing when either cannot be read.
+  std::optional<bool> SameBytes(const SpelledFile& other) const;
+
+ private:
+  std::string hostPath_;
+};
+
+}  // namespace dos
