@@ -17,6 +17,8 @@ void TextReader::Start(const std::string& path) {
   begin_ = end_ = 0;
   nextCr_ = nextLf_ = nextEndOfText_ = kUnknown;
   atEnd_ = false;
+  fromBytes_ = false;
+  reads_ = 0;
 }
 
 int TextReader::Open(const std::string& path) {
@@ -34,10 +36,23 @@ int TextReader::Open(dos::Directory& directory, const std::string& name) {
   return error;
 }
 
+void TextReader::OpenBytes(std::string_view bytes) {
+  Start({});
+  fromBytes_ = true;
+  bytes_ = bytes;
+}
+
 bool TextReader::Fill() {
   if (atEnd_) return false;
   size_t got = 0;
-  CheckIo(file_.Read(buffer_, sizeof buffer_, got), "read", path_);
+  if (fromBytes_) {
+    got = std::min(sizeof buffer_, bytes_.size());
+    std::memcpy(buffer_, bytes_.data(), got);
+    bytes_.remove_prefix(got);
+  } else {
+    CheckIo(file_.Read(buffer_, sizeof buffer_, got), "read", path_);
+  }
+  ++reads_;
   begin_ = 0;
   end_ = got;
   nextCr_ = nextLf_ = nextEndOfText_ = kUnknown;

@@ -1,7 +1,9 @@
 // Reading text files line by line: CR, CR LF or LF end a line, 1Ah ends the text.
 #pragma once
 
+#include <cstddef>
 #include <string>
+#include <string_view>
 
 #include "common/short_string.h"
 #include "platform/dos_directory.h"
@@ -9,6 +11,9 @@
 
 class TextReader {
  public:
+  // The most bytes of its file one read asks for.
+  static constexpr size_t kReadSize = 65536;
+
   TextReader() = default;
   // Opens the file; a failure is fatal.
   explicit TextReader(const std::string& path);
@@ -16,6 +21,9 @@ class TextReader {
   int Open(const std::string& path);
   // Opens the file `name` of a directory found on disk; the DOS error when it cannot be opened.
   int Open(dos::Directory& directory, const std::string& name);
+  // Reads `bytes` (which must outlive the reader) as it would read a file holding them: the same
+  // lines after the same count of reads, and no file looked at.
+  void OpenBytes(std::string_view bytes);
   // The next line, cut to 255 bytes (the rest of it skipped); false at the end of the text.
   bool ReadLine(std::string& line) { return ReadLine(line, kShortStringMax); }
   // The next line's first `keep` bytes only.
@@ -25,6 +33,8 @@ class TextReader {
   // No further line can be read.
   bool AtEnd();
   void Close();
+  // The reads of its file made so far, the one that found the end included.
+  size_t Reads() const { return reads_; }
 
  private:
   static constexpr size_t kUnknown = static_cast<size_t>(-1);
@@ -37,7 +47,10 @@ class TextReader {
   bool ReadCapped(std::string& line, std::string& ending, size_t keep);
   dos::File file_;
   std::string path_;
-  char buffer_[65536];
+  std::string_view bytes_;  // what is left of the text given to OpenBytes
+  bool fromBytes_ = false;
+  size_t reads_ = 0;
+  char buffer_[kReadSize];
   size_t begin_ = 0;
   size_t end_ = 0;
   size_t nextCr_ = kUnknown;

@@ -15,6 +15,7 @@
 #include "twincull/filelist/board_own_files.h"
 #include "twincull/filelist/description_reader.h"
 #include "twincull/filelist/file_list_writer.h"
+#include "twincull/filelist/lists_ahead.h"
 #include "twincull/filelist/run_files.h"
 #include "twincull/run/log.h"
 #include "twincull/run/run_options.h"
@@ -135,6 +136,7 @@ std::vector<AreaLine> CheckAreas() {
 FileListBuilt BuildFileList(const std::vector<AreaLine>& areas, FileListObserver& observer) {
   FileListBuilt built;
   BoardOwnFiles ownFiles(areas);
+  ListsAhead ahead(areas);
   for (const AreaLine& area : areas) {
     if (built.areas == 0) WriteLog("Creating File List");
     observer.AreaStarted(area.directory);
@@ -145,8 +147,8 @@ FileListBuilt BuildFileList(const std::vector<AreaLine>& areas, FileListObserver
     (void)found.Find();
     AlternateLists().Append(area.alternateList);
     TakeAreaAge(found);
-    OutcomeNote note =
-        ReadDescriptionList(RunTotals.NextAreaIndex, found, area.ListPath(), ownFiles, observer);
+    OutcomeNote note = ReadDescriptionList(RunTotals.NextAreaIndex, found, area.ListPath(),
+                                           ownFiles, observer, ahead.Next());
     if (note.kind != OutcomeNote::Kind::kNone && built.unreadable++ == 0) {
       built.firstUnreadable = note;
     }

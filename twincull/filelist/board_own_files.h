@@ -19,6 +19,8 @@ class BoardOwnFiles {
   // The line names one of them: by its path (case and separators aside), or under the same
   // name as the same file on disk (a folder reached by a link or by another path).
   bool Holds(const FileListLine& line);
+  // One of them bears the name `name` (in upper case): only then can a line of that name be one.
+  bool Named(const ShortString& name) const { return byName_.contains(name); }
 
  private:
   struct OwnFile {
