@@ -24,14 +24,19 @@ int Directory::Find() {
   return error;
 }
 
-int Directory::EntryOnce(const std::string& name, std::string& hostPath, DirEntry& entry) {
+int Directory::EntryOnce(const std::string& name, std::string& hostPath, DirEntry& entry,
+                         bool spelledMissing) {
   if (!found_) {
     if (int error = Find()) return error;
+    // What was known of a name was known in the directory's former place.
+    spelledMissing = false;
   }
   hostPath = host::Join(hostPath_, name);
   struct stat st {};
-  if (stat(hostPath.c_str(), &st) != 0) {
-    if (errno != ENOENT && errno != ENOTDIR) return host::FromErrno(errno, false);
+  if (spelledMissing || stat(hostPath.c_str(), &st) != 0) {
+    if (!spelledMissing && errno != ENOENT && errno != ENOTDIR) {
+      return host::FromErrno(errno, false);
+    }
     // The listing read at the first miss of the run answers for names it lacks.
     int error = host::MatchOtherCase(hostPath_, name, hostPath, listingRead_);
     listingRead_ = error != kPathNotFound;
@@ -42,9 +47,10 @@ int Directory::EntryOnce(const std::string& name, std::string& hostPath, DirEntr
   return kOk;
 }
 
-int Directory::EntryFound(const std::string& name, std::string& hostPath, DirEntry& entry) {
+int Directory::EntryFound(const std::string& name, std::string& hostPath, DirEntry& entry,
+                          bool spelledMissing) {
   bool wasFound = found_;
-  int error = EntryOnce(name, hostPath, entry);
+  int error = EntryOnce(name, hostPath, entry, spelledMissing);
   if (error != kPathNotFound || !wasFound) return error;
   // Gone from where it was found: looked for again from its DOS path, once.
   found_ = false;
@@ -56,6 +62,13 @@ int Directory::Entry(const std::string& name, DirEntry& entry) {
   if (int fault = host::InjectedFault("stat")) return fault;
   std::string hostPath;
   return EntryFound(name, hostPath, entry);
+}
+
+int Directory::EntryNotSpelled(const std::string& name, DirEntry& entry) {
+  if (!IsPlainName(name)) return GetEntry(dosPath_ + name, entry);
+  if (int fault = host::InjectedFault("stat")) return fault;
+  std::string hostPath;
+  return EntryFound(name, hostPath, entry, true);
 }
 
 int Directory::Self(DirEntry& entry) {

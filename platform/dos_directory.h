@@ -24,6 +24,9 @@ class Directory {
   [[nodiscard]] int Find();
   // The entry of the file `name` in it, as GetEntry of the DOS path would find it. Errors: 2, 3, 15.
   [[nodiscard]] int Entry(const std::string& name, DirEntry& entry);
+  // The same, when a look has just found no entry spelled as `name` (SpelledFile): only another
+  // spelling is looked for.
+  [[nodiscard]] int EntryNotSpelled(const std::string& name, DirEntry& entry);
   // Its own entry, as a search for its path finds it (none for a root). Errors: 2, 3, 15.
   [[nodiscard]] int Self(DirEntry& entry);
   // Opens for reading the file `name` in it, as File::Open would.
@@ -34,9 +37,12 @@ class Directory {
 
  private:
   friend class SpelledFile;
-  [[nodiscard]] int EntryOnce(const std::string& name, std::string& hostPath, DirEntry& entry);
+  // `spelledMissing`: the name as spelled is known not to be there, so it is not looked at.
+  [[nodiscard]] int EntryOnce(const std::string& name, std::string& hostPath, DirEntry& entry,
+                              bool spelledMissing = false);
   // EntryOnce, and once more after a fresh walk when the directory has gone from its place.
-  [[nodiscard]] int EntryFound(const std::string& name, std::string& hostPath, DirEntry& entry);
+  [[nodiscard]] int EntryFound(const std::string& name, std::string& hostPath, DirEntry& entry,
+                               bool spelledMissing = false);
 
   std::string dosPath_;
   std::string hostPath_;

@@ -57,19 +57,19 @@ std::optional<bool> SameBytesOpen(int a, int b) {
 }  // namespace
 
 SpelledFile::SpelledFile(const Directory& directory, const std::string& name) {
-  if (!directory.found_ || name.empty() || name.find_first_of("\\/*?") != std::string::npos ||
+  if (!directory.found_ || name.empty() || name.find_first_of("\\/*?:") != std::string::npos ||
       host::FaultHookSet()) {
     return;
   }
   hostPath_ = host::Join(directory.hostPath_, name);
 }
 
-std::optional<DirEntry> SpelledFile::Entry() const {
+int SpelledFile::Look(DirEntry& entry) const {
   struct stat st {};
-  if (!Known() || stat(hostPath_.c_str(), &st) != 0) return std::nullopt;
-  DirEntry entry;
+  if (!Known()) return kAccessDenied;
+  if (stat(hostPath_.c_str(), &st) != 0) return errno == ENOENT ? kFileNotFound : kAccessDenied;
   host::NamedEntry(st, hostPath_, entry);
-  return entry;
+  return kOk;
 }
 
 std::optional<bool> SpelledFile::SameBytes(const SpelledFile& other) const {

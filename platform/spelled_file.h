@@ -14,14 +14,15 @@ namespace dos {
 class SpelledFile {
  public:
   SpelledFile() = default;
-  // Unknown when the directory has not been found, the name is not a plain name, or the tests'
-  // fault hook is set (each of its faults must meet the operation it was meant for).
+  // Unknown when the directory has not been found, the name is not a plain name (a path, a
+  // wildcard, a drive), or the tests' fault hook is set (each of its faults must meet the
+  // operation it was meant for).
   SpelledFile(const Directory& directory, const std::string& name);
 
   bool Known() const { return !hostPath_.empty(); }
-  // Its entry, as Directory::Entry finds a name spelled as on disk; nothing when the name is not
-  // there so spelled, or cannot be looked at.
-  std::optional<DirEntry> Entry() const;
+  // Its entry, as Directory::Entry finds a name spelled as on disk: 0, else 2 when no entry is
+  // spelled so (another spelling may still be there) and 5 when it cannot be looked at.
+  [[nodiscard]] int Look(DirEntry& entry) const;
   // Whether both regular files hold the same bytes; nothing when either cannot be read.
   std::optional<bool> SameBytes(const SpelledFile& other) const;
 

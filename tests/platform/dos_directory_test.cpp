@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/spelled_file.h"
 #include "tests/support/temp_dir.h"
 
 namespace {
@@ -39,7 +40,8 @@ class DirectoryTest : public ::testing::Test {
 TEST_F(DirectoryTest, FindsEachFileAsTheWholeDosPathWould) {
   dos::Directory games("C:\\Bbs\\FILES\\Games\\");
   ASSERT_EQ(games.Find(), dos::kOk);
-  for (const char* name : {"foo.zip", "FOO.ZIP", "foobar.zip", "NOPE.ZIP", "SUB", "SUB\\DEEP.TXT", ".."}) {
+  for (const char* name :
+       {"foo.zip", "FOO.ZIP", "foobar.zip", "NOPE.ZIP", "SUB", "SUB\\DEEP.TXT", ".."}) {
     dos::DirEntry inDirectory, whole;
     int error = games.Entry(name, inDirectory);
     EXPECT_EQ(error, dos::GetEntry(games.DosPath() + name, whole)) << name;
@@ -62,6 +64,38 @@ TEST_F(DirectoryTest, FindsEachFileAsTheWholeDosPathWould) {
   EXPECT_EQ(Read(games, "FOOBAR.ZIP"), "foobar");
   EXPECT_EQ(Read(games, "sub/deep.txt"), "deep");
   EXPECT_EQ(Read(games, "NOPE.ZIP"), "(not opened)");
+}
+
+TEST_F(DirectoryTest, ALookFromAnotherThreadAnswersWhatEntryWouldOrLeavesTheRestToIt) {
+  dos::Directory games("C:\\Bbs\\FILES\\Games\\");
+  EXPECT_FALSE(dos::SpelledFile(games, "foo.zip").Known()) << "a folder not found yet names none";
+  ASSERT_EQ(games.Find(), dos::kOk);
+  auto file = [&](const char* name) { return dos::SpelledFile(games, name); };
+  for (const char* name : {"foo.zip", "FOO.ZIP", "FOOBAR.ZIP", "NOPE.ZIP", "SUB"}) {
+    dos::DirEntry looked, entry;
+    int error = file(name).Look(looked);
+    int expected = games.Entry(name, entry);
+    if (error == dos::kOk) {
+      EXPECT_EQ(expected, dos::kOk) << name;
+      EXPECT_EQ(looked.name, entry.name) << name;
+      EXPECT_EQ(looked.id, entry.id) << name;
+      continue;
+    }
+    // Not there as spelled: the directory, told so, still finds another spelling.
+    EXPECT_EQ(error, dos::kFileNotFound) << name;
+    dos::DirEntry other;
+    EXPECT_EQ(games.EntryNotSpelled(name, other), expected) << name;
+    if (expected == dos::kOk) {
+      EXPECT_EQ(other.id, entry.id) << name;
+    }
+  }
+  for (const char* name : {"SUB\\DEEP.TXT", "*.ZIP", "C:"})
+    EXPECT_FALSE(file(name).Known()) << name;
+  EXPECT_EQ(file("foo.zip").SameBytes(file("sub/../foo.zip")), std::nullopt);
+  dir.Write("bbs/files/games/foo2.zip", "foo");
+  EXPECT_EQ(file("foo.zip").SameBytes(file("foo2.zip")), true);
+  EXPECT_EQ(file("foo.zip").SameBytes(file("FOOBAR.ZIP")), false);
+  EXPECT_EQ(file("foo.zip").SameBytes(file("NOPE.ZIP")), std::nullopt);
 }
 
 TEST_F(DirectoryTest, MissingDirectoriesAndDrivesAnswerAsPaths) {

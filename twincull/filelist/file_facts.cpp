@@ -44,10 +44,11 @@ FileFacts FactsOf(const dos::DirEntry& entry) {
   return facts;
 }
 
-FileFacts LookAtFile(dos::Directory& directory, const ShortString& name) {
+FileFacts LookAtFile(dos::Directory& directory, const ShortString& name, bool notSpelled) {
   if (IsSearchPattern(name)) return LookAtPattern(directory.DosPath() + name);
   dos::DirEntry entry;
-  if (directory.Entry(name, entry) != dos::kOk) return FileFacts();
+  int error = notSpelled ? directory.EntryNotSpelled(name, entry) : directory.Entry(name, entry);
+  if (error != dos::kOk) return FileFacts();
   return FactsOf(entry);
 }
 

@@ -21,7 +21,8 @@ struct FileFacts {
 // What a found entry says of its file.
 FileFacts FactsOf(const dos::DirEntry& entry);
 // Looks at the file `name` of a directory found on disk (an area's, found once per run): one stat.
-FileFacts LookAtFile(dos::Directory& directory, const ShortString& name);
+// `notSpelled`: a look just found no file spelled so, and only another spelling is looked for.
+FileFacts LookAtFile(dos::Directory& directory, const ShortString& name, bool notSpelled = false);
 // "MM-DD-YYYY", or "00-00-0000" when the file does not exist.
 ShortString DateText(const FileFacts& facts);
 // "(SIZE,MM-DD-YYYY)": a copy's facts as the report shows them after its path.

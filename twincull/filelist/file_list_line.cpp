@@ -46,7 +46,7 @@ const ShortString& FileListLine::Path() const {
 }
 
 const FileFacts& FileListLine::Facts() const {
-  if (!facts_) facts_ = LookAtFile(Directory(), NameOnDisk());
+  if (!facts_) facts_ = LookAtFile(Directory(), NameOnDisk(), notSpelled_);
   return *facts_;
 }
 

@@ -27,8 +27,14 @@ struct FileListLine {
   const FileFacts& Facts() const;
   // What the disk said of the file when it was looked at ahead of the first question.
   void KnowFacts(const FileFacts& facts) const { facts_ = facts; }
+  // A look ahead found no file of the name as spelled: the first question looks only for
+  // another spelling.
+  void KnowNotSpelled() const { notSpelled_ = true; }
   // After this program may have changed files, the next question reads the disk again.
-  void LookAgain() const { facts_.reset(); }
+  void LookAgain() const {
+    facts_.reset();
+    notSpelled_ = false;
+  }
 
  private:
   friend void ParseListLine(const ShortString& line, FileListLine& parsed);
@@ -39,6 +45,7 @@ struct FileListLine {
   mutable ShortString path_;
   mutable bool pathMade_ = false;
   mutable std::optional<FileFacts> facts_;
+  mutable bool notSpelled_ = false;
 };
 
 FileListLine ParseListLine(const ShortString& line);

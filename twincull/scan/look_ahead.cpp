@@ -19,6 +19,14 @@ struct Look {
   size_t line;
   dos::SpelledFile file;
   std::optional<dos::DirEntry> entry;
+  bool notSpelled = false;  // no entry spelled so: only another spelling is left to look for
+
+  void Fetch() {
+    dos::DirEntry found;
+    int error = file.Look(found);
+    if (error == dos::kOk) entry = std::move(found);
+    notSpelled = error == dos::kFileNotFound;
+  }
 };
 
 struct Compare {
@@ -54,9 +62,9 @@ struct ListLookAhead::Batch {
 
   // The job: runs on a worker, and touches this batch only.
   void Fetch() {
-    for (Look& look : looks) look.entry = look.file.Entry();
+    for (Look& look : looks) look.Fetch();
     std::optional<dos::DirEntry> spanningEntry;
-    if (spanning.Known()) spanningEntry = spanning.Entry();
+    if (dos::DirEntry found; spanning.Look(found) == dos::kOk) spanningEntry = std::move(found);
     for (Compare& compare : compares) {
       const std::optional<dos::DirEntry>& a =
           compare.before == kSpanning ? spanningEntry : looks[compare.before].entry;
@@ -160,6 +168,7 @@ void ListLookAhead::Hand(Batch& batch) {
   workers_->AwaitOldest();
   for (const Look& look : batch.looks) {
     if (look.entry) batch.lines[look.line].KnowFacts(FactsOf(*look.entry));
+    if (look.notSpelled) batch.lines[look.line].KnowNotSpelled();
   }
   for (const Compare& compare : batch.compares) batch.sameAsPrevious[compare.line] = compare.same;
   batch.handed = true;
