@@ -36,7 +36,7 @@ class Directory {
   [[nodiscard]] int OpenFound(const std::string& name, File& file);
 
  private:
-  friend class SpelledFile;
+  friend class FoundFolder;
   // `spelledMissing`: the name as spelled is known not to be there, so it is not looked at.
   [[nodiscard]] int EntryOnce(const std::string& name, std::string& hostPath, DirEntry& entry,
                               bool spelledMissing = false);

@@ -56,12 +56,15 @@ std::optional<bool> SameBytesOpen(int a, int b) {
 
 }  // namespace
 
-SpelledFile::SpelledFile(const Directory& directory, const std::string& name) {
-  if (!directory.found_ || name.empty() || name.find_first_of("\\/*?:") != std::string::npos ||
-      host::FaultHookSet()) {
-    return;
+FoundFolder::FoundFolder(const Directory& directory)
+    : hostPath_(directory.hostPath_), known_(directory.found_ && !host::FaultHookSet()) {}
+
+SpelledFile FoundFolder::File(const std::string& name) const {
+  SpelledFile file;
+  if (known_ && !name.empty() && name.find_first_of("\\/*?:") == std::string::npos) {
+    file.hostPath_ = host::Join(hostPath_, name);
   }
-  hostPath_ = host::Join(directory.hostPath_, name);
+  return file;
 }
 
 int SpelledFile::Look(DirEntry& entry) const {

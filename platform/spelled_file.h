@@ -14,10 +14,6 @@ namespace dos {
 class SpelledFile {
  public:
   SpelledFile() = default;
-  // Unknown when the directory has not been found, the name is not a plain name (a path, a
-  // wildcard, a drive), or the tests' fault hook is set (each of its faults must meet the
-  // operation it was meant for).
-  SpelledFile(const Directory& directory, const std::string& name);
 
   bool Known() const { return !hostPath_.empty(); }
   // Its entry, as Directory::Entry finds a name spelled as on disk: 0, else 2 when no entry is
@@ -27,7 +23,26 @@ class SpelledFile {
   std::optional<bool> SameBytes(const SpelledFile& other) const;
 
  private:
+  friend class FoundFolder;
   std::string hostPath_;
+};
+
+// Where a found directory is on the host, taken on the program's thread, so that a worker can
+// name files in it while the directory itself may be looked for again.
+class FoundFolder {
+ public:
+  FoundFolder() = default;
+  // Unknown when the directory has not been found, or the tests' fault hook is set (each of its
+  // faults must meet the operation it was meant for).
+  explicit FoundFolder(const Directory& directory);
+
+  // The file `name` in it; unknown when the folder is, or the name is not a plain name (a path,
+  // a wildcard, a drive).
+  SpelledFile File(const std::string& name) const;
+
+ private:
+  std::string hostPath_;
+  bool known_ = false;
 };
 
 }  // namespace dos

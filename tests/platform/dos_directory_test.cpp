@@ -68,9 +68,10 @@ TEST_F(DirectoryTest, FindsEachFileAsTheWholeDosPathWould) {
 
 TEST_F(DirectoryTest, ALookFromAnotherThreadAnswersWhatEntryWouldOrLeavesTheRestToIt) {
   dos::Directory games("C:\\Bbs\\FILES\\Games\\");
-  EXPECT_FALSE(dos::SpelledFile(games, "foo.zip").Known()) << "a folder not found yet names none";
+  EXPECT_FALSE(dos::FoundFolder(games).File("foo.zip").Known()) << "a folder not found names none";
   ASSERT_EQ(games.Find(), dos::kOk);
-  auto file = [&](const char* name) { return dos::SpelledFile(games, name); };
+  dos::FoundFolder folder(games);
+  auto file = [&](const char* name) { return folder.File(name); };
   for (const char* name : {"foo.zip", "FOO.ZIP", "FOOBAR.ZIP", "NOPE.ZIP", "SUB"}) {
     dos::DirEntry looked, entry;
     int error = file(name).Look(looked);

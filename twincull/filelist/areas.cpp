@@ -179,6 +179,10 @@ dos::Directory& AreaDirectoryOnDisk(int index) {
   return found[static_cast<size_t>(index)];
 }
 
+int AreaCount() {
+  return static_cast<int>(Directories().Count());
+}
+
 const std::vector<int>& AreasSharingDirectory(int area) {
   DirectoryShares& shares = Shares();
   int count = static_cast<int>(Directories().Count());

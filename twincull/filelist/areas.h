@@ -30,6 +30,8 @@ FileListBuilt BuildFileList(const std::vector<AreaLine>& areas, FileListObserver
 ShortString AreaDirectory(int index);
 // The area's directory as found on disk, once per run when the file list is built.
 dos::Directory& AreaDirectoryOnDisk(int index);
+// How many areas the run's tables hold.
+int AreaCount();
 // The areas whose directory is the directory of `area` on disk, however their AREA lines name
 // it: the area itself first, then the others in order. Found once per run.
 const std::vector<int>& AreasSharingDirectory(int area);

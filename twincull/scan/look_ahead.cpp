@@ -3,6 +3,7 @@
 #include <utility>
 #include <vector>
 
+#include "twincull/filelist/areas.h"
 #include "twincull/filelist/file_facts.h"
 #include "twincull/run/run_options.h"
 #include "twincull/scan/pair_tests.h"
@@ -14,7 +15,7 @@ namespace {
 constexpr size_t kBatchLines = 1024;
 constexpr size_t kBatchesPerWorker = 1;
 
-// What a job asks: a file's entry, and whether two neighbours' files hold the same bytes.
+// A file's entry, asked for a line of the batch.
 struct Look {
   size_t line;
   dos::SpelledFile file;
@@ -29,15 +30,6 @@ struct Look {
   }
 };
 
-struct Compare {
-  size_t line;    // the later of the two lines
-  size_t before;  // the looks of the two files; kSpanning: the line before this batch
-  size_t after;
-  std::optional<bool> same;
-};
-
-constexpr size_t kSpanning = static_cast<size_t>(-1);
-
 // Whether the pair test will read the two files: both are files there to read, not one file, and
 // the tests asked before the bytes do not already part them.
 bool WorthComparing(const dos::DirEntry& a, const dos::DirEntry& b, bool sameDate) {
@@ -50,35 +42,83 @@ bool WorthComparing(const dos::DirEntry& a, const dos::DirEntry& b, bool sameDat
 
 }  // namespace
 
+// The settings the pair test reads, taken on the program's thread for the jobs.
+struct ListLookAhead::Rules {
+  bool checkExt = RunOptions.CheckExt;
+  bool noNums = RunOptions.NoNums;
+  bool sameDate = RunOptions.SameDate;
+  bool compareFiles = RunOptions.CompareFiles;
+};
+
+// A batch of lines as read, with the lines around it; its job takes the lines apart and fetches
+// what the scan will ask of them, touching nothing but the batch.
 struct ListLookAhead::Batch {
+  std::vector<ShortString> texts;
+  ShortString before;  // the last line of the batch before ("" for the first batch)
+  ShortString after;   // the first line of the batch after ("" for the last)
+  const std::vector<dos::FoundFolder>* folders = nullptr;
+  Rules rules;
+
+  // The job's: the lines' until the batch is handed over.
   std::vector<FileListLine> lines;
-  std::vector<std::optional<bool>> sameAsPrevious;
   std::vector<Look> looks;
-  std::vector<Compare> compares;
-  dos::SpelledFile spanning;  // the file of the line before this batch, when a compare needs it
-  bool sameDate = false;
+  // Whether each line's file holds the bytes of the line before it, where that was fetched.
+  std::vector<std::optional<bool>> sameAsPrevious;
   size_t taken = 0;
   bool handed = false;
 
-  // The job: runs on a worker, and touches this batch only.
+  dos::SpelledFile FileOf(const FileListLine& line) const {
+    if (line.area < 0 || static_cast<size_t>(line.area) >= folders->size()) return {};
+    return (*folders)[static_cast<size_t>(line.area)].File(line.name);
+  }
+
   void Fetch() {
-    for (Look& look : looks) look.Fetch();
-    std::optional<dos::DirEntry> spanningEntry;
-    if (dos::DirEntry found; spanning.Look(found) == dos::kOk) spanningEntry = std::move(found);
-    for (Compare& compare : compares) {
-      const std::optional<dos::DirEntry>& a =
-          compare.before == kSpanning ? spanningEntry : looks[compare.before].entry;
-      const std::optional<dos::DirEntry>& b = looks[compare.after].entry;
-      if (!a || !b || !WorthComparing(*a, *b, sameDate)) continue;
-      const dos::SpelledFile& fileA =
-          compare.before == kSpanning ? spanning : looks[compare.before].file;
-      compare.same = fileA.SameBytes(looks[compare.after].file);
+    size_t count = texts.size();
+    lines.resize(count);
+    for (size_t i = 0; i < count; ++i) ParseListLine(texts[i], lines[i]);
+    texts = {};
+    FileListLine first = ParseListLine(before);
+    ShortString nextName = ListName(after);
+    // Which lines the scan will ask the disk about: those whose name pairs with a neighbour's.
+    std::vector<bool> pairsWithPrevious(count + 1);
+    for (size_t i = 0; i <= count; ++i) {
+      const ShortString& earlier = i == 0 ? first.name : lines[i - 1].name;
+      const ShortString& name = i == count ? nextName : lines[i].name;
+      pairsWithPrevious[i] = !earlier.empty() && !name.empty() &&
+                             NamesPair(earlier, name, rules.checkExt, rules.noNums);
+    }
+    std::vector<size_t> lookOf(count, count);
+    for (size_t i = 0; i < count; ++i) {
+      if (!pairsWithPrevious[i] && !pairsWithPrevious[i + 1]) continue;
+      dos::SpelledFile file = FileOf(lines[i]);
+      if (!file.Known()) continue;
+      lookOf[i] = looks.size();
+      looks.push_back({i, std::move(file), std::nullopt});
+      looks.back().Fetch();
+    }
+    sameAsPrevious.resize(count);
+    if (!rules.compareFiles) return;
+    // The line before the batch is looked at again here: its batch is another job's.
+    Look firstLook{0, pairsWithPrevious[0] ? FileOf(first) : dos::SpelledFile(), std::nullopt};
+    firstLook.Fetch();
+    for (size_t i = 0; i < count; ++i) {
+      const ShortString& code = i == 0 ? first.code : lines[i - 1].code;
+      if (!pairsWithPrevious[i] || lookOf[i] == count || code == lines[i].code) continue;
+      if (i > 0 && lookOf[i - 1] == count) continue;
+      const Look& earlier = i == 0 ? firstLook : looks[lookOf[i - 1]];
+      const Look& later = looks[lookOf[i]];
+      if (earlier.entry && later.entry &&
+          WorthComparing(*earlier.entry, *later.entry, rules.sameDate)) {
+        sameAsPrevious[i] = earlier.file.SameBytes(later.file);
+      }
     }
   }
 };
 
 ListLookAhead::ListLookAhead(TextReader& list, bool fetch) : list_(list), fetch_(fetch) {
-  if (fetch_) workers_.emplace();
+  if (!fetch_) return;
+  for (int area = 0; area < AreaCount(); ++area) folders_.emplace_back(AreaDirectoryOnDisk(area));
+  workers_.emplace();
 }
 
 ListLookAhead::~ListLookAhead() = default;
@@ -90,7 +130,9 @@ bool ListLookAhead::AtEnd() {
 }
 
 void ListLookAhead::DropTaken() {
-  while (!batches_.empty() && batches_.front()->taken == batches_.front()->lines.size()) {
+  // A batch's lines are its job's until it is handed over.
+  while (!batches_.empty() && batches_.front()->handed &&
+         batches_.front()->taken == batches_.front()->lines.size()) {
     batches_.pop_front();
   }
 }
@@ -106,59 +148,27 @@ void ListLookAhead::Fill() {
 
 void ListLookAhead::ReadBatch() {
   auto batch = std::make_unique<Batch>();
-  std::vector<FileListLine>& lines = batch->lines;
-  lines.reserve(kBatchLines);
-  ShortString text;
-  while (lines.size() < kBatchLines) {
+  std::vector<ShortString>& texts = batch->texts;
+  texts.reserve(kBatchLines);
+  while (texts.size() < kBatchLines) {
     if (hasPeeked_) {
-      text = std::move(peeked_);
+      texts.push_back(std::move(peeked_));
       hasPeeked_ = false;
-    } else if (!list_.ReadLine(text)) {
+      continue;
+    }
+    texts.emplace_back();
+    if (!list_.ReadLine(texts.back())) {
+      texts.pop_back();
       break;
     }
-    lines.emplace_back();
-    ParseListLine(text, lines.back());
   }
+  // The line after the batch is read now, so that the batch's last line knows its follower.
   hasPeeked_ = list_.ReadLine(peeked_);
-  if (lines.empty()) return;
-  ShortString peekedName = hasPeeked_ ? ListName(peeked_) : ShortString();
-
-  size_t count = lines.size();
-  batch->sameAsPrevious.resize(count);
-  batch->sameDate = RunOptions.SameDate;
-  // Which lines the scan will ask the disk about: those whose name pairs with a neighbour's.
-  std::vector<bool> pairsWithPrevious(count + 1);
-  for (size_t i = 0; i <= count; ++i) {
-    const ShortString& before = i == 0 ? lastName_ : lines[i - 1].name;
-    const ShortString& name = i == count ? peekedName : lines[i].name;
-    pairsWithPrevious[i] = !before.empty() && !name.empty() && NamesPair(before, name);
-  }
-  std::vector<size_t> lookOf(count, kSpanning);
-  for (size_t i = 0; i < count; ++i) {
-    if (!pairsWithPrevious[i] && !pairsWithPrevious[i + 1]) continue;
-    dos::SpelledFile file(lines[i].Directory(), lines[i].NameOnDisk());
-    if (!file.Known()) continue;
-    lookOf[i] = batch->looks.size();
-    batch->looks.push_back({i, std::move(file), std::nullopt});
-  }
-  if (RunOptions.CompareFiles) {
-    for (size_t i = 0; i < count; ++i) {
-      if (!pairsWithPrevious[i] || lookOf[i] == kSpanning) continue;
-      const ShortString& code = i == 0 ? lastCode_ : lines[i - 1].code;
-      if (code == lines[i].code) continue;
-      if (i == 0) {
-        if (!lastFile_.Known()) continue;
-        batch->spanning = lastFile_;
-      } else if (lookOf[i - 1] == kSpanning) {
-        continue;
-      }
-      batch->compares.push_back({i, i == 0 ? kSpanning : lookOf[i - 1], lookOf[i], std::nullopt});
-    }
-  }
-  lastName_ = lines.back().name;
-  lastCode_ = lines.back().code;
-  lastFile_ =
-      lookOf[count - 1] == kSpanning ? dos::SpelledFile() : batch->looks[lookOf[count - 1]].file;
+  if (texts.empty()) return;
+  batch->before = std::move(lastText_);
+  lastText_ = texts.back();
+  if (hasPeeked_) batch->after = peeked_;
+  batch->folders = &folders_;
   Batch* fetched = batch.get();
   batches_.push_back(std::move(batch));
   workers_->Add([fetched] { fetched->Fetch(); });
@@ -170,7 +180,6 @@ void ListLookAhead::Hand(Batch& batch) {
     if (look.entry) batch.lines[look.line].KnowFacts(FactsOf(*look.entry));
     if (look.notSpelled) batch.lines[look.line].KnowNotSpelled();
   }
-  for (const Compare& compare : batch.compares) batch.sameAsPrevious[compare.line] = compare.same;
   batch.handed = true;
 }
 

@@ -8,6 +8,7 @@
 #include <deque>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "common/short_string.h"
 #include "common/text_file.h"
@@ -30,6 +31,7 @@ class ListLookAhead {
   bool AtEnd();
 
  private:
+  struct Rules;
   struct Batch;
   // Lets go of the batches whose every line was handed over.
   void DropTaken();
@@ -44,9 +46,9 @@ class ListLookAhead {
   ShortString peeked_;
   bool hasPeeked_ = false;
   // The last line of the batch before, for the pair that spans two batches.
-  ShortString lastName_;
-  ShortString lastCode_;
-  dos::SpelledFile lastFile_;
+  ShortString lastText_;
+  // Where each area's folder is, for the jobs.
+  std::vector<dos::FoundFolder> folders_;
   // Last, so that it is ended (its jobs done) before the batches the jobs work on go.
   std::optional<platform::Workers> workers_;
 };

@@ -97,12 +97,16 @@ bool FilesIdentical(const FileListLine& first, const FileListLine& second) {
 }
 
 bool NamesPair(std::string_view first, std::string_view second) {
-  if (!RunOptions.CheckExt) {
+  return NamesPair(first, second, RunOptions.CheckExt, RunOptions.NoNums);
+}
+
+bool NamesPair(std::string_view first, std::string_view second, bool checkExt, bool noNums) {
+  if (!checkExt) {
     first = Stem(first);
     second = Stem(second);
   }
-  return RunOptions.NoNums ? NamesMatchIgnoringVersion(ShortString(first), ShortString(second))
-                           : first == second;
+  return noNums ? NamesMatchIgnoringVersion(ShortString(first), ShortString(second))
+                : first == second;
 }
 
 bool IsDupePair(const FileListLine& first, const FileListLine& second,

@@ -13,6 +13,8 @@ bool IsDupePair(const FileListLine& first, const FileListLine& second,
 // The name test of IsDupePair on two upper-case names: equal (their stems without CheckExt), or
 // under NoNums equal but for version numbers.
 bool NamesPair(std::string_view first, std::string_view second);
+// The same under the rules given, for work that does not read the settings.
+bool NamesPair(std::string_view first, std::string_view second, bool checkExt, bool noNums);
 bool NamesMatchIgnoringVersion(const ShortString& first, const ShortString& second);
 // The two listed files hold the same bytes.
 bool FilesIdentical(const FileListLine& first, const FileListLine& second);
