@@ -2,7 +2,9 @@
 // releases anywhere (some never released), and pauses long enough for the screen saver. The rule
 // checked is the terminal's, not the program's: every look at the input either finds something
 // new or is followed by a wait that blocks, so the loop never spins; and once the buttons are up,
-// ENTER, ENTER, ESC, Y, typed one by one, always leave the screen.
+// ENTER, ENTER, ESC, Y, typed one by one and then once more, always leave the screen. Once more,
+// because the saver may start in their midst and throw away the key that wakes it; it cannot
+// start again so soon.
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -60,7 +62,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     ++tick;
   }
   terminal.Release(tick++, 7);
-  for (char key : std::string("\r\r\x1by")) terminal.Keys(tick++, std::string(1, key));
+  for (char key : std::string("\r\r\x1by\r\r\x1by")) terminal.Keys(tick++, std::string(1, key));
 
   RunOptions = RunOptionsRecord{};
   LastKey = 0;
@@ -70,7 +72,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   } catch (const ProgramSpins&) {
     fuzz::Fail("every look at the input finds something new or waits", input);
   } catch (const ScriptRanOut&) {
-    fuzz::Fail("ENTER, ENTER, ESC, Y leave the options screen", input);
+    fuzz::Fail("ENTER, ENTER, ESC, Y, twice, leave the options screen", input);
   }
   MousePresent = false;
   return 0;
