@@ -7,7 +7,7 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/spelled_file.h"
+#include "platform/found_file.h"
 #include "tests/support/temp_dir.h"
 
 namespace {

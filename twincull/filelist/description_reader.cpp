@@ -2,8 +2,8 @@
 
 #include "common/fatal.h"
 #include "common/text_file.h"
+#include "platform/found_file.h"
 #include "platform/stop_signals.h"
-#include "platform/whole_file.h"
 #include "twincull/filelist/area_codes.h"
 #include "twincull/filelist/area_line.h"
 #include "twincull/filelist/file_list_line.h"

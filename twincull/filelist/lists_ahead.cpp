@@ -1,9 +1,10 @@
 #include "twincull/filelist/lists_ahead.h"
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
-#include "platform/whole_file.h"
+#include "platform/found_file.h"
 
 namespace {
 
@@ -16,7 +17,8 @@ constexpr size_t kAreasPerWorker = 4;
 }  // namespace
 
 struct ListsAhead::Slot {
-  dos::FoundFile file;
+  dos::SpelledFile file;
+  uint64_t size = 0;
   bool handedOn = false;
   std::string bytes;
   ListedAhead listed;
@@ -31,16 +33,16 @@ void ListsAhead::Fill() {
          ahead_.size() < kAreasPerWorker * workers_.Count()) {
     auto slot = std::make_unique<Slot>();
     // Looked up here: the platform's path caches serve the program's thread only.
-    if (dos::FindRegularFile(areas_[looked_++].ListPath(), slot->file) &&
-        slot->file.size <= kLargestAhead) {
+    if (dos::FindRegularFile(areas_[looked_++].ListPath(), slot->file, slot->size) &&
+        slot->size <= kLargestAhead) {
       slot->handedOn = true;
-      bytesAhead_ += slot->file.size;
+      bytesAhead_ += slot->size;
       // One byte more than its size: a list that grew since is read in place.
-      slot->bytes.resize(slot->file.size + 1);
-      slot->listed = ListedAhead(slot->file.size);
+      slot->bytes.resize(slot->size + 1);
+      slot->listed = ListedAhead(slot->size);
       workers_.Add([slot = slot.get()] {
         size_t got = 0;
-        if (dos::ReadWholeFile(slot->file, slot->bytes.data(), slot->bytes.size(), got)) {
+        if (slot->file.ReadWhole(slot->bytes.data(), slot->bytes.size(), got)) {
           slot->listed.TakeApart(std::string_view(slot->bytes.data(), got));
         }
       });
@@ -58,7 +60,7 @@ ListedAhead* ListsAhead::Next() {
   ahead_.pop_front();
   if (!current_->handedOn) return nullptr;
   workers_.AwaitOldest();
-  bytesAhead_ -= current_->file.size;
+  bytesAhead_ -= current_->size;
   current_->bytes = std::string();
   return current_->listed.Complete() ? &current_->listed : nullptr;
 }

@@ -12,7 +12,7 @@
 
 #include "common/short_string.h"
 #include "common/text_file.h"
-#include "platform/spelled_file.h"
+#include "platform/found_file.h"
 #include "platform/workers.h"
 #include "twincull/filelist/file_list_line.h"
 

@@ -1,17 +1,14 @@
 #include "twincull/scan/pair_tests.h"
 
 #include <algorithm>
-#include <cstring>
 #include <string_view>
 
 #include "common/fatal.h"
+#include "platform/block_compare.h"
 #include "platform/dos_fs.h"
 #include "twincull/run/run_options.h"
 
 namespace {
-
-// Large blocks: a compare costs few reads, however large the files.
-constexpr size_t kCompareBlock = 65536;
 
 bool IsDigit(char c) {
   return c >= '0' && c <= '9';
@@ -34,19 +31,6 @@ ShortString WithoutDigits(const ShortString& text) {
     if (!IsDigit(c)) out += c;
   }
   return out;
-}
-
-// Fills the block as far as the file goes (a pipe hands its bytes over in pieces); `ended` once
-// the end has been read.
-size_t ReadBlock(dos::File& file, char* block, const FileListLine& listed, bool& ended) {
-  size_t filled = 0;
-  while (filled < kCompareBlock && !ended) {
-    size_t got = 0;
-    CheckIo(file.Read(block + filled, kCompareBlock - filled, got), "read", listed.Path());
-    ended = got == 0;
-    filled += got;
-  }
-  return filled;
 }
 
 // Opens the listed file in its directory; false when it has gone since it was looked at.
@@ -83,17 +67,15 @@ bool FilesIdentical(const FileListLine& first, const FileListLine& second) {
   if (!a.exists || !b.exists || a.device || b.device) return false;
   dos::File fileA, fileB;
   if (!OpenListed(first, fileA) || !OpenListed(second, fileB)) return false;
-  static char blockA[kCompareBlock], blockB[kCompareBlock];
-  bool identical = true;
-  bool endedA = false, endedB = false;
-  while (identical && !(endedA && endedB)) {
-    size_t gotA = ReadBlock(fileA, blockA, first, endedA);
-    size_t gotB = ReadBlock(fileB, blockB, second, endedB);
-    identical = gotA == gotB && std::memcmp(blockA, blockB, gotA) == 0;
-  }
+  static char blockA[dos::kCompareBlock], blockB[dos::kCompareBlock];
+  auto reader = [](dos::File& file) {
+    return [&file](char* into, size_t count, size_t& got) { return file.Read(into, count, got); };
+  };
+  dos::BlocksCompared compared = dos::CompareBlocks(reader(fileA), reader(fileB), blockA, blockB);
+  CheckIo(compared.error, "read", (compared.secondFailed ? second : first).Path());
   CheckIo(fileA.Close(), "close", first.Path());
   CheckIo(fileB.Close(), "close", second.Path());
-  return identical;
+  return compared.same;
 }
 
 bool NamesPair(std::string_view first, std::string_view second) {
