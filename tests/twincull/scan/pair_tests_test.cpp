@@ -8,6 +8,9 @@
 
 #include "common/strings.h"
 #include "tests/support/board.h"
+#include "tests/support/fault_hook.h"
+#include "tests/support/fault_runs.h"
+#include "tests/support/table.h"
 #include "twincull/filelist/areas.h"
 #include "twincull/filelist/run_files.h"
 #include "twincull/run/run_options.h"
@@ -100,6 +103,30 @@ TEST_F(PairTest, CopiesThatCannotBeReadAreNotIdentical) {
   dir_.Write("B/X.ZIP", "x");
   EXPECT_FALSE(IsPair("*.ZIP AA", "*.ZIP AB"));
   EXPECT_TRUE(IsPair("X.ZIP AA", "X.ZIP AB"));
+}
+
+TEST_F(PairTest, ACopyThatFailsToReadEndsTheRunNamingIt) {
+  RunOptions.CompareFiles = true;
+  dir_.Write("A/X.ZIP", "x");
+  dir_.Write("B/X.ZIP", "x");
+  // The first copy's first read; the second copy's first (the first copy took two: its byte, its
+  // end).
+  const TestCase<int, std::string> cases[] = {
+      {1, "100 on read \"A\\X.ZIP\"\n"},
+      {3, "100 on read \"B\\X.ZIP\"\n"},
+  };
+  CheckTable(cases, [&](int failRead) {
+    ChildRun run = RunInChild([&] {
+      int reads = 0;
+      ScopedFaultHook hook([&](std::string_view op) {
+        return op == "read" && ++reads == failRead ? dos::kReadError : 0;
+      });
+      IsPair("X.ZIP AA", "X.ZIP AB");
+      return 0;
+    });
+    std::string out = dir_.Read("OUT");
+    return std::to_string(run.exitCode) + out.substr(std::min(out.find(" on "), out.size()));
+  });
 }
 
 TEST_F(PairTest, OneFileReachedTwiceIsNoPair) {
