@@ -19,20 +19,21 @@ namespace {
 // A regular file open for reading, without blocking: a pipe put in the file's place since it was
 // found cannot hold the worker. Its reads touch nothing the program shares (not even the host
 // error that LastHostErrorText tells).
-class OpenRegular {
+class RegularFile {
  public:
-  explicit OpenRegular(const std::string& hostPath)
+  explicit RegularFile(const std::string& hostPath)
       : fd_(::open(hostPath.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC)) {
     struct stat st {};
     if (fd_ >= 0 && (fstat(fd_, &st) != 0 || !S_ISREG(st.st_mode))) Close();
     size_ = st.st_size;
   }
-  ~OpenRegular() { Close(); }
-  OpenRegular(const OpenRegular&) = delete;
-  OpenRegular& operator=(const OpenRegular&) = delete;
+  ~RegularFile() { Close(); }
+  RegularFile(const RegularFile&) = delete;
+  RegularFile& operator=(const RegularFile&) = delete;
 
   bool IsOpen() const { return fd_ >= 0; }
   off_t Size() const { return size_; }
+  // A read, as File::Read answers it; any failure is a read error.
   int operator()(char* into, size_t count, size_t& got) {
     got = 0;
     for (;;) {
@@ -78,9 +79,9 @@ int SpelledFile::Look(DirEntry& entry) const {
 
 std::optional<bool> SpelledFile::SameBytes(const SpelledFile& other) const {
   if (!Known() || !other.Known()) return std::nullopt;
-  OpenRegular a(hostPath_);
+  RegularFile a(hostPath_);
   if (!a.IsOpen()) return std::nullopt;
-  OpenRegular b(other.hostPath_);
+  RegularFile b(other.hostPath_);
   if (!b.IsOpen()) return std::nullopt;
   if (a.Size() != b.Size()) return false;
   auto blocks = std::make_unique<char[]>(2 * kCompareBlock);
@@ -91,7 +92,7 @@ std::optional<bool> SpelledFile::SameBytes(const SpelledFile& other) const {
 
 bool SpelledFile::ReadWhole(char* buffer, size_t room, size_t& got) const {
   if (!Known()) return false;
-  OpenRegular file(hostPath_);
+  RegularFile file(hostPath_);
   // A file that fills the room may go on past it.
   return file.IsOpen() && FillBlock(file, buffer, room, got) == kOk && got < room;
 }
