@@ -10,7 +10,9 @@ namespace {
 constexpr char kEndOfText = 0x1A;
 }
 
-TextReader::TextReader(const std::string& path) { CheckIo(Open(path), "open", path); }
+TextReader::TextReader(const std::string& path) {
+  CheckIo(Open(path), "open", path);
+}
 
 void TextReader::Start(const std::string& path) {
   path_ = path;
@@ -75,8 +77,10 @@ bool TextReader::ReadCapped(std::string& line, std::string& ending, size_t keep)
   for (;;) {
     if (begin_ == end_ && !Fill()) return true;
     // The text up to the next CR, LF or end-of-text mark joins the line in one piece.
-    size_t stop = std::min({Next(nextCr_, '\r'), Next(nextLf_, '\n'), Next(nextEndOfText_, kEndOfText)});
-    if (line.size() < keep) line.append(buffer_ + begin_, std::min(stop - begin_, keep - line.size()));
+    size_t stop =
+        std::min({Next(nextCr_, '\r'), Next(nextLf_, '\n'), Next(nextEndOfText_, kEndOfText)});
+    if (line.size() < keep)
+      line.append(buffer_ + begin_, std::min(stop - begin_, keep - line.size()));
     begin_ = stop;
     if (begin_ == end_) continue;
     char c = buffer_[begin_];
@@ -107,9 +111,69 @@ bool TextReader::ReadLine(std::string& line, size_t keep) {
   return ReadCapped(line, ending, keep);
 }
 
+bool TextReader::ReadWholeLines(std::string& bytes, size_t atLeast) {
+  bytes.clear();
+  // A line or so past `atLeast`, as a rule.
+  bytes.reserve(std::min(atLeast, kReadSize) + 2 * kShortStringMax);
+  for (;;) {
+    if (begin_ == end_ && !Fill()) return !bytes.empty();
+    // Up to `atLeast` bytes as they come, then on to the next line end; never past the mark.
+    size_t stop = Next(nextEndOfText_, kEndOfText);
+    bool filling = bytes.size() < atLeast;
+    if (filling) {
+      stop = std::min(stop, begin_ + std::min(atLeast - bytes.size(), end_ - begin_));
+    } else {
+      stop = std::min({stop, Next(nextCr_, '\r'), Next(nextLf_, '\n')});
+    }
+    bytes.append(buffer_ + begin_, stop - begin_);
+    begin_ = stop;
+    if (begin_ == end_) continue;
+    char c = buffer_[begin_];
+    if (c == kEndOfText) {
+      atEnd_ = true;
+      begin_ = end_ = 0;
+      return !bytes.empty();
+    }
+    if (filling) continue;
+    ++begin_;
+    bytes += c;
+    if (c == '\r') {
+      if (begin_ == end_) Fill();
+      if (begin_ < end_ && buffer_[begin_] == '\n') {
+        ++begin_;
+        bytes += '\n';
+      }
+    }
+    return true;
+  }
+}
+
+ShortString TextReader::FirstLineOf(std::string_view wholeLines) {
+  // A line is kept to 255 bytes: what lies further cannot change it.
+  TextReader reader;
+  reader.OpenBytes(wholeLines.substr(0, kShortStringMax + 1));
+  ShortString line;
+  reader.ReadLine(line);
+  return line;
+}
+
+ShortString TextReader::LastLineOf(std::string_view wholeLines) {
+  std::string_view text = wholeLines;
+  if (text.ends_with("\r\n")) {
+    text.remove_suffix(2);
+  } else if (text.ends_with('\r') || text.ends_with('\n')) {
+    text.remove_suffix(1);
+  }
+  size_t end = text.find_last_of("\r\n");
+  std::string_view line = end == std::string_view::npos ? text : text.substr(end + 1);
+  return ShortString(line.substr(0, kShortStringMax));
+}
+
 bool TextReader::AtEnd() {
   if (begin_ == end_ && !Fill()) return true;
   return buffer_[begin_] == kEndOfText;
 }
 
-void TextReader::Close() { CheckIo(file_.Close(), "close", path_); }
+void TextReader::Close() {
+  CheckIo(file_.Close(), "close", path_);
+}

@@ -30,6 +30,13 @@ class TextReader {
   bool ReadLine(std::string& line, size_t keep);
   // Like ReadLine, but the whole line, and the bytes that ended it ("" at the very end).
   bool ReadRawLine(std::string& line, std::string& ending);
+  // The raw bytes of whole lines, with their ends: at least `atLeast` of them unless the text ends
+  // first, and never the end-of-text mark. A reader given them by OpenBytes reads the lines that
+  // ReadLine would have read here. False when no line is left.
+  bool ReadWholeLines(std::string& bytes, size_t atLeast);
+  // The first and the last line of such bytes, as ReadLine reads them.
+  static ShortString FirstLineOf(std::string_view wholeLines);
+  static ShortString LastLineOf(std::string_view wholeLines);
   // No further line can be read.
   bool AtEnd();
   void Close();

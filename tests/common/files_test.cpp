@@ -25,11 +25,37 @@ std::vector<std::string> LinesOf(const std::string& bytes) {
   return lines;
 }
 
-TEST(TextReader, LinesByTheTextFileRule) {
-  using Lines = std::vector<std::string>;
+using Lines = std::vector<std::string>;
+
+// The lines of whole-line pieces of at least `atLeast` bytes, each piece read on its own; each
+// piece's first and last line must be those its reader gives.
+Lines LinesInPieces(const std::string& bytes, size_t atLeast) {
+  TempDir dir;
+  dir.Write("T.TXT", bytes);
+  TextReader reader("T.TXT");
+  Lines lines;
+  for (std::string piece; reader.ReadWholeLines(piece, atLeast);) {
+    TextReader own;
+    own.OpenBytes(piece);
+    Lines inPiece;
+    for (std::string line; own.ReadLine(line);) inPiece.push_back(line);
+    EXPECT_FALSE(inPiece.empty()) << piece;
+    if (inPiece.empty()) break;
+    EXPECT_EQ(TextReader::FirstLineOf(piece), inPiece.front());
+    EXPECT_EQ(TextReader::LastLineOf(piece), inPiece.back());
+    lines.insert(lines.end(), inPiece.begin(), inPiece.end());
+  }
+  EXPECT_TRUE(reader.AtEnd());
+  reader.Close();
+  return lines;
+}
+
+// A file's bytes; its lines.
+std::vector<TestCase<std::string, Lines>> TextFileCases() {
   const std::string longLine(300, 'L');
-  // A file's bytes; its lines.
-  const TestCase<std::string, Lines> cases[] = {
+  // Its CR LF is split between the first two reads.
+  const std::string blockLine(65535, 'x');
+  return {
       // CR, CR LF and LF alone end a line; CR then CR LF is an empty line; 1Ah ends the text.
       {"one\r\ntwo\rthree\nfour\r\r\n" + longLine + "\r\nlast\x1Ahidden\r\n",
        {"one", "two", "three", "four", "", longLine.substr(0, 255), "last"}},
@@ -39,8 +65,21 @@ TEST(TextReader, LinesByTheTextFileRule) {
       {"a\r\n", {"a"}},
       {"a\r\n\r\nb", {"a", "", "b"}},
       {"a\r\n\x1A", {"a"}},
+      {blockLine + "\r\nb\r\r\nc\n\r", {blockLine.substr(0, 255), "b", "", "c", ""}},
+      {"a\rb" + blockLine + "\x1A", {"a", "b" + blockLine.substr(0, 254)}},
   };
-  CheckTable(cases, LinesOf);
+}
+
+TEST(TextReader, LinesByTheTextFileRule) {
+  CheckTable(TextFileCases(), LinesOf);
+}
+
+TEST(TextReader, WholeLinesReadInPiecesGiveTheSameLines) {
+  for (size_t atLeast : {size_t{1}, size_t{5}, size_t{65536}, size_t{1} << 20}) {
+    SCOPED_TRACE(atLeast);
+    CheckTable(TextFileCases(),
+               [&](const std::string& bytes) { return LinesInPieces(bytes, atLeast); });
+  }
 }
 
 TEST(TextReader, RawLinesKeepTheirLengthAndEnding) {

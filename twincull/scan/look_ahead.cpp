@@ -1,5 +1,6 @@
 #include "twincull/scan/look_ahead.h"
 
+#include <algorithm>
 #include <utility>
 #include <vector>
 
@@ -10,9 +11,9 @@
 
 namespace {
 
-// Lines per batch, and batches read ahead per worker: enough to keep every worker busy while the
-// scan works through one, few enough to keep the memory small.
-constexpr size_t kBatchLines = 1024;
+// Bytes of lines per batch (about a thousand lines), and batches read ahead per worker: enough to
+// keep every worker busy while the scan works through one, few enough to keep the memory small.
+constexpr size_t kBatchBytes = 24 * 1024;
 constexpr size_t kBatchesPerWorker = 1;
 
 // A file's entry, asked for a line of the batch.
@@ -53,7 +54,7 @@ struct ListLookAhead::Rules {
 // A batch of lines as read, with the lines around it; its job takes the lines apart and fetches
 // what the scan will ask of them, touching nothing but the batch.
 struct ListLookAhead::Batch {
-  std::vector<ShortString> texts;
+  std::string wholeLines;
   ShortString before;  // the last line of the batch before ("" for the first batch)
   ShortString after;   // the first line of the batch after ("" for the last)
   const std::vector<dos::FoundFolder>* folders = nullptr;
@@ -73,10 +74,14 @@ struct ListLookAhead::Batch {
   }
 
   void Fetch() {
-    size_t count = texts.size();
-    lines.resize(count);
-    for (size_t i = 0; i < count; ++i) ParseListLine(texts[i], lines[i]);
-    texts = {};
+    TextReader reader;
+    reader.OpenBytes(wholeLines);
+    // Room for every line at once, as the list's lines end in LF: a large vector grown step by
+    // step is mapped afresh at each step.
+    lines.reserve(static_cast<size_t>(std::count(wholeLines.begin(), wholeLines.end(), '\n')) + 1);
+    for (ShortString text; reader.ReadLine(text);) ParseListLine(text, lines.emplace_back());
+    wholeLines = {};
+    size_t count = lines.size();
     FileListLine first = ParseListLine(before);
     ShortString nextName = ListName(after);
     // Which lines the scan will ask the disk about: those whose name pairs with a neighbour's.
@@ -126,7 +131,7 @@ ListLookAhead::~ListLookAhead() = default;
 bool ListLookAhead::AtEnd() {
   if (!fetch_) return list_.AtEnd();
   DropTaken();
-  return batches_.empty() && !hasPeeked_ && list_.AtEnd();
+  return batches_.empty() && !hasAhead_ && list_.AtEnd();
 }
 
 void ListLookAhead::DropTaken() {
@@ -139,7 +144,7 @@ void ListLookAhead::DropTaken() {
 
 void ListLookAhead::Fill() {
   size_t most = kBatchesPerWorker * workers_->Count();
-  while (batches_.size() < most && (hasPeeked_ || !list_.AtEnd())) {
+  while (batches_.size() < most && (hasAhead_ || !list_.AtEnd())) {
     size_t before = batches_.size();
     ReadBatch();
     if (batches_.size() == before) return;
@@ -148,26 +153,17 @@ void ListLookAhead::Fill() {
 
 void ListLookAhead::ReadBatch() {
   auto batch = std::make_unique<Batch>();
-  std::vector<ShortString>& texts = batch->texts;
-  texts.reserve(kBatchLines);
-  while (texts.size() < kBatchLines) {
-    if (hasPeeked_) {
-      texts.push_back(std::move(peeked_));
-      hasPeeked_ = false;
-      continue;
-    }
-    texts.emplace_back();
-    if (!list_.ReadLine(texts.back())) {
-      texts.pop_back();
-      break;
-    }
+  if (hasAhead_) {
+    batch->wholeLines = std::move(ahead_);
+    hasAhead_ = false;
+  } else if (!list_.ReadWholeLines(batch->wholeLines, kBatchBytes)) {
+    return;
   }
-  // The line after the batch is read now, so that the batch's last line knows its follower.
-  hasPeeked_ = list_.ReadLine(peeked_);
-  if (texts.empty()) return;
+  // The lines after the batch are read now, so that the batch's last line knows its follower.
+  hasAhead_ = list_.ReadWholeLines(ahead_, kBatchBytes);
   batch->before = std::move(lastText_);
-  lastText_ = texts.back();
-  if (hasPeeked_) batch->after = peeked_;
+  lastText_ = TextReader::LastLineOf(batch->wholeLines);
+  if (hasAhead_) batch->after = TextReader::FirstLineOf(ahead_);
   batch->folders = &folders_;
   Batch* fetched = batch.get();
   batches_.push_back(std::move(batch));

@@ -8,6 +8,7 @@
 #include <deque>
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "common/short_string.h"
@@ -42,9 +43,9 @@ class ListLookAhead {
   TextReader& list_;
   bool fetch_;
   std::deque<std::unique_ptr<Batch>> batches_;
-  // The first line of the next batch, read so that the last line of a batch knows its follower.
-  ShortString peeked_;
-  bool hasPeeked_ = false;
+  // The lines of the next batch, read so that the last line of a batch knows its follower.
+  std::string ahead_;
+  bool hasAhead_ = false;
   // The last line of the batch before, for the pair that spans two batches.
   ShortString lastText_;
   // Where each area's folder is, for the jobs.
