@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <cstdlib>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -29,9 +30,96 @@ struct DirIndex {
   std::unordered_map<std::string, size_t> firstByFolded;  // folded name -> first in byte order
 };
 
-std::unordered_map<std::string, DirIndex>& Indexes() {
-  static std::unordered_map<std::string, DirIndex> indexes;
-  return indexes;
+bool Exists(const std::string& hostPath, bool* isDirectory) {
+  struct stat st {};
+  if (stat(hostPath.c_str(), &st) != 0) return false;
+  if (isDirectory) *isDirectory = S_ISDIR(st.st_mode);
+  return true;
+}
+
+// The indexes kept hold at most this many names between them: a board of thousands of areas
+// would not fit in memory with every index. What a directory's last listing held is kept in
+// short: enough to answer for a name it lacks, or for a name it has in one spelling only.
+constexpr size_t kMostIndexedNames = 16384;
+
+uint32_t FoldedHash(std::string_view folded) {
+  uint32_t hash = 2166136261u;
+  for (unsigned char c : folded) hash = (hash ^ c) * 16777619u;
+  return hash;
+}
+
+std::string AsciiLowerCase(std::string_view text) {
+  std::string out(text);
+  for (char& c : out) c = (c >= 'A' && c <= 'Z') ? static_cast<char>(c + 32) : c;
+  return out;
+}
+
+struct ListingInShort {
+  std::vector<uint32_t> hashes;           // of each folded name, sorted
+  std::vector<std::string> oddSpellings;  // names neither all upper case nor all lower case
+
+  explicit ListingInShort(const std::vector<std::string>& names) {
+    hashes.reserve(names.size());
+    for (const std::string& name : names) {
+      std::string folded = platform::AsciiUpperCase(name);
+      hashes.push_back(FoldedHash(folded));
+      if (name != folded && name != AsciiLowerCase(name)) oddSpellings.push_back(name);
+    }
+    std::sort(hashes.begin(), hashes.end());
+  }
+
+  // How many names of the listing fold as `folded` does (a hash shared by another name counts).
+  size_t Count(const std::string& folded) const {
+    auto [first, last] = std::equal_range(hashes.begin(), hashes.end(), FoldedHash(folded));
+    return static_cast<size_t>(last - first);
+  }
+
+  // Where the one name that folds as `name` does is, other than `name` itself: as the listing
+  // kept it, else all upper case or all lower case; false when none of these is there.
+  bool FindOtherSpelling(const std::string& hostDir, const std::string& name,
+                         const std::string& folded, std::string& hostPath) const {
+    auto there = [&](const std::string& spelling) {
+      if (spelling == name) return false;
+      hostPath = Join(hostDir, spelling);
+      return Exists(hostPath, nullptr);
+    };
+    for (const std::string& odd : oddSpellings) {
+      if (platform::AsciiUpperCase(odd) == folded && there(odd)) return true;
+    }
+    return there(folded) || there(AsciiLowerCase(folded));
+  }
+};
+
+struct IndexCache {
+  std::unordered_map<std::string, DirIndex> indexes;
+  size_t indexedNames = 0;
+  std::unordered_map<std::string, ListingInShort> listings;
+
+  void Keep(const std::string& hostDir, DirIndex index) {
+    Forget(hostDir);
+    listings.insert_or_assign(hostDir, ListingInShort(index.names));
+    if (indexedNames + index.names.size() > kMostIndexedNames) {
+      indexes.clear();
+      indexedNames = 0;
+    }
+    indexedNames += index.names.size();
+    indexes[hostDir] = std::move(index);
+  }
+
+  // Lets the index go; the listing in short stays unless the directory changed.
+  void Forget(const std::string& hostDir, bool changed = false) {
+    auto found = indexes.find(hostDir);
+    if (found != indexes.end()) {
+      indexedNames -= found->second.names.size();
+      indexes.erase(found);
+    }
+    if (changed) listings.erase(hostDir);
+  }
+};
+
+IndexCache& Cache() {
+  static IndexCache cache;
+  return cache;
 }
 
 bool SameTime(const timespec& a, const timespec& b) {
@@ -50,7 +138,7 @@ bool ChangedLately(const struct stat& st) {
 const DirIndex* IndexOf(const std::string& hostDir, bool trustRacy) {
   struct stat st {};
   if (stat(hostDir.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) return nullptr;
-  auto& indexes = Indexes();
+  auto& indexes = Cache().indexes;
   auto found = indexes.find(hostDir);
   if (found != indexes.end() && found->second.inode == st.st_ino &&
       SameTime(found->second.mtime, st.st_mtim) && SameTime(found->second.ctime, st.st_ctim) &&
@@ -73,14 +161,8 @@ const DirIndex* IndexOf(const std::string& hostDir, bool trustRacy) {
   for (size_t i = 0; i < index.names.size(); ++i) {
     index.firstByFolded.emplace(platform::AsciiUpperCase(index.names[i]), i);
   }
-  return &(indexes[hostDir] = std::move(index));
-}
-
-bool Exists(const std::string& hostPath, bool* isDirectory) {
-  struct stat st {};
-  if (stat(hostPath.c_str(), &st) != 0) return false;
-  if (isDirectory) *isDirectory = S_ISDIR(st.st_mode);
-  return true;
+  Cache().Keep(hostDir, std::move(index));
+  return &indexes[hostDir];
 }
 
 bool MatchInIndex(const DirIndex* index, const std::string& dir, const std::string& name,
@@ -250,14 +332,24 @@ int ResolveExisting(const std::string& dosPath, std::string& hostPath) {
 
 int MatchOtherCase(const std::string& hostDir, const std::string& name, std::string& hostPath, bool trustListing) {
   if (trustListing) {
-    auto& indexes = Indexes();
-    auto known = indexes.find(hostDir.empty() ? "." : hostDir);
-    if (known != indexes.end()) {
-      const DirIndex* index = &known->second;
-      // A name the listing lacks is missing; one it has is looked at, and if that fails the
-      // directory is read again below.
-      if (index->firstByFolded.find(platform::AsciiUpperCase(name)) == index->firstByFolded.end()) return FromErrno(ENOENT, false);
-      if (MatchInIndex(index, hostDir, name, hostPath, nullptr)) return kOk;
+    // A name the listing lacks is missing; one it has is looked at, and if that fails the
+    // directory is read again below.
+    const IndexCache& cache = Cache();
+    std::string indexed = hostDir.empty() ? "." : hostDir;
+    auto listing = cache.listings.find(indexed);
+    if (listing != cache.listings.end()) {
+      std::string folded = platform::AsciiUpperCase(name);
+      size_t count = listing->second.Count(folded);
+      if (count == 0) return FromErrno(ENOENT, false);
+      // Held in one spelling: found without the index where that spelling is a usual one.
+      if (count == 1 && listing->second.FindOtherSpelling(hostDir, name, folded, hostPath)) {
+        return kOk;
+      }
+    }
+    auto known = cache.indexes.find(indexed);
+    if (known != cache.indexes.end() &&
+        MatchInIndex(&known->second, hostDir, name, hostPath, nullptr)) {
+      return kOk;
     }
   }
   bool dirFound = false;
@@ -294,7 +386,7 @@ std::unordered_map<std::string, uint64_t>& NameChanges() {
 }  // namespace
 
 void DirectoryChanged(const std::string& hostDir) {
-  Indexes().erase(hostDir.empty() ? "." : hostDir);
+  Cache().Forget(hostDir.empty() ? "." : hostDir, true);
   ++NameChanges()[hostDir];
 }
 

@@ -35,8 +35,6 @@ uint64_t NamesGeneration(const std::string& hostDir);
 // A name in a host directory ("." and "" being the working directory).
 std::string Join(const std::string& dir, const std::string& name);
 std::string ParentOf(const std::string& hostPath);
-// A name below a host directory ("." stands for the working directory).
-std::string Join(const std::string& dir, const std::string& name);
 
 // Records errno for LastHostErrorText and answers the DOS number for it.
 int FromErrno(int hostErrno, bool writing);

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/found_file.h"
+#include "tests/support/table.h"
 #include "tests/support/temp_dir.h"
 
 namespace {
@@ -97,6 +98,24 @@ TEST_F(DirectoryTest, ALookFromAnotherThreadAnswersWhatEntryWouldOrLeavesTheRest
   EXPECT_EQ(file("foo.zip").SameBytes(file("foo2.zip")), true);
   EXPECT_EQ(file("foo.zip").SameBytes(file("FOOBAR.ZIP")), false);
   EXPECT_EQ(file("foo.zip").SameBytes(file("NOPE.ZIP")), std::nullopt);
+}
+
+TEST_F(DirectoryTest, OnceListedEachNameIsFoundInItsSpellingOnDisk) {
+  dir.Write("bbs/files/games/Mixed.Zip", "m");
+  dir.Write("bbs/files/games/two.zip", "t");
+  dir.Write("bbs/files/games/Two.Zip", "T");
+  dos::Directory games("C:\\BBS\\FILES\\GAMES\\");
+  dos::DirEntry entry;
+  ASSERT_EQ(games.Entry("FIRST.MIS", entry), dos::kFileNotFound);  // the listing is read
+  // A name asked for; the entry found (its name on disk), or why none is.
+  const TestCase<std::string, std::string> cases[] = {
+      {"FOO.ZIP", "foo.zip"}, {"MIXED.ZIP", "Mixed.Zip"}, {"FOOBAR.ZIP", "FOOBAR.ZIP"},
+      {"TWO.ZIP", "Two.Zip"}, {"NONE.ZIP", "error 2"},    {"mixed.zip", "Mixed.Zip"},
+  };
+  CheckTable(cases, [&](const std::string& name) {
+    int error = games.Entry(name, entry);
+    return error ? "error " + std::to_string(error) : entry.name;
+  });
 }
 
 TEST_F(DirectoryTest, MissingDirectoriesAndDrivesAnswerAsPaths) {
