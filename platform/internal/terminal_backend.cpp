@@ -140,7 +140,11 @@ class TerminalBackend final : public ConsoleBackend {
   bool HasKeyboard() override { return true; }
 
   bool KeyWaiting() override {
-    if (ReadInput(0)) mouseReportUnseen_ = true;
+    // A scan asks at every line: input seen empty is looked at again the next millisecond, which
+    // no typist can tell, and a scan of millions of lines makes thousands of looks, not millions.
+    if (!decoder_.KeyWaiting() && (decoder_.Incomplete() || MonotonicMs() != quietMs_)) {
+      if (ReadInput(0)) mouseReportUnseen_ = true;
+    }
     return decoder_.KeyWaiting();
   }
 
