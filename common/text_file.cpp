@@ -83,23 +83,27 @@ bool TextReader::ReadCapped(std::string& line, std::string& ending, size_t keep)
       line.append(buffer_ + begin_, std::min(stop - begin_, keep - line.size()));
     begin_ = stop;
     if (begin_ == end_) continue;
-    char c = buffer_[begin_];
-    if (c == kEndOfText) {
-      atEnd_ = true;
-      begin_ = end_ = 0;
-      return !line.empty();
-    }
-    ++begin_;
-    ending = c;
-    if (c == '\r') {
-      if (begin_ == end_) Fill();
-      if (begin_ < end_ && buffer_[begin_] == '\n') {
-        ++begin_;
-        ending += '\n';
-      }
-    }
-    return true;
+    return TakeLineEnd(ending) || !line.empty();
   }
+}
+
+bool TextReader::TakeLineEnd(std::string& ending) {
+  char c = buffer_[begin_];
+  if (c == kEndOfText) {
+    atEnd_ = true;
+    begin_ = end_ = 0;
+    return false;
+  }
+  ++begin_;
+  ending += c;
+  if (c == '\r') {
+    if (begin_ == end_) Fill();
+    if (begin_ < end_ && buffer_[begin_] == '\n') {
+      ++begin_;
+      ending += '\n';
+    }
+  }
+  return true;
 }
 
 bool TextReader::ReadRawLine(std::string& line, std::string& ending) {
@@ -127,24 +131,8 @@ bool TextReader::ReadWholeLines(std::string& bytes, size_t atLeast) {
     }
     bytes.append(buffer_ + begin_, stop - begin_);
     begin_ = stop;
-    if (begin_ == end_) continue;
-    char c = buffer_[begin_];
-    if (c == kEndOfText) {
-      atEnd_ = true;
-      begin_ = end_ = 0;
-      return !bytes.empty();
-    }
-    if (filling) continue;
-    ++begin_;
-    bytes += c;
-    if (c == '\r') {
-      if (begin_ == end_) Fill();
-      if (begin_ < end_ && buffer_[begin_] == '\n') {
-        ++begin_;
-        bytes += '\n';
-      }
-    }
-    return true;
+    if (begin_ == end_ || (filling && buffer_[begin_] != kEndOfText)) continue;
+    return TakeLineEnd(bytes) || !bytes.empty();
   }
 }
 

@@ -52,6 +52,9 @@ class TextReader {
   // buffer searched once for it.
   size_t Next(size_t& cached, char c) const;
   bool ReadCapped(std::string& line, std::string& ending, size_t keep);
+  // At the line end or end-of-text mark at begin_: adds the line end (CR LF as one) to `ending`;
+  // false at the mark, which ends the text.
+  bool TakeLineEnd(std::string& ending);
   dos::File file_;
   std::string path_;
   std::string_view bytes_;  // what is left of the text given to OpenBytes
