@@ -35,7 +35,8 @@ def area_folder(root, layout, area):
 def shared_names(args, rng):
     count = max(1, args.areas * args.files // 10)
     if not args.varied:
-        return [f"DUP{i:05d}.ZIP" for i in range(count)]
+        # Names of at most 8.3 however many: past 99,999 DUP would need a ninth character.
+        return [f"DUP{i:05d}.ZIP" if i < 100000 else f"D{i:07d}.ZIP" for i in range(count)]
     names = []
     for i in range(count):
         kind = i % 10
