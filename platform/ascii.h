@@ -16,4 +16,10 @@ inline std::string AsciiUpperCase(std::string_view text) {
   return out;
 }
 
+inline std::string AsciiLowerCase(std::string_view text) {
+  std::string out(text);
+  for (char& c : out) c = (c >= 'A' && c <= 'Z') ? static_cast<char>(c + 32) : c;
+  return out;
+}
+
 }  // namespace platform

@@ -48,12 +48,6 @@ uint32_t FoldedHash(std::string_view folded) {
   return hash;
 }
 
-std::string AsciiLowerCase(std::string_view text) {
-  std::string out(text);
-  for (char& c : out) c = (c >= 'A' && c <= 'Z') ? static_cast<char>(c + 32) : c;
-  return out;
-}
-
 struct ListingInShort {
   std::vector<uint32_t> hashes;           // of each folded name, sorted
   std::vector<std::string> oddSpellings;  // names neither all upper case nor all lower case
@@ -63,7 +57,7 @@ struct ListingInShort {
     for (const std::string& name : names) {
       std::string folded = platform::AsciiUpperCase(name);
       hashes.push_back(FoldedHash(folded));
-      if (name != folded && name != AsciiLowerCase(name)) oddSpellings.push_back(name);
+      if (name != folded && name != platform::AsciiLowerCase(name)) oddSpellings.push_back(name);
     }
     std::sort(hashes.begin(), hashes.end());
   }
@@ -86,7 +80,7 @@ struct ListingInShort {
     for (const std::string& odd : oddSpellings) {
       if (platform::AsciiUpperCase(odd) == folded && there(odd)) return true;
     }
-    return there(folded) || there(AsciiLowerCase(folded));
+    return there(folded) || there(platform::AsciiLowerCase(folded));
   }
 };
 
