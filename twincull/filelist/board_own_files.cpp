@@ -23,7 +23,9 @@ BoardOwnFiles::BoardOwnFiles(const std::vector<AreaLine>& areas) {
 }
 
 void BoardOwnFiles::Add(const ShortString& path) {
-  byName_.emplace(UpperCase(FileNamePart(path)), OwnFile{PathKey(path), path, false, std::nullopt});
+  ShortString name = UpperCase(FileNamePart(path));
+  names_.insert(name);
+  byName_.emplace(std::move(name), OwnFile{PathKey(path), path, false, std::nullopt});
 }
 
 bool BoardOwnFiles::Holds(const FileListLine& line) {

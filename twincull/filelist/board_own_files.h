@@ -5,6 +5,7 @@
 
 #include <map>
 #include <optional>
+#include <unordered_set>
 #include <vector>
 
 #include "common/short_string.h"
@@ -20,7 +21,7 @@ class BoardOwnFiles {
   // name as the same file on disk (a folder reached by a link or by another path).
   bool Holds(const FileListLine& line);
   // One of them bears the name `name` (in upper case): only then can a line of that name be one.
-  bool Named(const ShortString& name) const { return byName_.contains(name); }
+  bool Named(const ShortString& name) const { return names_.contains(name); }
 
  private:
   struct OwnFile {
@@ -32,4 +33,6 @@ class BoardOwnFiles {
   void Add(const ShortString& path);
   // Keyed by the name part, which a line must share with the path to name the same file.
   std::multimap<ShortString, OwnFile> byName_;
+  // The distinct names alone: every listed name is asked about, and most boards share one name.
+  std::unordered_set<ShortString> names_;
 };

@@ -31,15 +31,21 @@ constexpr size_t kWriteBlock = 256 * 1024;
 constexpr size_t kHeldBytes = 2 * 1024 * 1024;
 // The bytes compared as one number before a line is looked at byte by byte.
 constexpr size_t kKeyBytes = 8;
+// A part dealt by sampled keys goes to at most this many ranges (and as many keys between them):
+// as many parts as one byte would make, each gathered in memory while the part is dealt.
+constexpr size_t kMostRanges = 128;
+// Samples taken for each range: enough that the ranges come out near the size asked of them.
+constexpr size_t kSamplesPerRange = 16;
+// A sample is the line after the first line end within this many bytes of where it is taken.
+constexpr size_t kSampleBlock = 512;
 
 // The scratch parts on disk, for the clean-up of a sort that a stop ends.
 std::vector<std::string> liveParts;
 
-// Unique while it is on disk: the parts are split depth first, each deeper than the one it came
-// from, and a part is read once.
-std::string PartName(size_t depth, unsigned char byte) {
+// Unique while it is on disk: the parts of one sort are numbered as they are made.
+std::string PartName(uint32_t number) {
   char name[16];
-  std::snprintf(name, sizeof name, "$S%02X%02X.TMP", static_cast<unsigned>(depth), byte);
+  std::snprintf(name, sizeof name, "$S%06X.TMP", static_cast<unsigned>(number));
   return name;
 }
 
@@ -54,6 +60,9 @@ struct Part {
   size_t depth = 0;
   uint64_t size = 0;
   bool scratch = false;
+  // Dealt by its byte at `depth`, which always makes progress: for a part that the keys sampled
+  // from the part it came from did not make much smaller.
+  bool byByte = false;
 };
 
 // One line of a part held in memory, with its bytes from the part's depth on as a number.
@@ -179,49 +188,97 @@ class Sorter {
     while (workers_->Pending() >= workers_->Count() || heldBytes_ > kHeldBytes) WriteOldest();
   }
 
-  // Deals the lines of `part` to scratch parts by their byte at the part's depth; the lines that
-  // end there are all the same line, and come first.
+  // Bounds for about as many ranges of the part's keys (at its depth) as make each range half a
+  // part in memory, from samples taken at even steps through it; none when no sample was found.
+  std::vector<uint64_t> SampleKeys(const Part& part) {
+    uint64_t ranges = std::min<uint64_t>(kMostRanges, part.size * 2 / partBytes_ + 2);
+    uint64_t samples = ranges * kSamplesPerRange;
+    std::vector<uint64_t> sampled;
+    dos::File file;
+    Check(file.Open(part.name, dos::File::Mode::kRead), "open", part.name);
+    std::string block(kSampleBlock, '\0');
+    for (uint64_t i = 0; i < samples; ++i) {
+      uint64_t at = part.size * i / samples;
+      size_t got = 0;
+      Check(file.Seek(at), "read", part.name);
+      Check(file.Read(block.data(), block.size(), got), "read", part.name);
+      std::string_view read(block.data(), got);
+      size_t start = at == 0 ? 0 : read.find('\n');
+      if (start == std::string_view::npos) continue;
+      if (at > 0) ++start;
+      size_t end = read.find('\n', start);
+      if (end != std::string_view::npos) {
+        sampled.push_back(KeyAt(read.substr(start, end - start), part.depth));
+      }
+    }
+    Check(file.Close(), "close", part.name);
+    std::sort(sampled.begin(), sampled.end());
+    std::vector<uint64_t> keys;
+    for (uint64_t range = 1; range < ranges && !sampled.empty(); ++range) {
+      uint64_t key = sampled[range * sampled.size() / ranges];
+      if (keys.empty() || keys.back() != key) keys.push_back(key);
+    }
+    return keys;
+  }
+
+  // Deals the lines of `part` to scratch parts in order: by ranges of sampled keys, each key one
+  // part of its own, so that one pass makes parts of about the size that fits in memory; or by
+  // their byte at the part's depth, where the lines that end there are all the same line, and
+  // come first.
   void Split(const Part& part, std::vector<Part>& waiting) {
-    std::array<std::string, 256> gathered;
-    std::array<uint64_t, 256> sizes{};
-    auto append = [&](unsigned char byte) {
-      std::string name = PartName(part.depth, byte);
-      bool first = sizes[byte] == gathered[byte].size();
+    std::vector<uint64_t> keys = part.byByte ? std::vector<uint64_t>{} : SampleKeys(part);
+    bool byByte = keys.empty();
+    size_t count = byByte ? 256 : 2 * keys.size() + 1;
+    auto partOf = [&](std::string_view line) -> size_t {
+      if (byByte) return static_cast<unsigned char>(line[part.depth]);
+      uint64_t key = KeyAt(line, part.depth);
+      auto bound = std::lower_bound(keys.begin(), keys.end(), key);
+      return 2 * static_cast<size_t>(bound - keys.begin()) + (bound != keys.end() && *bound == key);
+    };
+    // Within a part dealt by byte the lines also share that byte.
+    size_t sharedBefore = byByte ? part.depth + 1 : part.depth;
+    std::vector<std::string> gathered(count);
+    std::vector<uint64_t> sizes(count);
+    std::vector<uint32_t> numbers(count);
+    auto append = [&](size_t at) {
+      bool first = sizes[at] == gathered[at].size();
+      if (first) numbers[at] = partsMade_++;
+      std::string name = PartName(numbers[at]);
       if (first) liveParts.push_back(name);
       dos::File file;
       Check(first ? file.CreateScratch(name) : file.Open(name, dos::File::Mode::kAppend),
             first ? "create" : "open", name);
-      Check(file.Write(gathered[byte].data(), gathered[byte].size()), "write", name);
+      Check(file.Write(gathered[at].data(), gathered[at].size()), "write", name);
       Check(file.Close(), "close", name);
-      gathered[byte].clear();
+      gathered[at].clear();
     };
     Piece ended;
     ended.times = 0;
     std::string carried;
     // Each scratch part's first line, and how many bytes all its lines share: the part is split
     // further, or sorted, from there on.
-    std::array<std::string, 256> firsts;
-    std::array<size_t, 256> shared{};
+    std::vector<std::string> firsts(count);
+    std::vector<size_t> shared(count);
     auto take = [&](std::string_view line) {
-      if (line.size() <= part.depth) {
+      if (byByte && line.size() <= part.depth) {
         if (ended.times++ == 0) ended.text = std::string(line) + '\n';
         return;
       }
-      auto byte = static_cast<unsigned char>(line[part.depth]);
-      if (sizes[byte] == 0) {
-        firsts[byte] = line;
-        shared[byte] = line.size();
+      size_t at = partOf(line);
+      if (sizes[at] == 0) {
+        firsts[at] = line;
+        shared[at] = line.size();
       } else {
-        std::string_view first = firsts[byte];
-        size_t same = part.depth + 1;
-        size_t most = std::min(shared[byte], line.size());
+        std::string_view first = firsts[at];
+        size_t same = sharedBefore;
+        size_t most = std::min(shared[at], line.size());
         while (same < most && first[same] == line[same]) ++same;
-        shared[byte] = same;
+        shared[at] = same;
       }
-      gathered[byte].append(line);
-      gathered[byte] += '\n';
-      sizes[byte] += line.size() + 1;
-      if (gathered[byte].size() >= kPartBuffer) append(byte);
+      gathered[at].append(line);
+      gathered[at] += '\n';
+      sizes[at] += line.size() + 1;
+      if (gathered[at].size() >= kPartBuffer) append(at);
     };
     dos::File file;
     Check(file.Open(part.name, dos::File::Mode::kRead), "open", part.name);
@@ -247,12 +304,12 @@ class Sorter {
     Check(file.Close(), "close", part.name);
     if (part.scratch) ErasePart(part.name);
     if (ended.times > 0) pieces_.push_back(std::make_unique<Piece>(std::move(ended)));
-    for (int byte = 255; byte >= 0; --byte) {
-      if (!gathered[byte].empty()) append(static_cast<unsigned char>(byte));
-      if (sizes[byte] > 0) {
-        waiting.push_back({PartName(part.depth, static_cast<unsigned char>(byte)), shared[byte],
-                           sizes[byte], true});
-      }
+    for (size_t at = count; at-- > 0;) {
+      if (!gathered[at].empty()) append(at);
+      if (sizes[at] == 0) continue;
+      // Keys that did not make the part much smaller give way to its bytes.
+      bool littleSmaller = !byByte && sizes[at] > part.size / 4 * 3;
+      waiting.push_back({PartName(numbers[at]), shared[at], sizes[at], true, littleSmaller});
     }
   }
 
@@ -288,6 +345,7 @@ class Sorter {
   dos::File output_;
   std::string pending_;
   size_t heldBytes_ = 0;
+  uint32_t partsMade_ = 0;
   // Declared before the workers: a job's piece outlives the job.
   std::deque<std::unique_ptr<Piece>> pieces_;
   std::optional<platform::Workers> workers_{std::in_place};

@@ -167,6 +167,29 @@ TEST_F(SortFileListTest, ByteOrderInPartsOfAnySizeAndOnAnyNumberOfThreads) {
   }
 }
 
+// Lists far larger than a part, shaped to mislead a split by samples: one line over and over
+// among a few others, lines that share long starts or differ only after NUL bytes, and a list
+// in reverse order.
+TEST_F(SortFileListTest, ByteOrderForListsThatSamplesSplitBadly) {
+  std::vector<std::string> lists(4);
+  for (int i = 0; i < 3000; ++i) {
+    lists[0] += i % 50 == 0 ? "B" + std::to_string(i) + " AA\n" : "SAME.ZIP AA\n";
+    lists[1] += "FILE0001.ZIP A" + std::string(static_cast<size_t>(i % 40), 'Z') + "\n";
+    lists[2] += std::string("AB\0", 2 + i % 2) + std::string(static_cast<size_t>(i % 7), '\0') +
+                "\n";
+  }
+  for (int i = 3000; i > 0; --i) lists[3] += "N" + std::to_string(i % 977) + ".ZIP AA\r\n";
+  for (const std::string& list : lists) {
+    for (size_t partBytes : {1, 100, 4096}) {
+      dir_.Write("$FILES.TMP", list);
+      SortFileList(partBytes);
+      ASSERT_EQ(dir_.Read("$FILES.TMP"), ByteOrder(list))
+          << list.substr(0, 20) << ", parts of " << partBytes;
+      EXPECT_EQ(Names(), std::vector<std::string>{"$FILES.TMP"});
+    }
+  }
+}
+
 TEST_F(SortFileListTest, AStopBetweenPartsLeavesNoScratchPart) {
   std::string list;
   for (char first = 'A'; first <= 'Z'; ++first) list += std::string(1, first) + ".ZIP AA\r\n";
