@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <deque>
 #include <memory>
 #include <optional>
@@ -31,9 +33,9 @@ constexpr size_t kWriteBlock = 256 * 1024;
 constexpr size_t kHeldBytes = 2 * 1024 * 1024;
 // The bytes compared as one number before a line is looked at byte by byte.
 constexpr size_t kKeyBytes = 8;
-// A part dealt by sampled keys goes to at most this many ranges (and as many keys between them):
-// as many parts as one byte would make, each gathered in memory while the part is dealt.
-constexpr size_t kMostRanges = 128;
+// A part dealt by sampled keys goes to at most this many ranges: as many parts as one byte would
+// make, each gathered in memory while the part is dealt.
+constexpr size_t kMostRanges = 256;
 // Samples taken for each range: enough that the ranges come out near the size asked of them.
 constexpr size_t kSamplesPerRange = 16;
 // A sample is the line after the first line end within this many bytes of where it is taken.
@@ -63,6 +65,8 @@ struct Part {
   // Dealt by its byte at `depth`, which always makes progress: for a part that the keys sampled
   // from the part it came from did not make much smaller.
   bool byByte = false;
+  // How many lines it holds, when counted as it was dealt.
+  std::optional<size_t> lines{};
 };
 
 // One line of a part held in memory, with its bytes from the part's depth on as a number.
@@ -74,6 +78,10 @@ struct Line {
 
 uint64_t KeyAt(std::string_view line, size_t depth) {
   uint64_t key = 0;
+  if (line.size() >= depth + kKeyBytes) {
+    std::memcpy(&key, line.data() + depth, kKeyBytes);
+    return std::endian::native == std::endian::little ? __builtin_bswap64(key) : key;
+  }
   for (size_t i = 0; i < kKeyBytes; ++i) {
     size_t at = depth + i;
     key = key << 8 | (at < line.size() ? static_cast<unsigned char>(line[at]) : 0u);
@@ -181,15 +189,17 @@ class Sorter {
     Piece* held = piece.get();
     heldBytes_ += held->text.size();
     // Room for the index made here: a worker that allocates keeps memory of its own.
-    held->lines.reserve(
-        static_cast<size_t>(std::count(held->text.begin(), held->text.end(), '\n')));
+    held->lines.reserve(part.lines ? *part.lines
+                                   : static_cast<size_t>(std::count(held->text.begin(),
+                                                                    held->text.end(), '\n')));
     pieces_.push_back(std::move(piece));
     workers_->Add([held, depth = part.depth] { SortLines(*held, depth); });
     while (workers_->Pending() >= workers_->Count() || heldBytes_ > kHeldBytes) WriteOldest();
   }
 
-  // Bounds for about as many ranges of the part's keys (at its depth) as make each range half a
-  // part in memory, from samples taken at even steps through it; none when no sample was found.
+  // The lower bounds of about as many ranges of the part's keys (at its depth) as make each range
+  // half a part in memory, the first range's left out, from samples taken at even steps through
+  // the part; none when no sample was found.
   std::vector<uint64_t> SampleKeys(const Part& part) {
     uint64_t ranges = std::min<uint64_t>(kMostRanges, part.size * 2 / partBytes_ + 2);
     uint64_t samples = ranges * kSamplesPerRange;
@@ -221,24 +231,30 @@ class Sorter {
     return keys;
   }
 
-  // Deals the lines of `part` to scratch parts in order: by ranges of sampled keys, each key one
-  // part of its own, so that one pass makes parts of about the size that fits in memory; or by
-  // their byte at the part's depth, where the lines that end there are all the same line, and
-  // come first.
+  // Deals the lines of `part` to scratch parts in order: by ranges of sampled keys, so that one
+  // pass makes parts of about the size that fits in memory; or by their byte at the part's depth,
+  // where the lines that end there are all the same line, and come first.
   void Split(const Part& part, std::vector<Part>& waiting) {
     std::vector<uint64_t> keys = part.byByte ? std::vector<uint64_t>{} : SampleKeys(part);
     bool byByte = keys.empty();
-    size_t count = byByte ? 256 : 2 * keys.size() + 1;
+    size_t count = byByte ? 256 : keys.size() + 1;
     auto partOf = [&](std::string_view line) -> size_t {
       if (byByte) return static_cast<unsigned char>(line[part.depth]);
+      // How many bounds the key reaches, found without a branch the processor must guess.
       uint64_t key = KeyAt(line, part.depth);
-      auto bound = std::lower_bound(keys.begin(), keys.end(), key);
-      return 2 * static_cast<size_t>(bound - keys.begin()) + (bound != keys.end() && *bound == key);
+      const uint64_t* first = keys.data();
+      for (size_t left = keys.size(); left > 0;) {
+        size_t half = left / 2;
+        first += first[half] <= key ? left - half : 0;
+        left = half;
+      }
+      return static_cast<size_t>(first - keys.data());
     };
     // Within a part dealt by byte the lines also share that byte.
     size_t sharedBefore = byByte ? part.depth + 1 : part.depth;
     std::vector<std::string> gathered(count);
     std::vector<uint64_t> sizes(count);
+    std::vector<size_t> lines(count);
     std::vector<uint32_t> numbers(count);
     auto append = [&](size_t at) {
       bool first = sizes[at] == gathered[at].size();
@@ -278,6 +294,7 @@ class Sorter {
       gathered[at].append(line);
       gathered[at] += '\n';
       sizes[at] += line.size() + 1;
+      ++lines[at];
       if (gathered[at].size() >= kPartBuffer) append(at);
     };
     dos::File file;
@@ -309,7 +326,8 @@ class Sorter {
       if (sizes[at] == 0) continue;
       // Keys that did not make the part much smaller give way to its bytes.
       bool littleSmaller = !byByte && sizes[at] > part.size / 4 * 3;
-      waiting.push_back({PartName(numbers[at]), shared[at], sizes[at], true, littleSmaller});
+      waiting.push_back(
+          {PartName(numbers[at]), shared[at], sizes[at], true, littleSmaller, lines[at]});
     }
   }
 

@@ -8,7 +8,7 @@
 #include <string>
 
 // The most bytes of the list that one part holds in memory while it is sorted.
-inline constexpr size_t kSortPartBytes = 512 * 1024;
+inline constexpr size_t kSortPartBytes = 1024 * 1024;
 
 // Writes the lines of the file `from` in byte order to the file `to` (created), each ended by
 // LF; `from` stays as it was. A file operation that fails ends the program; a stop signal ends
