@@ -41,9 +41,6 @@ constexpr size_t kSamplesPerRange = 16;
 // A sample is the line after the first line end within this many bytes of where it is taken.
 constexpr size_t kSampleBlock = 512;
 
-// The scratch parts on disk, for the clean-up of a sort that a stop ends.
-std::vector<std::string> liveParts;
-
 // Unique while it is on disk: the parts of one sort are numbered as they are made.
 std::string PartName(uint32_t number) {
   char name[16];
@@ -51,9 +48,12 @@ std::string PartName(uint32_t number) {
   return name;
 }
 
-void ErasePart(const std::string& name) {
-  EraseFile(name);
-  std::erase(liveParts, name);
+// A scratch part's name: "$S", six hex digits (four before the parts were numbered) and ".TMP".
+bool IsPartName(std::string_view name) {
+  if (!name.starts_with("$S") || !name.ends_with(".TMP")) return false;
+  std::string_view number = name.substr(2, name.size() - 6);
+  return (number.size() == 6 || number.size() == 4) &&
+         number.find_first_not_of("0123456789ABCDEF") == std::string_view::npos;
 }
 
 // Lines from `depth` on, the part's lines sharing what lies before.
@@ -185,7 +185,7 @@ class Sorter {
     auto piece = std::make_unique<Piece>();
     piece->sortedByWorker = true;
     ReadAll(part.name, part.size, piece->text);
-    if (part.scratch) ErasePart(part.name);
+    if (part.scratch) EraseFile(part.name);
     Piece* held = piece.get();
     heldBytes_ += held->text.size();
     // Room for the index made here: a worker that allocates keeps memory of its own.
@@ -202,7 +202,8 @@ class Sorter {
   // the part; none when no sample was found.
   std::vector<uint64_t> SampleKeys(const Part& part) {
     uint64_t ranges = std::min<uint64_t>(kMostRanges, part.size * 2 / partBytes_ + 2);
-    uint64_t samples = ranges * kSamplesPerRange;
+    // A small part has few lines to choose from: at most one sample for every 16 bytes.
+    uint64_t samples = std::min(ranges * kSamplesPerRange, part.size / 16 + 1);
     std::vector<uint64_t> sampled;
     dos::File file;
     Check(file.Open(part.name, dos::File::Mode::kRead), "open", part.name);
@@ -260,7 +261,6 @@ class Sorter {
       bool first = sizes[at] == gathered[at].size();
       if (first) numbers[at] = partsMade_++;
       std::string name = PartName(numbers[at]);
-      if (first) liveParts.push_back(name);
       dos::File file;
       Check(first ? file.CreateScratch(name) : file.Open(name, dos::File::Mode::kAppend),
             first ? "create" : "open", name);
@@ -319,7 +319,7 @@ class Sorter {
     }
     if (!carried.empty()) take(carried);
     Check(file.Close(), "close", part.name);
-    if (part.scratch) ErasePart(part.name);
+    if (part.scratch) EraseFile(part.name);
     if (ended.times > 0) pieces_.push_back(std::make_unique<Piece>(std::move(ended)));
     for (size_t at = count; at-- > 0;) {
       if (!gathered[at].empty()) append(at);
@@ -376,6 +376,13 @@ void SortByByteOrder(const std::string& from, const std::string& to, size_t part
 }
 
 void RemoveSortParts() {
-  for (const std::string& name : liveParts) EraseFile(name);
-  liveParts.clear();
+  // Found by their names, so that the parts of a run killed outright go too.
+  std::vector<std::string> parts;
+  dos::FindSearch search;
+  dos::DirEntry entry;
+  for (int error = search.First("$S*.TMP", dos::kAttrAnyEntry, entry); error == dos::kOk;
+       error = search.Next(entry)) {
+    if (!(entry.attr & dos::kAttrDirectory) && IsPartName(entry.name)) parts.push_back(entry.name);
+  }
+  for (const std::string& name : parts) (void)dos::Delete(name);
 }

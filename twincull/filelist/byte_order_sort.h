@@ -15,5 +15,6 @@ inline constexpr size_t kSortPartBytes = 1024 * 1024;
 // it between two parts.
 void SortByByteOrder(const std::string& from, const std::string& to,
                      size_t partBytes = kSortPartBytes);
-// Deletes the scratch parts of a sort that a stop ended.
+// Deletes the sort's scratch parts in the working directory: those of a sort that a stop ended,
+// and those of a run that was killed outright.
 void RemoveSortParts();

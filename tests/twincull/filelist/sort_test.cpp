@@ -210,6 +210,20 @@ TEST_F(SortFileListTest, AStopBetweenPartsLeavesNoScratchPart) {
   EXPECT_EQ(Names(), std::vector<std::string>{});
 }
 
+// A run killed outright during its sort leaves scratch parts; the next run's start takes them
+// away, and nothing else of the working directory.
+TEST_F(SortFileListTest, PartsLeftByAKilledRunGoAtTheNextStart) {
+  const char* left[] = {"$S00002A.TMP", "$S0A41.TMP"};
+  const char* kept[] = {"$S00002G.TMP", "$SNOTES.TMP", "$S1.TMP", "$S0000001.TMP", "S000001.TMP"};
+  for (const char* name : left) dir_.Write(name, "A AA\n");
+  for (const char* name : kept) dir_.Write(name, "mine\n");
+  PrepareRunFiles();
+  std::vector<std::string> expected(std::begin(kept), std::end(kept));
+  expected.push_back("$FILES.TMP");
+  std::sort(expected.begin(), expected.end());
+  EXPECT_EQ(Names(), expected);
+}
+
 TEST_F(SortFileListTest, MissingSortProgramStopsWithNoSortedFile) {
   dir_.Write("$FILES.TMP", "A AA\r\n");
   RunOptions.SortProgram = "NOSUCHSORT.EXE";
