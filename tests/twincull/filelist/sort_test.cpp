@@ -169,9 +169,9 @@ TEST_F(SortFileListTest, ByteOrderInPartsOfAnySizeAndOnAnyNumberOfThreads) {
 
 // Lists far larger than a part, shaped to mislead a split by samples: one line over and over
 // among a few others, lines that share long starts or differ only after NUL bytes, and a list
-// in reverse order.
+// in reverse order; and a list read in many blocks, with lines longer than a block.
 TEST_F(SortFileListTest, ByteOrderForListsThatSamplesSplitBadly) {
-  std::vector<std::string> lists(4);
+  std::vector<std::string> lists(5);
   for (int i = 0; i < 3000; ++i) {
     lists[0] += i % 50 == 0 ? "B" + std::to_string(i) + " AA\n" : "SAME.ZIP AA\n";
     lists[1] += "FILE0001.ZIP A" + std::string(static_cast<size_t>(i % 40), 'Z') + "\n";
@@ -179,8 +179,20 @@ TEST_F(SortFileListTest, ByteOrderForListsThatSamplesSplitBadly) {
                 "\n";
   }
   for (int i = 3000; i > 0; --i) lists[3] += "N" + std::to_string(i % 977) + ".ZIP AA\r\n";
+  std::mt19937 random(5);
+  for (int i = 0; i < 20000; ++i) {
+    size_t length = i % 5000 == 7 ? 100000 : random() % 30;
+    std::string line(length, 'A');
+    for (char& c : line) c = static_cast<char>('A' + random() % 4);
+    lists[4] += line + "\n";
+  }
+  lists[4].pop_back();
+  ScopedThreads threads(nullptr);
   for (const std::string& list : lists) {
-    for (size_t partBytes : {1, 100, 4096}) {
+    for (size_t partBytes : {1, 100, 4096, 100000}) {
+      // A part per line of the large list would only take long.
+      if (list.size() > 100000 && partBytes < 4096) continue;
+      threads.Set(partBytes == 4096 ? "1" : "3");
       dir_.Write("$FILES.TMP", list);
       SortFileList(partBytes);
       ASSERT_EQ(dir_.Read("$FILES.TMP"), ByteOrder(list))
