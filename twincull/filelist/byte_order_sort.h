@@ -1,7 +1,7 @@
 // The list sorted by the program itself, in byte order as the system's sort orders lines, in
-// bounded memory: a list larger than a part is split by the byte at one position after another
-// into scratch files, each small part is sorted in memory by a worker, and the parts are written
-// in order.
+// bounded memory: a list larger than a part is dealt into scratch files by ranges of keys sampled
+// from it (by one byte after another where the samples do not split it), each small part is
+// sorted in memory by a worker, and the parts are written in order.
 #pragma once
 
 #include <cstddef>
