@@ -27,8 +27,9 @@ class PlainBackend final : public ConsoleBackend {
     if (lost_) return;
     // Cron mail and a C locale take ASCII; UTF-8 bytes would arrive as noise.
     std::string line = (utf8_ ? Cp437ToUtf8(text) : Cp437ToAscii(text)) + "\n";
-    std::fwrite(line.data(), 1, line.size(), out_);
-    if (std::ferror(out_)) lost_ = true;
+    // Only the program's thread writes the lines: the stream's lock would be taken for nothing.
+    fwrite_unlocked(line.data(), 1, line.size(), out_);
+    if (ferror_unlocked(out_)) lost_ = true;
   }
   bool TakeScreen() override { return false; }
   void Present(const ScreenView&) override {}
