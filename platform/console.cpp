@@ -92,19 +92,20 @@ bool LinePending() {
   return RowPending() || !console.wrapped.empty();
 }
 
-// The text written on the pending row.
-std::string RowText() {
-  std::string text;
-  if (RowPending()) {
-    for (int column = console.echoFirst; column <= console.echoLast; ++column) {
-      text += static_cast<char>(CellAt(column, console.echoRow) & 0xFF);
-    }
+// Appends the text written on the pending row.
+void AppendRowText(std::string& text) {
+  if (!RowPending()) return;
+  for (int column = console.echoFirst; column <= console.echoLast; ++column) {
+    text += static_cast<char>(CellAt(column, console.echoRow) & 0xFF);
   }
-  return text;
 }
 
 void EmitLine() {
-  std::string text = std::exchange(console.wrapped, {}) + RowText();
+  // One buffer serves every line: a run may write a million of them.
+  static std::string text;
+  text.assign(console.wrapped);
+  console.wrapped.clear();
+  AppendRowText(text);
   text.erase(text.find_last_not_of(' ') + 1);
   console.echoRow = 0;
   Backend().PutLine(text);
@@ -154,12 +155,37 @@ void PutGlyph(unsigned char c) {
   if (++console.x > console.right) {
     console.x = console.left;
     if (!console.fullScreen) {
-      console.wrapped += RowText();
+      AppendRowText(console.wrapped);
       console.echoRow = 0;
       console.lineSent = true;
     }
     LineFeed();
   }
+}
+
+bool IsControl(unsigned char c) {
+  return c == 0x07 || c == 0x08 || c == 0x0A || c == 0x0D;
+}
+
+// How many glyphs lead `text` and fit before the window's right edge: they are written in one
+// step, as PutGlyph would write them one by one (a million lines pass here).
+size_t GlyphsBeforeTheEdge(std::string_view text) {
+  if (console.x >= console.right) return 0;
+  size_t room = static_cast<size_t>(console.right - console.x);
+  size_t glyphs = 0;
+  size_t most = std::min(room, text.size());
+  while (glyphs < most && !IsControl(static_cast<unsigned char>(text[glyphs]))) ++glyphs;
+  return glyphs;
+}
+
+void PutGlyphsInRow(std::string_view glyphs) {
+  uint16_t* cell = &CellAt(console.x, console.y);
+  for (char c : glyphs) {
+    *cell++ = static_cast<uint16_t>(console.attribute << 8 | static_cast<unsigned char>(c));
+  }
+  NoteWritten(console.x);
+  console.x += static_cast<int>(glyphs.size());
+  NoteWritten(console.x - 1);
 }
 
 void PutChar(unsigned char c) {
@@ -246,7 +272,15 @@ uint16_t* VideoMemory(uint16_t segment) {
 
 void ConsoleWrite(std::string_view text) {
   Backend();
-  for (char c : text) PutChar(static_cast<unsigned char>(c));
+  for (size_t at = 0; at < text.size();) {
+    size_t glyphs = GlyphsBeforeTheEdge(text.substr(at));
+    if (glyphs == 0) {
+      PutChar(static_cast<unsigned char>(text[at++]));
+    } else {
+      PutGlyphsInRow(text.substr(at, glyphs));
+      at += glyphs;
+    }
+  }
   ConsoleFlush();
 }
 

@@ -52,9 +52,7 @@ char AsciiStandIn(unsigned char byte) {
 
 const char* Cp437Glyph(unsigned char byte) { return kGlyphs[byte]; }
 
-std::string Cp437ToUtf8(std::string_view text) {
-  std::string out;
-  out.reserve(text.size());
+void AppendCp437AsUtf8(std::string_view text, std::string& out) {
   for (char c : text) {
     // Printable ASCII is its own glyph.
     if (c >= 0x20 && c < 0x7F) {
@@ -63,13 +61,23 @@ std::string Cp437ToUtf8(std::string_view text) {
       out += kGlyphs[static_cast<unsigned char>(c)];
     }
   }
+}
+
+void AppendCp437AsAscii(std::string_view text, std::string& out) {
+  for (char c : text) out += AsciiStandIn(static_cast<unsigned char>(c));
+}
+
+std::string Cp437ToUtf8(std::string_view text) {
+  std::string out;
+  out.reserve(text.size());
+  AppendCp437AsUtf8(text, out);
   return out;
 }
 
 std::string Cp437ToAscii(std::string_view text) {
   std::string out;
   out.reserve(text.size());
-  for (char c : text) out += AsciiStandIn(static_cast<unsigned char>(c));
+  AppendCp437AsAscii(text, out);
   return out;
 }
 

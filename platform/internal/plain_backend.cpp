@@ -26,9 +26,15 @@ class PlainBackend final : public ConsoleBackend {
   void PutLine(std::string_view text) override {
     if (lost_) return;
     // Cron mail and a C locale take ASCII; UTF-8 bytes would arrive as noise.
-    std::string line = (utf8_ ? Cp437ToUtf8(text) : Cp437ToAscii(text)) + "\n";
+    line_.clear();
+    if (utf8_) {
+      AppendCp437AsUtf8(text, line_);
+    } else {
+      AppendCp437AsAscii(text, line_);
+    }
+    line_ += '\n';
     // Only the program's thread writes the lines: the stream's lock would be taken for nothing.
-    fwrite_unlocked(line.data(), 1, line.size(), out_);
+    fwrite_unlocked(line_.data(), 1, line_.size(), out_);
     if (ferror_unlocked(out_)) lost_ = true;
   }
   bool TakeScreen() override { return false; }
@@ -57,6 +63,7 @@ class PlainBackend final : public ConsoleBackend {
   std::FILE* out_;
   const bool utf8_;
   bool lost_ = false;
+  std::string line_;  // the line being written, its buffer kept for the next
 };
 
 }  // namespace

@@ -50,8 +50,12 @@ bool ReadCandidates(const std::deque<Upload>& uploads, const AreaLine& area, siz
 }
 
 std::string DupeLine(const Upload& upload, const FileListLine& copy) {
-  return upload.Given() + ReportedFacts(upload.Line().Facts()) + " dupe of " + copy.Path() +
-         ReportedFacts(copy.Facts());
+  std::string line = upload.Given();
+  AppendReportedFacts(upload.Line().Facts(), line);
+  line += " dupe of ";
+  line += copy.Path();
+  AppendReportedFacts(copy.Facts(), line);
+  return line;
 }
 
 }  // namespace

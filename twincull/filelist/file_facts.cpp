@@ -56,6 +56,10 @@ ShortString DateText(const FileFacts& facts) {
   return facts.date ? DosDateText(*facts.date) : "00-00-0000";
 }
 
-ShortString ReportedFacts(const FileFacts& facts) {
-  return "(" + std::to_string(facts.size) + "," + DateText(facts) + ")";
+void AppendReportedFacts(const FileFacts& facts, ShortString& out) {
+  out += '(';
+  out += std::to_string(facts.size);
+  out += ',';
+  out += DateText(facts);
+  out += ')';
 }

@@ -25,5 +25,5 @@ FileFacts FactsOf(const dos::DirEntry& entry);
 FileFacts LookAtFile(dos::Directory& directory, const ShortString& name, bool notSpelled = false);
 // "MM-DD-YYYY", or "00-00-0000" when the file does not exist.
 ShortString DateText(const FileFacts& facts);
-// "(SIZE,MM-DD-YYYY)": a copy's facts as the report shows them after its path.
-ShortString ReportedFacts(const FileFacts& facts);
+// Appends "(SIZE,MM-DD-YYYY)": a copy's facts as the report shows them after its path.
+void AppendReportedFacts(const FileFacts& facts, ShortString& out);

@@ -38,9 +38,17 @@ AutoChoice PreferredChoice(const FileListLine& first, const FileListLine& second
   return RunOptions.DeleteFirst ? AutoChoice::kFirstGoes : AutoChoice::kSecondGoes;
 }
 
-// A copy as the report names it: "PATH(SIZE,MM-DD-YYYY)".
-ShortString ReportedCopy(const FileListLine& copy) {
-  return copy.Path() + ReportedFacts(copy.Facts());
+// A pair as the report names it: "PATH(SIZE,MM-DD-YYYY) dupe of PATH(SIZE,MM-DD-YYYY)", made in
+// one buffer (a report may hold a million of them).
+ShortString PairInReport(const FileListLine& chosen, const FileListLine& kept) {
+  ShortString text;
+  text.reserve(chosen.Path().size() + kept.Path().size() + 64);
+  text += chosen.Path();
+  AppendReportedFacts(chosen.Facts(), text);
+  text += " dupe of ";
+  text += kept.Path();
+  AppendReportedFacts(kept.Facts(), text);
+  return text;
 }
 
 // What a run that removes did with the copy, after its pair in the report.
@@ -86,12 +94,12 @@ FileOutcome AutoResolvePair(const FileListLine& first, const FileListLine& secon
   if (choice == AutoChoice::kBothLocked) {
     // Reporting only, every pair counts; a run that removes counts what went, and nothing did.
     if (RunOptions.ReportOnly) ++RunTotals.DuplicatesDeleted;
-    ReportLine(ReportedCopy(first) + " dupe of " + ReportedCopy(second) + ", but both are locked!");
+    ReportLine(PairInReport(first, second) + ", but both are locked!");
     return {};
   }
   const FileListLine& chosen = choice == AutoChoice::kFirstGoes ? first : second;
   const FileListLine& kept = choice == AutoChoice::kFirstGoes ? second : first;
-  ShortString pair = ReportedCopy(chosen) + " dupe of " + ReportedCopy(kept);
+  ShortString pair = PairInReport(chosen, kept);
   ShortString newName;
   FileOutcome outcome;
   if (RunOptions.RenameInstead) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 #include "common/dates.h"
 #include "common/screen_areas.h"
@@ -33,6 +34,11 @@ int64_t Rounded(double value) {
   return static_cast<int64_t>(std::lround(value));
 }
 
+int BarLengthAt(int64_t linesRead) {
+  if (RunTotals.TotalFiles <= 0) return 0;
+  return static_cast<int>(Rounded(static_cast<double>(linesRead) * 78.0 / RunTotals.TotalFiles));
+}
+
 }  // namespace
 
 void ShowMessageArea() {
@@ -43,8 +49,16 @@ void ShowMessageArea() {
 const std::string ProgressBarText = std::string(37, '\xB0') + "%50" + std::string(38, '\xB0');
 
 int BarLength() {
-  if (RunTotals.TotalFiles <= 0) return 0;
-  return static_cast<int>(Rounded(RunTotals.LinesRead * 78.0 / RunTotals.TotalFiles));
+  return BarLengthAt(RunTotals.LinesRead);
+}
+
+int32_t LinesForBarLength(int length) {
+  if (RunTotals.TotalFiles <= 0) return INT32_MAX;
+  // Near the answer by arithmetic, then settled by the bar's own rounding.
+  auto lines = std::max<int64_t>(0, static_cast<int64_t>((length - 0.5) * RunTotals.TotalFiles / 78.0));
+  while (lines > 0 && BarLengthAt(lines - 1) >= length) --lines;
+  while (BarLengthAt(lines) < length) ++lines;
+  return static_cast<int32_t>(std::min<int64_t>(lines, INT32_MAX));
 }
 
 void ShowListCounters() {

@@ -16,6 +16,9 @@ inline constexpr uint8_t kMessageAttr = 0x1A;
 void ShowMessageArea();
 // The number of bar characters for the lines read so far (0 when the list is empty).
 int BarLength();
+// The fewest lines read at which the bar is `length` characters long (when the list is empty,
+// never: the largest count).
+int32_t LinesForBarLength(int length);
 // Total Directories and Total Files, once the list is built.
 void ShowListCounters();
 // Duplicates Deleted, the percentage and Space Saved; at the scan's start the percentage is "0".

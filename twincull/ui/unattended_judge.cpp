@@ -50,12 +50,16 @@ void UnattendedJudge::Progress(int32_t linesRead) {
     ShowScanCounters(true);
     return;
   }
-  int bar = BarLength();
-  if (bar != barDrawn_) {
-    barDrawn_ = bar;
-    ShowProgressBar(bar, kMessageArea);
-    // The report holds every pair up to where the bar stands.
-    FlushReport();
+  // The bar is worked out only where it can grow: a scan reads millions of lines.
+  if (linesRead >= nextBarStep_) {
+    int bar = BarLength();
+    if (bar != barDrawn_) {
+      barDrawn_ = bar;
+      ShowProgressBar(bar, kMessageArea);
+      // The report holds every pair up to where the bar stands.
+      FlushReport();
+    }
+    nextBarStep_ = LinesForBarLength(bar + 1);
   }
   AnswerKey();
 }

@@ -17,4 +17,5 @@ class UnattendedJudge final : public ScanJudge {
 
  private:
   int barDrawn_ = 0;
+  int32_t nextBarStep_ = 0;  // lines read at which the bar may next grow
 };

@@ -264,8 +264,11 @@ TEST_F(ScanTest, WhatIsFetchedAheadOnWorkersChangesNoPairNoFactAndNoVerdict) {
       dir_.Write(kFileList, sorted);
       // A verdict that depends on both lines, so the current copy both stays and moves on.
       FakeJudge judge([&](const FileListLine& first, const FileListLine& second) {
-        seen[run].push_back(first.text + ReportedFacts(first.Facts()) + " = " + second.text +
-                            ReportedFacts(second.Facts()));
+        std::string pair = first.text;
+        AppendReportedFacts(first.Facts(), pair);
+        pair += " = " + second.text;
+        AppendReportedFacts(second.Facts(), pair);
+        seen[run].push_back(pair);
         bool firstGoes = (first.text.back() + second.text.back() + first.Facts().size) % 3 == 0;
         return firstGoes ? Verdict::kFirstGoes : Verdict::kFirstStays;
       });

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdint>
 #include <string>
 #include <tuple>
 
@@ -55,6 +57,21 @@ TEST(ProgressFields, APercentageShorterThanTheOneBeforeLeavesNoDigitBehind) {
   // The message area and its cursor are as they were.
   EXPECT_EQ(platform::CurrentWindow().left, 2);
   EXPECT_EQ(platform::WhereY(), 1);
+}
+
+TEST(ProgressFields, TheBarGrowsAtTheLineItsRoundingSays) {
+  ResetRunTotals();
+  for (int total : {1, 7, 77, 78, 79, 1000, 999983}) {
+    RunTotals.TotalFiles = total;
+    // Where each bar length is first reached, counted line by line with halves rounded up.
+    int32_t lines = 0;
+    for (int length = 1; length <= 78; ++length) {
+      while (std::lround(lines * 78.0 / total) < length) ++lines;
+      EXPECT_EQ(LinesForBarLength(length), lines) << total << " files, bar " << length;
+    }
+  }
+  RunTotals.TotalFiles = 0;
+  EXPECT_EQ(LinesForBarLength(1), INT32_MAX);
 }
 
 }  // namespace
