@@ -65,6 +65,8 @@ struct ListLookAhead::Batch {
   std::vector<Look> looks;
   // Whether each line's file holds the bytes of the line before it, where that was fetched.
   std::vector<std::optional<bool>> sameAsPrevious;
+  // Whether each line is alone: see ListLookAhead::Next.
+  std::vector<bool> alone;
   size_t taken = 0;
   bool handed = false;
 
@@ -102,6 +104,16 @@ struct ListLookAhead::Batch {
       looks.back().Fetch();
     }
     sameAsPrevious.resize(count);
+    // Only names that pair as equals (or as equal stems) pair with every name their neighbour
+    // pairs with; the first and last lines of the list are never taken as alone.
+    alone.resize(count);
+    if (!rules.noNums) {
+      for (size_t i = 0; i < count; ++i) {
+        bool hasNeighbours = (i > 0 || !before.empty()) && (i + 1 < count || !after.empty());
+        alone[i] = hasNeighbours && !lines[i].name.empty() && !pairsWithPrevious[i] &&
+                   !pairsWithPrevious[i + 1];
+      }
+    }
     if (!rules.compareFiles) return;
     // The line before the batch is looked at again here: its batch is another job's.
     Look firstLook{0, pairsWithPrevious[0] ? FileOf(first) : dos::SpelledFile(), std::nullopt};
@@ -179,8 +191,10 @@ void ListLookAhead::Hand(Batch& batch) {
   batch.handed = true;
 }
 
-bool ListLookAhead::Next(FileListLine& line, std::optional<bool>& sameBytesAsPrevious) {
+bool ListLookAhead::Next(FileListLine& line, std::optional<bool>& sameBytesAsPrevious,
+                         bool& alone) {
   sameBytesAsPrevious.reset();
+  alone = false;
   if (!fetch_) {
     ShortString text;
     bool read = list_.ReadLine(text);
@@ -195,8 +209,11 @@ bool ListLookAhead::Next(FileListLine& line, std::optional<bool>& sameBytesAsPre
   }
   Batch& batch = *batches_.front();
   if (!batch.handed) Hand(batch);
-  line = std::move(batch.lines[batch.taken]);
-  sameBytesAsPrevious = batch.sameAsPrevious[batch.taken];
+  alone = batch.alone[batch.taken];
+  if (!alone) {
+    line = std::move(batch.lines[batch.taken]);
+    sameBytesAsPrevious = batch.sameAsPrevious[batch.taken];
+  }
   ++batch.taken;
   return true;
 }

@@ -26,8 +26,10 @@ class ListLookAhead {
   ListLookAhead& operator=(const ListLookAhead&) = delete;
 
   // The next line, taken apart into `line` (an empty line past the end: false), and whether its
-  // file holds the same bytes as the previous line's, when that was fetched.
-  bool Next(FileListLine& line, std::optional<bool>& sameBytesAsPrevious);
+  // file holds the same bytes as the previous line's, when that was fetched. A line whose name
+  // pairs with neither neighbour's, where the names pair only as equals, pairs with no line the
+  // scan could meet it with: it is `alone`, and `line` is left as it was.
+  bool Next(FileListLine& line, std::optional<bool>& sameBytesAsPrevious, bool& alone);
   // No further line can be read.
   bool AtEnd();
 

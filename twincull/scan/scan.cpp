@@ -24,7 +24,10 @@ bool ScanForDupes(ScanJudge& judge) {
   FileListLine* current = &slots[0];
   FileListLine* next = &slots[1];
   std::optional<bool> sameBytes;
-  lines.Next(*current, sameBytes);
+  // A line that pairs with nothing is counted and passed by, never taken apart here.
+  bool currentAlone = false;
+  bool nextAlone = false;
+  lines.Next(*current, sameBytes, currentAlone);
   bool pairSeen = false;
   judge.Progress(0);
   for (;;) {
@@ -34,8 +37,8 @@ bool ScanForDupes(ScanJudge& judge) {
     // Each line carries what the disk says of its file, so a copy that meets several others
     // is looked at once. A compare fetched ahead is with the line before: the current line is
     // that line, or stayed only after matching it byte for byte, so it answers for both.
-    lines.Next(*next, sameBytes);
-    if (IsDupePair(*current, *next, sameBytes)) {
+    lines.Next(*next, sameBytes, nextAlone);
+    if (!currentAlone && !nextAlone && IsDupePair(*current, *next, sameBytes)) {
       pairSeen = true;
       ScanJudge::Verdict verdict = judge.Decide(*current, *next);
       if (verdict == ScanJudge::Verdict::kStop) break;
@@ -52,6 +55,7 @@ bool ScanForDupes(ScanJudge& judge) {
       }
     } else {
       std::swap(current, next);
+      currentAlone = nextAlone;
     }
     if (lines.AtEnd()) break;
   }
