@@ -40,9 +40,13 @@ dos::Directory& FileListLine::Directory() const {
 }
 
 const ShortString& FileListLine::Path() const {
-  if (!pathMade_) path_.assign(Dir()).append(NameOnDisk());
-  pathMade_ = true;
+  if (!pathMade_) MakePath(Dir());
   return path_;
+}
+
+void FileListLine::MakePath(const ShortString& dir) const {
+  path_.assign(dir).append(NameOnDisk());
+  pathMade_ = true;
 }
 
 const FileFacts& FileListLine::Facts() const {

@@ -23,6 +23,9 @@ struct FileListLine {
   const ShortString& Dir() const { return Directory().DosPath(); }
   // Dir followed by NameOnDisk (made at the first question: most lines of a scan never need it).
   const ShortString& Path() const;
+  // Makes Path ahead of the first question from `dir`, the path of the line's directory, by one
+  // that has it to hand (a worker, which must not ask the run's directories).
+  void MakePath(const ShortString& dir) const;
   // What the disk says of the file: read at the first question, then kept with the line.
   const FileFacts& Facts() const;
   // What the disk said of the file when it was looked at ahead of the first question.

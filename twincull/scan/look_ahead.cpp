@@ -58,7 +58,11 @@ struct ListLookAhead::Batch {
   ShortString before;  // the last line of the batch before ("" for the first batch)
   ShortString after;   // the first line of the batch after ("" for the last)
   const std::vector<dos::FoundFolder>* folders = nullptr;
+  const std::vector<ShortString>* folderPaths = nullptr;
   Rules rules;
+  // Batches whose lines were all handed over, let go of by this batch's job: freeing a thousand
+  // lines is work the scan need not wait for.
+  std::vector<std::unique_ptr<Batch>> spent;
 
   // The job's: the lines' until the batch is handed over.
   std::vector<FileListLine> lines;
@@ -76,6 +80,7 @@ struct ListLookAhead::Batch {
   }
 
   void Fetch() {
+    spent.clear();
     TextReader reader;
     reader.OpenBytes(wholeLines);
     // Room for every line at once, as the list's lines end in LF: a large vector grown step by
@@ -102,6 +107,8 @@ struct ListLookAhead::Batch {
       lookOf[i] = looks.size();
       looks.push_back({i, std::move(file), std::nullopt});
       looks.back().Fetch();
+      // The scan names the copies of a pair by their paths.
+      lines[i].MakePath((*folderPaths)[static_cast<size_t>(lines[i].area)]);
     }
     sameAsPrevious.resize(count);
     // Only names that pair as equals (or as equal stems) pair with every name their neighbour
@@ -134,7 +141,10 @@ struct ListLookAhead::Batch {
 
 ListLookAhead::ListLookAhead(TextReader& list, bool fetch) : list_(list), fetch_(fetch) {
   if (!fetch_) return;
-  for (int area = 0; area < AreaCount(); ++area) folders_.emplace_back(AreaDirectoryOnDisk(area));
+  for (int area = 0; area < AreaCount(); ++area) {
+    folders_.emplace_back(AreaDirectoryOnDisk(area));
+    folderPaths_.push_back(AreaDirectoryOnDisk(area).DosPath());
+  }
   workers_.emplace();
 }
 
@@ -150,6 +160,7 @@ void ListLookAhead::DropTaken() {
   // A batch's lines are its job's until it is handed over.
   while (!batches_.empty() && batches_.front()->handed &&
          batches_.front()->taken == batches_.front()->lines.size()) {
+    spent_.push_back(std::move(batches_.front()));
     batches_.pop_front();
   }
 }
@@ -177,6 +188,9 @@ void ListLookAhead::ReadBatch() {
   lastText_ = TextReader::LastLineOf(batch->wholeLines);
   if (hasAhead_) batch->after = TextReader::FirstLineOf(ahead_);
   batch->folders = &folders_;
+  batch->folderPaths = &folderPaths_;
+  batch->spent = std::move(spent_);
+  spent_.clear();
   Batch* fetched = batch.get();
   batches_.push_back(std::move(batch));
   workers_->Add([fetched] { fetched->Fetch(); });

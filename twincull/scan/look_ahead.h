@@ -50,8 +50,11 @@ class ListLookAhead {
   bool hasAhead_ = false;
   // The last line of the batch before, for the pair that spans two batches.
   ShortString lastText_;
-  // Where each area's folder is, for the jobs.
+  // Batches all taken, for the next batch's job to let go of.
+  std::vector<std::unique_ptr<Batch>> spent_;
+  // Where each area's folder is, and its DOS path, for the jobs.
   std::vector<dos::FoundFolder> folders_;
+  std::vector<ShortString> folderPaths_;
   // Last, so that it is ended (its jobs done) before the batches the jobs work on go.
   std::optional<platform::Workers> workers_;
 };
