@@ -184,6 +184,11 @@ class Sorter {
   void SortInMemory(const Part& part) {
     auto piece = std::make_unique<Piece>();
     piece->sortedByWorker = true;
+    // The room of a piece written before: fresh memory for every part costs a fault per page.
+    if (!spareTexts_.empty()) {
+      piece->text = std::move(spareTexts_.back());
+      spareTexts_.pop_back();
+    }
     ReadAll(part.name, part.size, piece->text);
     if (part.scratch) EraseFile(part.name);
     Piece* held = piece.get();
@@ -342,6 +347,7 @@ class Sorter {
     std::string_view all(piece->text);
     for (const Line& line : piece->lines) Write(all.substr(line.start, line.length + 1));
     heldBytes_ -= all.size();
+    spareTexts_.push_back(std::move(piece->text));
   }
 
   void Write(std::string_view text) {
@@ -366,6 +372,8 @@ class Sorter {
   uint32_t partsMade_ = 0;
   // Declared before the workers: a job's piece outlives the job.
   std::deque<std::unique_ptr<Piece>> pieces_;
+  // The texts of pieces written, kept for the parts still to read (no more than were held).
+  std::vector<std::string> spareTexts_;
   std::optional<platform::Workers> workers_{std::in_place};
 };
 

@@ -22,7 +22,9 @@ bool ListedNames::Next(ShortString& name) {
 // line's end (or of the end of the text): the names never need more than the list's bytes and
 // one more. Each read but the one that finds the end takes at least one byte.
 ListedAhead::ListedAhead(size_t listSize)
-    : packed_(listSize + 1, '\0'), namesBeforeRead_(listSize / TextReader::kReadSize + 2) {}
+    : packed_(new char[listSize + 1]),
+      packedRoom_(listSize + 1),
+      namesBeforeRead_(listSize / TextReader::kReadSize + 2) {}
 
 void ListedAhead::TakeApart(std::string_view bytes) {
   TextReader reader;
@@ -36,9 +38,9 @@ void ListedAhead::TakeApart(std::string_view bytes) {
     return true;
   };
   while (names.Next(name)) {
-    if (!noteReads() || packedSize_ + 1 + name.size() > packed_.size()) return;
+    if (!noteReads() || packedSize_ + 1 + name.size() > packedRoom_) return;
     packed_[packedSize_++] = static_cast<char>(name.size());
-    std::memcpy(packed_.data() + packedSize_, name.data(), name.size());
+    std::memcpy(packed_.get() + packedSize_, name.data(), name.size());
     packedSize_ += name.size();
     ++taken;
   }
@@ -48,7 +50,7 @@ void ListedAhead::TakeApart(std::string_view bytes) {
 bool ListedAhead::Next(ShortString& name, size_t& readsBefore) {
   if (nextByte_ >= packedSize_) return false;
   size_t length = static_cast<unsigned char>(packed_[nextByte_++]);
-  name.assign(packed_, nextByte_, length);
+  name.assign(packed_.get() + nextByte_, length);
   nextByte_ += length;
   while (nextRead_ < reads_ && namesBeforeRead_[nextRead_] <= nextName_) ++nextRead_;
   readsBefore = nextRead_;

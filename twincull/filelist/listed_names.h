@@ -3,6 +3,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -43,8 +44,9 @@ class ListedAhead {
   size_t Reads() const { return reads_; }
 
  private:
-  // One byte of length, then the name.
-  std::string packed_;
+  // One byte of length, then the name; room left unwritten until a name is put there.
+  std::unique_ptr<char[]> packed_;
+  size_t packedRoom_ = 0;
   size_t packedSize_ = 0;
   // For each read, how many names were taken before it.
   std::vector<uint32_t> namesBeforeRead_;

@@ -20,7 +20,8 @@ struct ListsAhead::Slot {
   dos::SpelledFile file;
   uint64_t size = 0;
   bool handedOn = false;
-  std::string bytes;
+  // Room for the list's bytes, left unwritten until they are read.
+  std::unique_ptr<char[]> bytes;
   ListedAhead listed;
 };
 
@@ -38,12 +39,12 @@ void ListsAhead::Fill() {
       slot->handedOn = true;
       bytesAhead_ += slot->size;
       // One byte more than its size: a list that grew since is read in place.
-      slot->bytes.resize(slot->size + 1);
+      slot->bytes.reset(new char[slot->size + 1]);
       slot->listed = ListedAhead(slot->size);
       workers_.Add([slot = slot.get()] {
         size_t got = 0;
-        if (slot->file.ReadWhole(slot->bytes.data(), slot->bytes.size(), got)) {
-          slot->listed.TakeApart(std::string_view(slot->bytes.data(), got));
+        if (slot->file.ReadWhole(slot->bytes.get(), slot->size + 1, got)) {
+          slot->listed.TakeApart(std::string_view(slot->bytes.get(), got));
         }
       });
     }
@@ -61,6 +62,6 @@ ListedAhead* ListsAhead::Next() {
   if (!current_->handedOn) return nullptr;
   workers_.AwaitOldest();
   bytesAhead_ -= current_->size;
-  current_->bytes = std::string();
+  current_->bytes.reset();
   return current_->listed.Complete() ? &current_->listed : nullptr;
 }
