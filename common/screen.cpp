@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <string_view>
 
 bool VideoIsColour = false;
 uint16_t ScreenBuffer[platform::kScreenCells];
@@ -101,7 +102,8 @@ void ShowScreenImage(const ScreenImage& image) {
 
 void SpinProgress() {
   ++spinCounter;
-  platform::ConsoleWrite(std::string{SpinnerChars[spinCounter % 16], '\b'});
+  const char mark[] = {SpinnerChars[spinCounter % 16], '\b'};
+  platform::ConsoleWrite(std::string_view(mark, sizeof mark));
 }
 
 void ResetScreenLayer() {

@@ -102,6 +102,21 @@ ShortString FirstWord(const ShortString& text) {
   return word;
 }
 
+bool FirstWordIs(std::string_view text, std::string_view word, bool upper) {
+  size_t matched = 0;
+  for (char c : text.substr(0, kShortStringMax)) {
+    unsigned char byte = static_cast<unsigned char>(c);
+    if (byte < 0x20 || byte == 0x7F) continue;
+    if (c == ' ') {
+      if (matched > 0) break;
+      continue;
+    }
+    if (matched == word.size() || (upper ? platform::AsciiUpper(c) : c) != word[matched]) return false;
+    ++matched;
+  }
+  return matched == word.size();
+}
+
 ShortString WordN(const ShortString& text, uint8_t n) {
   if (n == 0) return {};
   if (n == 1) return FirstWord(text);

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string_view>
 
 #include "common/short_string.h"
 
@@ -19,5 +20,8 @@ ShortString CollapseSpaces(const ShortString& text);
 // Drops control bytes (TAB included) and leading and trailing spaces.
 ShortString CleanText(const ShortString& text);
 ShortString FirstWord(const ShortString& text);
+// Whether FirstWord of the text's first 255 bytes is `word`, taken in ASCII upper case when
+// `upper`: asked of every line of a list, so nothing is made for the answer.
+bool FirstWordIs(std::string_view text, std::string_view word, bool upper);
 // Word n; from word 2 on a word may be written in double quotes.
 ShortString WordN(const ShortString& text, uint8_t n);

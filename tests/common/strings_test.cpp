@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <tuple>
 
 #include "tests/support/table.h"
@@ -43,6 +44,31 @@ TEST(CleanText, DropsControlBytesAndOuterSpaces) {
   EXPECT_EQ(FirstWord("  checksize"), "checksize");
   EXPECT_EQ(FirstWord(""), "");
   EXPECT_EQ(CollapseSpaces("a   b  c "), "a b c ");
+}
+
+TEST(FirstWordIs, AnswersAsTheFirstWordWouldCompare) {
+  std::string longLine = std::string(250, ' ') + "ABCDEFGH";
+  // The text, the word and whether it is taken in upper case.
+  const TestCase<std::tuple<std::string, const char*, bool>, bool> cases[] = {
+      {{"FOO.ZIP  a file", "FOO.ZIP", false}, true},
+      {{"foo.zip a file", "FOO.ZIP", false}, false},
+      {{"foo.zip a file", "FOO.ZIP", true}, true},
+      {{"  FOO.ZIP", "FOO.ZIP", false}, true},
+      {{"FO\tO.ZIP x", "FOO.ZIP", false}, true},
+      {{"FOO.ZIPX", "FOO.ZIP", false}, false},
+      {{"FOO.ZI", "FOO.ZIP", false}, false},
+      {{"\x7F\x01", "", false}, true},
+      {{"", "", true}, true},
+      {{"X", "", true}, false},
+      // Only the first 255 bytes count.
+      {{longLine, "ABCDE", false}, true},
+  };
+  CheckTable(cases, [](const std::string& text, const char* word, bool upper) {
+    // The rule it stands for, made the long way.
+    std::string first = FirstWord(Short(text));
+    EXPECT_EQ(FirstWordIs(text, word, upper), (upper ? UpperCase(first) : first) == word) << text;
+    return FirstWordIs(text, word, upper);
+  });
 }
 
 TEST(TextToInt, ReadsSignsHexAndLimits) {

@@ -30,9 +30,13 @@ void KeepScratch(const std::string& bytes) {
 DescriptionList SplitLines(const std::string& bytes) {
   DescriptionList list;
   list.lines.reserve(static_cast<size_t>(std::count(bytes.begin(), bytes.end(), '\n')) + 1);
+  auto endsLine = [](char c) { return c == '\r' || c == '\n' || c == kEndOfText; };
   size_t at = 0;
   while (at < bytes.size() && bytes[at] != kEndOfText) {
-    size_t stop = std::min(bytes.find_first_of("\r\n\x1A", at), bytes.size());
+    // Looked for byte by byte: a search for any of three bytes asks for each byte in turn.
+    size_t stop = static_cast<size_t>(
+        std::find_if(bytes.begin() + static_cast<std::ptrdiff_t>(at), bytes.end(), endsLine) -
+        bytes.begin());
     DescriptionList::Line line{bytes.substr(at, stop - at), ""};
     at = stop;
     if (at < bytes.size() && bytes[at] != kEndOfText) {
@@ -97,9 +101,8 @@ std::optional<size_t> FindEntryLine(const DescriptionList& list, const ShortStri
     const std::string& text = list.lines[i].text;
     // A line shorter than the name cannot hold it as its first word.
     if (text.size() < name.size() || !StartsInColumnOne(text)) continue;
-    ShortString word = FirstWord(Short(text));
-    if (word == name) return i;
-    if (!caseless && word.size() == folded.size() && UpperCase(word) == folded) caseless = i;
+    if (FirstWordIs(text, name, false)) return i;
+    if (!caseless && FirstWordIs(text, folded, true)) caseless = i;
   }
   return caseless;
 }
@@ -111,7 +114,7 @@ bool EditEveryEntry(DescriptionList& list, const ShortString& name, const EntryE
   while (at < list.lines.size()) {
     const std::string& text = list.lines[at].text;
     if (text.size() < name.size() || !StartsInColumnOne(text) ||
-        UpperCase(FirstWord(Short(text))) != folded) {
+        !FirstWordIs(text, folded, true)) {
       ++at;
       continue;
     }

@@ -12,9 +12,12 @@ std::string LineEndOf(const DescriptionList& list) {
 }  // namespace
 
 std::string ListBytes(const DescriptionList& list) {
+  size_t size = list.tail.size();
+  for (const DescriptionList::Line& line : list.lines) size += line.text.size() + line.ending.size();
   std::string bytes;
-  for (const DescriptionList::Line& line : list.lines) bytes += line.text + line.ending;
-  return bytes + list.tail;
+  bytes.reserve(size);
+  for (const DescriptionList::Line& line : list.lines) bytes.append(line.text).append(line.ending);
+  return bytes.append(list.tail);
 }
 
 void AppendLines(DescriptionList& list, const std::vector<std::string>& lines) {

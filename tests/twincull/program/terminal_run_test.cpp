@@ -367,8 +367,11 @@ TEST_F(BoardRun, ADumbTerminalGetsPlainLines) {
 
 TEST_F(BoardRun, AMonochromeTerminalKeepsApartWhatTheColoursTellApart) {
   PtyTerminal terminal(TWINCULL_BIN, {"-GO"}, Environment("TERM=vt100"));
-  ASSERT_TRUE(terminal.ReadUntil([&] { return FindRow(terminal, "Press SPACE", 6) != 0; }));
   using Rendition = PtyTerminal::Rendition;
+  // A frame is painted from the top: the bar's end, below the closing message, may follow it.
+  ASSERT_TRUE(terminal.ReadUntil([&] {
+    return FindRow(terminal, "Press SPACE", 6) != 0 && terminal.RenditionAt(79, 22).reverse;
+  })) << terminal.Output();
   const Rendition bold{true, false, false, false}, plain{}, underline{false, true, false, false};
   const TestCase<Cell, Rendition> renditions[] = {
       {{1, 1}, bold},                          // frame 1F
