@@ -189,6 +189,8 @@ class Sorter {
       piece->text = std::move(spareTexts_.back());
       spareTexts_.pop_back();
     }
+    // Room for any part to come, so that the room is not made again for a larger one.
+    piece->text.reserve(std::max<uint64_t>(part.size, partBytes_) + 1);
     ReadAll(part.name, part.size, piece->text);
     if (part.scratch) EraseFile(part.name);
     Piece* held = piece.get();

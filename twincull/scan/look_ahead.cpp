@@ -106,7 +106,10 @@ struct ListLookAhead::Batch {
       if (!file.Known()) continue;
       lookOf[i] = looks.size();
       looks.push_back({i, std::move(file), std::nullopt});
-      looks.back().Fetch();
+      Look& look = looks.back();
+      look.Fetch();
+      if (look.entry) lines[i].KnowFacts(FactsOf(*look.entry));
+      if (look.notSpelled) lines[i].KnowNotSpelled();
       // The scan names the copies of a pair by their paths.
       lines[i].MakePath((*folderPaths)[static_cast<size_t>(lines[i].area)]);
     }
@@ -198,10 +201,6 @@ void ListLookAhead::ReadBatch() {
 
 void ListLookAhead::Hand(Batch& batch) {
   workers_->AwaitOldest();
-  for (const Look& look : batch.looks) {
-    if (look.entry) batch.lines[look.line].KnowFacts(FactsOf(*look.entry));
-    if (look.notSpelled) batch.lines[look.line].KnowNotSpelled();
-  }
   batch.handed = true;
 }
 
