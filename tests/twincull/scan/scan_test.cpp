@@ -202,6 +202,23 @@ TEST_F(ScanTest, OneFileReachedThroughTwoAreasIsNoPair) {
   }
 }
 
+TEST_F(ScanTest, UnderNoNumsACopyThatStayedMeetsAVersionItsNeighboursDoNotPair) {
+  // F1 and F3 are versions of one file, F3 and F4 consecutive parts, F1 and F4 versions again:
+  // F4 pairs with neither neighbour, yet the copy of F1 that stayed meets it.
+  for (const char* count : {"1", "4"}) {
+    SCOPED_TRACE(count);
+    ScopedThreads threads(count);
+    UseBoardSettings();
+    RunOptions.NoNums = true;
+    RunOptions.ReportOnly = true;
+    Areas({{"A.ZIP"}, {"F1.ZIP"}, {"F3.ZIP"}, {"F4.ZIP"}, {"G.ZIP"}});
+    FakeJudge judge(Always(Verdict::kFirstStays));
+    ScanForDupes(judge);
+    EXPECT_EQ(judge.Pairs(),
+              (std::vector<std::string>{"F1.ZIP AB = F3.ZIP AC", "F1.ZIP AB = F4.ZIP AD"}));
+  }
+}
+
 TEST_F(ScanTest, WhatIsFetchedAheadOnWorkersChangesNoPairNoFactAndNoVerdict) {
   // Six areas and 900 names over batch edges: copies gone, spelled in another case on disk, a
   // folder in a file's place, two contents, two dates; some names listed twice in one area.
