@@ -84,7 +84,8 @@ std::optional<bool> SpelledFile::SameBytes(const SpelledFile& other) const {
   RegularFile b(other.hostPath_);
   if (!b.IsOpen()) return std::nullopt;
   if (a.Size() != b.Size()) return false;
-  auto blocks = std::make_unique<char[]>(2 * kCompareBlock);
+  // Left unwritten until read into: zeroing 128 KiB would cost more than comparing a small pair.
+  std::unique_ptr<char[]> blocks(new char[2 * kCompareBlock]);
   BlocksCompared compared = CompareBlocks(a, b, blocks.get(), blocks.get() + kCompareBlock);
   if (compared.error) return std::nullopt;
   return compared.same;
