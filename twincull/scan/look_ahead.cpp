@@ -18,7 +18,6 @@ constexpr size_t kBatchesPerWorker = 1;
 
 // A file's entry, asked for a line of the batch.
 struct Look {
-  size_t line;
   dos::SpelledFile file;
   std::optional<dos::DirEntry> entry;
   bool notSpelled = false;  // no entry spelled so: only another spelling is left to look for
@@ -105,7 +104,7 @@ struct ListLookAhead::Batch {
       dos::SpelledFile file = FileOf(lines[i]);
       if (!file.Known()) continue;
       lookOf[i] = looks.size();
-      looks.push_back({i, std::move(file), std::nullopt});
+      looks.push_back({std::move(file), std::nullopt});
       Look& look = looks.back();
       look.Fetch();
       if (look.entry) lines[i].KnowFacts(FactsOf(*look.entry));
@@ -126,7 +125,7 @@ struct ListLookAhead::Batch {
     }
     if (!rules.compareFiles) return;
     // The line before the batch is looked at again here: its batch is another job's.
-    Look firstLook{0, pairsWithPrevious[0] ? FileOf(first) : dos::SpelledFile(), std::nullopt};
+    Look firstLook{pairsWithPrevious[0] ? FileOf(first) : dos::SpelledFile(), std::nullopt};
     firstLook.Fetch();
     for (size_t i = 0; i < count; ++i) {
       const ShortString& code = i == 0 ? first.code : lines[i - 1].code;
