@@ -17,7 +17,8 @@ std::string ListBytes(const DescriptionList& list) {
   std::string bytes;
   bytes.reserve(size);
   for (const DescriptionList::Line& line : list.lines) bytes.append(line.text).append(line.ending);
-  return bytes.append(list.tail);
+  bytes.append(list.tail);
+  return bytes;
 }
 
 void AppendLines(DescriptionList& list, const std::vector<std::string>& lines) {
